@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace qel::host {
 
 /// The place of a pixel: x grows to the right and y downwards.
@@ -24,6 +26,15 @@ struct Rect {
 
     /// The smallest rectangle that holds both points.
     static constexpr Rect Spanning(Point a, Point b) { return At(a, 1, 1).Union(At(b, 1, 1)); }
+
+    /// The smallest rectangle that holds all the points.
+    static constexpr Rect Around(std::span<const Point> points)
+    {
+        Rect extent;
+        for (const Point point : points)
+            extent = extent.Union(At(point, 1, 1));
+        return extent;
+    }
 
     constexpr int Width() const { return right - left + 1; }
     constexpr int Height() const { return bottom - top + 1; }
