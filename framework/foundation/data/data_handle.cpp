@@ -1,0 +1,30 @@
+#include "foundation/data/data_handle.hpp"
+
+namespace qel {
+
+void DataObserver::Observe(QelData* replacement)
+{
+    QelData* previous = data;
+    if (replacement == previous)
+        return;
+
+    // The replacement is held first: it may be a member of the data that is about to go.
+    data = replacement;
+    if (data)
+        data->Add(this, listener ? Receive : nullptr);
+    if (previous)
+        previous->Subtract(this);
+    DeleteIfUnobserved(previous);
+}
+
+void DataObserver::Receive(void* observer, QelNotice notice)
+{
+    const auto& self = *static_cast<DataObserver*>(observer);
+    if (notice != NOTIFY_UPDATE || self.muted || self.owner->Deleted())
+        return;
+
+    const Pin pin(self.owner);
+    (self.owner->*self.listener)();
+}
+
+} // namespace qel

@@ -1,0 +1,126 @@
+#include "foundation/core/list.hpp"
+
+#include "foundation/core/lifetime.hpp"
+#include "foundation/core/list_block.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qel {
+namespace {
+
+using testing::ElementsAre;
+
+QelElement* Numbered(int number)
+{
+    auto* element = new QelElement;
+    element->SetNumberID(static_cast<QelNumberID>(number));
+    return element;
+}
+
+int ByTens(QelElement* a, QelElement* b)
+{
+    return a->NumberID() / 10 - b->NumberID() / 10;
+}
+
+void Fill(QelList& list, std::initializer_list<int> numbers)
+{
+    for (const int number : numbers)
+        list.Add(Numbered(number));
+}
+
+std::vector<int> Numbers(const QelList& list)
+{
+    std::vector<int> numbers;
+    for (const QelElement* element : list.Elements())
+        numbers.push_back(element->NumberID());
+    return numbers;
+}
+
+TEST(List, AddPutsEqualsLastExceptAtTheFront)
+{
+    QelList list(ByTens);
+    Fill(list, {10, 30, 20, 31, 21, 11});
+    EXPECT_THAT(Numbers(list), ElementsAre(11, 10, 20, 21, 30, 31));
+}
+
+TEST(List, SortIsStableAndKeepsTheCurrentElement)
+{
+    QelList list;
+    Fill(list, {10, 30, 20, 31, 21, 11});
+    list.SetCurrent(list.Get(1));
+    list.SetCompareFunction(ByTens);
+    list.Sort();
+    EXPECT_THAT(Numbers(list), ElementsAre(10, 11, 20, 21, 30, 31));
+    EXPECT_EQ(list.Index(list.Current()), 4);
+}
+
+TEST(List, SubtractLeavesAStrangerAlone)
+{
+    QelList list;
+    QelList other;
+    Fill(list, {1});
+    Fill(other, {2, 3});
+    EXPECT_EQ(list.Subtract(other.First()), other.First());
+    EXPECT_THAT(Numbers(other), ElementsAre(2, 3));
+    EXPECT_EQ(list.Index(other.First()), -1);
+    EXPECT_EQ(list.Get(1), nullptr);
+}
+
+TEST(List, AWalkSurvivesTheLossOfElementsAndOfTheList)
+{
+    auto list = std::make_unique<QelList>();
+    Fill(*list, {1, 2, 3, 4, 5});
+    std::vector<int> visited;
+    for (QelElement* element : list->Elements()) {
+        visited.push_back(element->NumberID());
+        if (visited.size() == 2) {
+            list.reset();
+        } else {
+            delete element->Next();
+            delete element;
+        }
+    }
+    EXPECT_THAT(visited, ElementsAre(1, 3));
+}
+
+TEST(List, ABlockReusesItsElements)
+{
+    QelListBlock<QelElement> block(2);
+    QelElement* first = block.Add();
+    QelElement* second = block.Add();
+    EXPECT_EQ(block.Add(), nullptr);
+    EXPECT_EQ(block.Subtract(first), second);
+    EXPECT_EQ(block.Insert(second), first);
+    EXPECT_EQ(block.First(), first);
+}
+
+TEST(Lifetime, APinnedElementVanishesAtOnceAndIsFreedLater)
+{
+    struct Mortal : QelElement {
+        explicit Mortal(int& deaths) : deaths(deaths) {}
+        ~Mortal() override
+        {
+            const Pin pinsItself(this);
+            ++deaths;
+        }
+        int& deaths;
+    };
+
+    int deaths = 0;
+    QelList list;
+    const WeakPointer<QelElement> watcher = list.Add(new Mortal(deaths));
+    {
+        const Pin outer(watcher);
+        {
+            const Pin inner(watcher);
+            DeleteElement(watcher);
+        }
+        EXPECT_EQ(watcher.Get(), nullptr);
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(deaths, 0);
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
+} // namespace
+} // namespace qel
