@@ -1,0 +1,152 @@
+#include "host/system/directories.hpp"
+
+#include "host/system/io_fault.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qel::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t newDirectoryPermissions = 0777;
+constexpr int maxLinks = 40;
+
+std::optional<DirectoryEntry> Describe(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode)))
+        return std::nullopt;
+
+    const bool directory = S_ISDIR(status.st_mode);
+    return DirectoryEntry{.name = path.filename(),
+                          .length = directory ? 0 : status.st_size,
+                          .directory = directory,
+                          .readOnly = (status.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0};
+}
+
+} // namespace
+
+std::vector<DirectoryEntry> ListDirectory(const std::string& path)
+{
+    std::vector<DirectoryEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator each(path, error); !error && each != fs::directory_iterator(); each.increment(error)) {
+        if (std::optional<DirectoryEntry> entry = Describe(each->path()))
+            entries.push_back(std::move(*entry));
+    }
+    std::ranges::sort(entries, {}, &DirectoryEntry::name);
+    return entries;
+}
+
+bool NameIsTaken(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+bool MayReplace(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0;
+}
+
+std::string CurrentDirectory()
+{
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+bool ChangeDirectory(const std::string& path)
+{
+    return chdir(path.c_str()) == 0;
+}
+
+std::string TemporaryDirectory()
+{
+    std::error_code error;
+    const fs::path directory = fs::temp_directory_path(error);
+    return error ? P_tmpdir : directory.string();
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code error;
+    return fs::absolute(path, error);
+}
+
+std::string FollowLinks(const std::string& path)
+{
+    fs::path reached = path;
+    for (int links = 0; links < maxLinks; ++links) {
+        std::error_code notALink;
+        const fs::path target = fs::read_symlink(reached, notALink);
+        if (notALink)
+            return reached;
+        reached = reached.parent_path() / target;
+    }
+    return {};
+}
+
+std::string ParentDirectory(const std::string& path)
+{
+    return fs::path(path).parent_path();
+}
+
+bool MakeDirectory(const std::string& path)
+{
+    return mkdir(path.c_str(), newDirectoryPermissions) == 0;
+}
+
+bool RemoveDirectory(const std::string& path)
+{
+    return rmdir(path.c_str()) == 0;
+}
+
+bool RemoveTree(const std::string& path)
+{
+    // With a slash at its end, a link would pass for the directory that it leads to.
+    const fs::path top = path.substr(0, path.find_last_not_of('/') + 1);
+    std::error_code error;
+    if (top.filename() == "." || top.filename() == ".." || !fs::is_directory(fs::symlink_status(top, error)))
+        return false;
+    fs::remove_all(top, error);
+    return !error;
+}
+
+bool SyncDirectory(const std::string& path)
+{
+    const int descriptor = IoFault::Strikes() ? -1 : open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return !IoFault::Strikes() && unlink(path.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& oldPath, const std::string& newPath)
+{
+    return !IoFault::Strikes() && std::rename(oldPath.c_str(), newPath.c_str()) == 0;
+}
+
+bool PreserveFile(const std::string& path, const std::string& newPath)
+{
+    std::error_code error;
+    return !IoFault::Strikes() && (link(path.c_str(), newPath.c_str()) == 0 || fs::copy_file(path, newPath, error));
+}
+
+} // namespace qel::host
