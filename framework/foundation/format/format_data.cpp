@@ -1,0 +1,63 @@
+#include "foundation/format/format_data.hpp"
+
+#include "foundation/format/format.hpp"
+#include "foundation/storage/persistence_level.hpp"
+
+namespace qel {
+namespace {
+
+/// The format with the data-object flag in its first conversion; "%%" is not one.
+QelIString ForDataObject(QelIString format)
+{
+    std::size_t percent = format.find('%');
+    while (percent != QelIString::npos && format[percent + 1] == '%')
+        percent = format.find('%', percent + 2);
+    if (percent != QelIString::npos)
+        format.insert(percent + 1, 1, 'Z');
+    return format;
+}
+
+} // namespace
+
+const QelIChar* NextFormat(QelIString& format, const QelIChar* list)
+{
+    format.clear();
+    for (; !IsEmpty(list) && *list != '\n'; ++list)
+        format += *list;
+    return IsEmpty(list) || IsEmpty(list + 1) ? nullptr : list + 1;
+}
+
+QelFormatData::QelFormatData(const QelIChar* name, QelDataPersistence& persistence)
+    : QelData(name, BeginLevel<QelFormatData>(persistence, LevelType::Stream))
+{
+    const PersistenceLevel level(persistence, *this);
+}
+
+void QelFormatData::Write(QelDataPersistence& persistence)
+{
+    const PersistenceLevel level(persistence, *this, LevelType::Stream);
+    QelData::Write(persistence);
+}
+
+QelIString QelFormatData::FormatWith(const QelIChar* formats) const
+{
+    QelIString format;
+    NextFormat(format, formats);
+    return Sprintf(ForDataObject(format).c_str(), this);
+}
+
+int QelFormatData::ScanWith(const QelIChar* text, const QelIChar* formats)
+{
+    const FormatArgument target[] = {this};
+    while (formats) {
+        QelIString format;
+        formats = NextFormat(format, formats);
+        if (format.empty())
+            break;
+        if (const int assigned = ScanText(text, ForDataObject(format).c_str(), FormatArguments(target)).assigned)
+            return assigned;
+    }
+    return 0;
+}
+
+} // namespace qel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/data/data.hpp"
+
+namespace qel {
+
+/// Data that prints and parses itself. A list of formats has one format a line, whose first conversion stands for
+/// the value: "%5d items".
+class QelFormatData : public QelData {
+    QEL_CLASS(QelFormatData, QelData, ID_FORMAT_DATA)
+
+    QelFormatData() = default;
+    QelFormatData(const QelFormatData& other) = default;
+    QelFormatData(const QelIChar* name, QelDataPersistence& persistence);
+
+    void Write(QelDataPersistence& persistence) override;
+
+    /// The value in the list's first format. Numbers and dates take the locale's format when the list is null.
+    virtual QelIString FormattedText(const QelIChar* formats = nullptr) const = 0;
+
+    /// The value in the list's first format; a format without a conversion is the text itself.
+    QelIString FormatWith(const QelIChar* formats) const;
+    /// Tries each format up to the first empty line, and answers 0 when none of them gave the object a value.
+    int ScanWith(const QelIChar* text, const QelIChar* formats);
+};
+
+} // namespace qel

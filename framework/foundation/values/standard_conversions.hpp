@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/format/conversions.hpp"
+
+// The conversions that every format can use; `RegisterStandardConversions` gives them their letters.
+
+namespace qel {
+
+void PrintString(QelIString& output, const PrintDirective& directive, FormatArguments& arguments);
+ScanResult ScanString(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets);
+
+} // namespace qel

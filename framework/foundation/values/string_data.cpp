@@ -1,0 +1,304 @@
+#include "foundation/values/string_data.hpp"
+
+#include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/text.hpp"
+
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+constexpr std::size_t toTheEnd = QelIString::npos;
+
+QelStringData Joined(const QelIChar* left, const QelIChar* right)
+{
+    QelStringData result(left);
+    result.Append(right);
+    return result;
+}
+
+QelStringData Without(const QelIChar* text, const QelIChar* part)
+{
+    QelStringData result(text);
+    result.Remove(part);
+    return result;
+}
+
+} // namespace
+
+QelStringData::QelStringData(const QelIChar* text, int maxLength, bool staticData) : QelStringData(staticData)
+{
+    Take(text, maxLength);
+}
+
+QelStringData::QelStringData(const QelStringData& other)
+    : QelFormatData(other), staticData(other.staticData), awaitsBuffer(other.staticData)
+{
+    TakeFrom(other);
+}
+
+QelStringData::QelStringData(const QelIChar* name, QelDataPersistence& persistence)
+    : QelFormatData(name, BeginLevel<QelStringData>(persistence, LevelType::Stream))
+{
+    const PersistenceLevel level(persistence, *this);
+    if (QelFile* file = level.File()) {
+        const int limit = file->NextInt16();
+        const OwnedText text = file->NextString();
+        Take(text, file->Error() ? noLimit : limit);
+    }
+}
+
+void QelStringData::Write(QelDataPersistence& persistence)
+{
+    const PersistenceLevel level(persistence, *this, LevelType::Stream);
+    QelFormatData::Write(persistence);
+    if (QelFile* file = level.File()) {
+        const bool storable = maxLength >= 0 && maxLength <= QelFile::maxStringLength;
+        file->WriteInt16(static_cast<std::int16_t>(storable ? maxLength : noLimit));
+        file->WriteString(Text());
+    }
+}
+
+void QelStringData::Clear()
+{
+    const UpdateScope update(*this);
+    if (HasBuffer())
+        Splice(0, toTheEnd, {});
+    error = ERROR_NONE;
+}
+
+int QelStringData::Compare(const QelIChar* text, bool ignoreCase) const
+{
+    return ignoreCase ? StringCompareNoCase(Text(), text) : StringCompare(Text(), text);
+}
+
+int QelStringData::SetMaxLength(int limit)
+{
+    maxLength = limit;
+    CutToLimit();
+    return maxLength;
+}
+
+bool QelStringData::SetStaticData(bool value)
+{
+    if (staticData && !value) {
+        const QelIString text = DuplicateText();
+        borrowed = nullptr;
+        Splice(0, toTheEnd, text);
+    }
+    return staticData = value;
+}
+
+int QelStringData::SetText(const QelIChar* text, int limit)
+{
+    const UpdateScope update(*this);
+    Take(text, limit);
+    return ERROR_NONE;
+}
+
+int QelStringData::Assign(const QelStringData& other)
+{
+    const UpdateScope update(*this);
+    TakeFrom(other);
+    return ERROR_NONE;
+}
+
+int QelStringData::SetFormattedText(const QelIChar* text, const QelIChar* formats)
+{
+    const QelIString source(View(text)); // it may be this object's own, which the scan replaces
+    const UpdateScope update(*this);
+    if (text)
+        ScanWith(source.c_str(), formats);
+    return ERROR_NONE;
+}
+
+void QelStringData::CopyText(const QelIString& text)
+{
+    awaitsBuffer = false;
+    SetText(text.c_str());
+}
+
+QelStringData& QelStringData::Append(const QelIChar* text)
+{
+    if (!IsEmpty(text)) {
+        const UpdateScope update(*this);
+        Splice(Length(), 0, text);
+    }
+    return *this;
+}
+
+QelStringData& QelStringData::Insert(int position, const QelIChar* text, int count)
+{
+    const QelIStringView inserted = View(text).substr(0, count < 0 ? toTheEnd : count);
+    if (inserted.empty())
+        return *this;
+
+    const UpdateScope update(*this);
+    if (!staticData || (HasBuffer() && Fits(Length() + inserted.size())))
+        Splice(std::clamp(position, 0, Length()), 0, inserted);
+    return *this;
+}
+
+QelStringData& QelStringData::Delete(int position, int count)
+{
+    const UpdateScope update(*this);
+    if (HasBuffer())
+        Splice(std::clamp(position, 0, Length()), std::max(count, 0), {});
+    return *this;
+}
+
+QelStringData& QelStringData::Remove(const QelIChar* text)
+{
+    const QelIStringView part = View(text);
+    const std::size_t position = Characters().find(part);
+    if (part.empty() || position == QelIString::npos)
+        return *this;
+    return Delete(static_cast<int>(position), static_cast<int>(part.size()));
+}
+
+QelStringData& QelStringData::Replace(int position, int deleteCount, const QelIChar* text, int insertCount)
+{
+    const QelIString inserted(View(text)); // it may lie in this object's own text, which is about to move
+    const UpdateScope update(*this);
+    Delete(position, deleteCount);
+    return Insert(position, inserted.c_str(), insertCount);
+}
+
+int QelStringData::SetChar(int position, QelIChar character, bool quiet)
+{
+    const auto index = static_cast<std::size_t>(position);
+    const bool beyondKnownRoom = borrowed && maxLength < 0 && position > Length();
+    if (position < 0 || awaitsBuffer || beyondKnownRoom || !Fits(character ? index + 1 : index))
+        return ERROR_OUT_OF_RANGE;
+
+    const UpdateScope update(*this, !quiet);
+    PutChar(index, character);
+    return ERROR_NONE;
+}
+
+QelStringData& QelStringData::operator=(const QelStringData& other)
+{
+    if (this != &other)
+        Assign(other);
+    return *this;
+}
+
+QelStringData& QelStringData::operator=(const QelIChar* text)
+{
+    SetText(text, noLimit);
+    return *this;
+}
+
+QelStringData& QelStringData::operator=(QelIChar character)
+{
+    maxLength = noLimit;
+    CopyText({character});
+    return *this;
+}
+
+QelStringData& QelStringData::operator+=(QelIChar character)
+{
+    return Append(QelIString{character}.c_str());
+}
+
+void QelStringData::Take(const QelIChar* text, int limit)
+{
+    maxLength = limit;
+    if (staticData && (awaitsBuffer || !text)) {
+        owned.clear();
+        ownedLength = 0;
+        borrowed = const_cast<QelIChar*>(text);
+        awaitsBuffer = !text;
+        CutToLimit();
+    } else {
+        Splice(0, toTheEnd, View(text));
+    }
+}
+
+void QelStringData::TakeFrom(const QelStringData& other)
+{
+    // Only a caller's buffer can be shared: the characters that an object owns move and go with it.
+    if (other.HasBuffer() && !other.borrowed)
+        awaitsBuffer = false;
+    Take(other.HasBuffer() ? other.Text() : nullptr, other.maxLength);
+}
+
+/// Puts the text, which may be a piece of the present one, in the place of `count` characters.
+void QelStringData::Splice(std::size_t position, std::size_t count, QelIStringView text)
+{
+    if (borrowed) {
+        QelIString result = DuplicateText().replace(position, count, text);
+        if (!Fits(result.size()))
+            result.resize(maxLength);
+        std::copy_n(result.c_str(), result.size() + 1, borrowed);
+        return;
+    }
+    owned.resize(ownedLength);
+    ownedLength = owned.replace(position, count, text).size();
+    awaitsBuffer = false;
+    CutToLimit();
+}
+
+void QelStringData::CutToLimit()
+{
+    if (!Fits(borrowed ? Characters().size() : owned.size()))
+        PutChar(maxLength, 0);
+}
+
+void QelStringData::PutChar(std::size_t position, QelIChar character)
+{
+    if (borrowed) {
+        if (character && !borrowed[position])
+            borrowed[position + 1] = 0;
+        borrowed[position] = character;
+    } else if (!character) {
+        owned.resize(std::min(position, owned.size()));
+        ownedLength = std::min(position, ownedLength);
+    } else {
+        owned.resize(std::max(position + 1, owned.size()));
+        owned[position] = character;
+        ownedLength += View(owned.c_str() + ownedLength).size();
+    }
+}
+
+QelStringData operator+(const QelStringData& left, const QelStringData& right)
+{
+    return Joined(left.Text(), right.Text());
+}
+
+QelStringData operator+(const QelStringData& left, const QelIChar* right)
+{
+    return Joined(left.Text(), right);
+}
+
+QelStringData operator+(const QelIChar* left, const QelStringData& right)
+{
+    return Joined(left, right.Text());
+}
+
+QelStringData operator+(const QelStringData& left, QelIChar right)
+{
+    return Joined(left.Text(), QelIString{right}.c_str());
+}
+
+QelStringData operator+(QelIChar left, const QelStringData& right)
+{
+    return Joined(QelIString{left}.c_str(), right.Text());
+}
+
+QelStringData operator-(const QelStringData& left, const QelStringData& right)
+{
+    return Without(left.Text(), right.Text());
+}
+
+QelStringData operator-(const QelStringData& left, const QelIChar* right)
+{
+    return Without(left.Text(), right);
+}
+
+QelStringData operator-(const QelIChar* left, const QelStringData& right)
+{
+    return Without(left, right.Text());
+}
+
+} // namespace qel
