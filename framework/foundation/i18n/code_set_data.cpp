@@ -1,0 +1,167 @@
+#include "foundation/i18n/code_set_data.hpp"
+
+#include "foundation/data/data_handle.hpp"
+#include "foundation/i18n/static_release.hpp"
+#include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/text.hpp"
+
+namespace qel {
+namespace {
+
+constexpr const QelIChar* isoToLocalName = QEL_ITEXT("isoToLocal");
+constexpr const QelIChar* localToIsoName = QEL_ITEXT("localToIso");
+
+DataHandle<QelCodeSetData>& CurrentCodeSet()
+{
+    static DataHandle<QelCodeSetData> codeSet;
+    return codeSet;
+}
+
+std::unique_ptr<QelCharLookup> MakeLookup(const QelIChar* name, const QelCharLookup::Entry* entries)
+{
+    auto lookup = std::make_unique<QelCharLookup>(entries);
+    lookup->name = name;
+    return lookup;
+}
+
+template <class Lookup>
+std::unique_ptr<Lookup> CopyOf(const std::unique_ptr<Lookup>& lookup)
+{
+    return lookup ? std::make_unique<Lookup>(*lookup) : nullptr;
+}
+
+QelCodeSetData* NewBuiltInCodeSet(int error = ERROR_NONE)
+{
+    auto* codeSet = new QelCodeSetData;
+    codeSet->SetStringID(QelCodeSetData::builtInName);
+    codeSet->SetError(error);
+    return codeSet;
+}
+
+} // namespace
+
+QelCodeSetData::QelCodeSetData(const QelCharLookup::Entry* isoToLocalTable, const QelCharLookup::Entry* localToIsoTable)
+    : isoToLocal(MakeLookup(isoToLocalName, isoToLocalTable)), localToIso(MakeLookup(localToIsoName, localToIsoTable))
+{}
+
+QelCodeSetData::QelCodeSetData(const QelCodeSetData& other)
+    : QelI18nData(other), isoToLocal(CopyOf(other.isoToLocal)), localToIso(CopyOf(other.localToIso)),
+      separator(other.separator)
+{}
+
+QelCodeSetData::QelCodeSetData(const QelIChar* name, QelDataPersistence& persistence)
+    : QelI18nData(name, BeginLevel<QelCodeSetData>(persistence, LevelType::TopLevel))
+{
+    const PersistenceLevel level(persistence, *this);
+    if (!level.File())
+        return;
+
+    isoToLocal = std::make_unique<QelCharLookup>(name, isoToLocalName, persistence);
+    localToIso = std::make_unique<QelCharLookup>(name, localToIsoName, persistence);
+    // Opening the second lookup has hidden any damage to the first.
+    if (isoToLocal->Error() == ERROR_FILE_READ)
+        persistence.SetError(ERROR_FILE_READ);
+}
+
+void QelCodeSetData::Write(QelDataPersistence& persistence)
+{
+    const PersistenceLevel level(persistence, *this, LevelType::TopLevel);
+    QelI18nData::Write(persistence);
+    for (QelCharLookup* lookup : {isoToLocal.get(), localToIso.get()}) {
+        if (lookup && level.File())
+            lookup->Write(persistence);
+    }
+}
+
+std::string QelCodeSetData::ConvertToOS(const QelIChar* text) const
+{
+    std::string result;
+    for (const QelIChar character : View(text)) {
+        char bytes[maxCharBytes + 1];
+        result.append(bytes, ConvertCharToOS(character, bytes));
+    }
+    return result;
+}
+
+QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
+{
+    QelIString result;
+    while (bytes && *bytes) {
+        QelIChar character = 0;
+        bytes += ConvertCharFromOS(bytes, character);
+        result += character;
+    }
+    return result;
+}
+
+int QelCodeSetData::ConvertCharToOS(QelIChar character, char (&output)[maxCharBytes + 1]) const
+{
+    output[0] = static_cast<char>(character);
+    const int count = isoToLocal ? isoToLocal->TranslateChar(character, output) : 1;
+    output[count] = '\0';
+    return count;
+}
+
+int QelCodeSetData::ConvertCharFromOS(const char* input, QelIChar& output) const
+{
+    output = Widened(*input);
+    return localToIso ? localToIso->Translate(input, output) : 1;
+}
+
+QelCodeSetData& QelCodeSetData::Current()
+{
+    InitializeCodeSet();
+    return *Selected();
+}
+
+QelCodeSetData* QelCodeSetData::Selected()
+{
+    return CurrentCodeSet();
+}
+
+void QelCodeSetData::InitializeCodeSet(const QelIChar* name)
+{
+    if (Selected())
+        return;
+
+    int readError = ERROR_NONE;
+    QelCodeSetData* found = Find(name, &readError);
+    MakeCurrent(found ? found : NewBuiltInCodeSet(readError));
+}
+
+int QelCodeSetData::SetCodeSet(const QelIChar* name)
+{
+    InitializeCodeSet(name);
+    if (IsEmpty(name) || StringCompare(name, Selected()->StringID()) == 0)
+        return ERROR_NONE;
+
+    QelCodeSetData* found = Find(name);
+    if (!found)
+        return Selected()->SetError(ERROR_INVALID);
+    MakeCurrent(found);
+    return ERROR_NONE;
+}
+
+void QelCodeSetData::ReleaseCodeSet(bool release)
+{
+    if (!release)
+        return;
+    Unshare(Selected());
+    CurrentCodeSet().Reset();
+}
+
+QelCodeSetData* QelCodeSetData::Find(const QelIChar* name, int* readError)
+{
+    const bool builtIn = StringCompareNoCase(name, builtInName) == 0;
+    return builtIn ? NewBuiltInCodeSet() : FindStored<QelCodeSetData>(name, readError);
+}
+
+void QelCodeSetData::MakeCurrent(QelCodeSetData* codeSet)
+{
+    RegisterStaticRelease(ReleaseCodeSet);
+    const char separatorBytes[] = {hostSeparator, '\0'};
+    codeSet->ConvertCharFromOS(separatorBytes, codeSet->separator);
+    CurrentCodeSet().Reset(codeSet);
+}
+
+} // namespace qel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/i18n/char_lookup.hpp"
+#include "foundation/i18n/i18n_data.hpp"
+
+namespace qel {
+
+/// The translation between internal text and the bytes of the operating system. One code set is current for the
+/// whole process, and every file name, argument and environment text passes through it exactly once.
+class QelCodeSetData : public QelI18nData {
+    QEL_STORED_CLASS(QelCodeSetData, QelI18nData, ID_CODE_SET_DATA)
+
+    /// The code set that translates nothing and needs no file.
+    static constexpr const QelIChar* builtInName = QEL_ITEXT("ISO8859-1");
+
+    /// Each table has 256 entries, or is null to translate nothing.
+    explicit QelCodeSetData(const QelCharLookup::Entry* isoToLocalTable = nullptr,
+                            const QelCharLookup::Entry* localToIsoTable = nullptr);
+    QelCodeSetData(const QelCodeSetData& other);
+    QelCodeSetData(const QelIChar* name, QelDataPersistence& persistence);
+
+    void Write(QelDataPersistence& persistence) override;
+    void Clear() override {}
+
+    // A null text converts to the empty one.
+    std::string ConvertToOS(const QelIChar* text) const;
+    QelIString ConvertFromOS(const char* bytes) const;
+
+    static constexpr int maxCharBytes = 2;
+    /// Stores the character's bytes and a 0 after them, and answers their number.
+    int ConvertCharToOS(QelIChar character, char (&output)[maxCharBytes + 1]) const;
+    /// Answers the number of bytes used.
+    int ConvertCharFromOS(const char* input, QelIChar& output) const;
+
+    /// The character between the directories of a disk path.
+    QelIChar Separator() const { return separator; }
+
+    /// The current code set; the built-in one when none has been chosen.
+    static QelCodeSetData& Current();
+    /// Null when there is no current code set yet.
+    static QelCodeSetData* Selected();
+    /// Unless there is a current code set: takes the stored one of that name, or else the built-in one.
+    static void InitializeCodeSet(const QelIChar* name = nullptr);
+    /// `ERROR_INVALID`, which the current code set keeps, when none of that name is stored.
+    static int SetCodeSet(const QelIChar* name);
+    static void ReleaseCodeSet(bool release);
+
+    std::unique_ptr<QelCharLookup> isoToLocal;
+    std::unique_ptr<QelCharLookup> localToIso;
+
+private:
+    static constexpr char hostSeparator = '/';
+
+    static QelCodeSetData* Find(const QelIChar* name, int* readError = nullptr);
+    static void MakeCurrent(QelCodeSetData* codeSet);
+
+    QelIChar separator = hostSeparator;
+};
+
+} // namespace qel
