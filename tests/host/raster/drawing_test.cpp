@@ -1,4 +1,4 @@
-#include "host/raster/picture.hpp"
+#include "host/raster/pixel_rows.hpp"
 #include "host/raster/shapes.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 namespace qel::host {
 namespace {
 
-using test::Picture;
-using test::PictureOf;
+using test::PixelRows;
+using test::RowsOf;
 using Drawing = std::function<void(Canvas&)>;
 
 constexpr Pen thin{1};
@@ -23,7 +23,7 @@ constexpr Point triangle[] = {{0, 0}, {6, 0}, {3, 3}};
 
 TEST(Shapes, LookAsTheyShould)
 {
-    const std::pair<Drawing, Picture> cases[] = {
+    const std::pair<Drawing, PixelRows> cases[] = {
         {[](Canvas& c) {
              DrawLine(c, {0, 0}, {6, 2}, thin);
          },
@@ -87,7 +87,7 @@ TEST(Shapes, LookAsTheyShould)
         Surface surface(static_cast<int>(expected[0].size()), static_cast<int>(expected.size()));
         Canvas canvas(surface);
         drawing(canvas);
-        EXPECT_EQ(PictureOf(surface, surface.Bounds()), expected);
+        EXPECT_EQ(RowsOf(surface, surface.Bounds()), expected);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Shapes, ExclusiveOrInPiecesEqualsReplaceAtOnce)
                 Canvas piece(pieces, clip, RasterOp::Xor);
                 drawing(piece);
             }
-            ASSERT_EQ(PictureOf(pieces, pieces.Bounds()), PictureOf(whole, whole.Bounds())) << "round " << round;
+            ASSERT_EQ(RowsOf(pieces, pieces.Bounds()), RowsOf(whole, whole.Bounds())) << "round " << round;
         }
     }
 }
@@ -139,7 +139,7 @@ TEST(Shapes, ALineFromFarAwayKeepsItsSlope)
     Surface surface(3, 3);
     Canvas canvas(surface);
     DrawLine(canvas, {-coordinateLimit, -coordinateLimit}, {coordinateLimit, coordinateLimit}, thin);
-    EXPECT_EQ(PictureOf(surface, surface.Bounds()), (Picture{"1..", ".1.", "..1"}));
+    EXPECT_EQ(RowsOf(surface, surface.Bounds()), (PixelRows{"1..", ".1.", "..1"}));
 }
 
 TEST(Canvas, CopiesOverlappingAreasInEveryDirection)

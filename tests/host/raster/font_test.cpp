@@ -1,4 +1,4 @@
-#include "host/raster/picture.hpp"
+#include "host/raster/pixel_rows.hpp"
 #include "host/raster/shapes.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(Font, GlyphsArePlacedByBearingAndAdvanceAndClipped)
     Surface surface(7, 3);
     Canvas canvas(surface, {0, 0, 5, 2});
     DrawText(canvas, {0, 1}, "aaa", font, 2);
-    EXPECT_EQ(test::PictureOf(surface, surface.Bounds()), (test::Picture{".......", "2.22.2.", "2..2..."}));
+    EXPECT_EQ(test::RowsOf(surface, surface.Bounds()), (test::PixelRows{".......", "2.22.2.", "2..2..."}));
     EXPECT_EQ(font.TextWidth("aaa"), 9);
 }
 

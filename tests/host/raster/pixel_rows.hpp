@@ -8,18 +8,18 @@
 namespace qel::test {
 
 /// Pixels as text: a dot for black, a hexadecimal digit for the other standard colours, "?" for the rest.
-using Picture = std::vector<std::string>;
+using PixelRows = std::vector<std::string>;
 
-inline Picture PictureOf(const host::Surface& surface, const host::Rect& area)
+inline PixelRows RowsOf(const host::Surface& surface, const host::Rect& area)
 {
     const std::string letters = ".123456789ABCDEF";
-    Picture picture;
+    PixelRows rows;
     for (int y = area.top; y <= area.bottom; ++y) {
-        std::string& row = picture.emplace_back();
+        std::string& row = rows.emplace_back();
         for (int x = area.left; x <= area.right; ++x)
             row += surface.At(x, y) < letters.size() ? letters[surface.At(x, y)] : '?';
     }
-    return picture;
+    return rows;
 }
 
 } // namespace qel::test
