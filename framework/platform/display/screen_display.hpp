@@ -145,7 +145,7 @@ private:
 
     static host::Rect ToRect(const QelRegion& region);
     static QelRegion ToRegion(const host::Rect& rect);
-    int Scaled(int pixels, int offset = 0) const;
+    int ApplyScale(int pixels, int offset = 0) const;
     host::Point ToPixels(int x, int y) const;
     host::Rect ToPixels(int left, int top, int right, int bottom) const;
     host::Point OnScreen(host::Point point) const { return {point.x + passOrigin.x, point.y + passOrigin.y}; }

@@ -25,15 +25,15 @@ QelRegion QelScreenDisplay::ToRegion(const host::Rect& rect)
     return {rect.left, rect.top, rect.right, rect.bottom, QEL_PIXEL};
 }
 
-int QelScreenDisplay::Scaled(int pixels, int offset) const
+int QelScreenDisplay::ApplyScale(int pixels, int offset) const
 {
     return WithinLimit(std::int64_t{pixels} * scaleNumerator / scaleDenominator + offset);
 }
 
 host::Point QelScreenDisplay::ToPixels(int x, int y) const
 {
-    return {Scaled(ConvertXValue(x, coordinateType, QEL_PIXEL), originX),
-            Scaled(ConvertYValue(y, coordinateType, QEL_PIXEL), originY)};
+    return {ApplyScale(ConvertXValue(x, coordinateType, QEL_PIXEL), originX),
+            ApplyScale(ConvertYValue(y, coordinateType, QEL_PIXEL), originY)};
 }
 
 host::Rect QelScreenDisplay::ToPixels(int left, int top, int right, int bottom) const
@@ -47,8 +47,8 @@ QelRegion QelScreenDisplay::SetClip(const QelRegion& region)
 {
     QelRegion pixels = region;
     pixels.ConvertCoordinates(QEL_PIXEL, this);
-    ClipTo({Scaled(pixels.left, originX), Scaled(pixels.top, originY), Scaled(pixels.right, originX),
-            Scaled(pixels.bottom, originY)});
+    ClipTo({ApplyScale(pixels.left, originX), ApplyScale(pixels.top, originY), ApplyScale(pixels.right, originX),
+            ApplyScale(pixels.bottom, originY)});
     return clip;
 }
 

@@ -34,7 +34,7 @@ int QelScreenDisplay::PenSize(int lineWidth) const
 {
     if (lineWidth < 1)
         return lineWidth == hairline ? 1 : 0;
-    return std::max(Scaled(ConvertXValue(lineWidth, coordinateType, QEL_PIXEL)), 1);
+    return std::max(ApplyScale(ConvertXValue(lineWidth, coordinateType, QEL_PIXEL)), 1);
 }
 
 host::Pen QelScreenDisplay::MakePen(int size) const

@@ -2,6 +2,7 @@
 
 #include "platform/display/screen_display.hpp"
 
+#include "foundation/i18n/code_set_data.hpp"
 #include "platform/display/font_files.hpp"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ int QelScreenDisplay::FontLoad(int index, const QelIChar* fileName)
     if (index < 0 || index >= fontCount || !fileName)
         return fontNotLoaded;
 
-    QelScreenFont row = DecodeFont(ReadFontFile(fileName));
+    QelScreenFont row = DecodeFont(ReadFontFile(QelCodeSetData::Current().ConvertToOS(fileName)));
     if (!row.data)
         return fontNotLoaded;
     row.fileName = Characters(fileName, longestFontName);
@@ -177,7 +178,7 @@ int QelScreenDisplay::TextAt(int left, int top, const QelIChar* text, int length
 
 host::Rect QelScreenDisplay::ScaledLine(host::Point corner, std::string_view text) const
 {
-    return host::Rect::At(corner, Scaled(LineWidth(text)), Scaled(LineHeight()));
+    return host::Rect::At(corner, ApplyScale(LineWidth(text)), ApplyScale(LineHeight()));
 }
 
 int QelScreenDisplay::DrawTextLine(const host::Rect& box, const host::Rect& place, std::string_view text, int hotKey,
