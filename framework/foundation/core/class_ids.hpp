@@ -73,8 +73,11 @@ enum : QelClassID {
 
     // Devices
     ID_DEVICE = 3000,
+    ID_CURSOR = 3001,
     ID_KEYBOARD = 3002,
+    ID_MOUSE = 3003,
     ID_TIMER = 3004,
+    ID_HELP_TIPS = 3005,
 
     // Data objects
     ID_DATA = 3100,

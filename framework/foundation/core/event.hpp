@@ -75,6 +75,9 @@ class QelEventTarget : public QelElement {
 public:
     /// Answers an event code; `S_UNKNOWN` means that the event was not handled.
     virtual QelEventType Event(const QelEvent& event) = 0;
+
+    /// The part of the screen, in pixels, in which the caret may show while this object owns it.
+    virtual QelRegion CaretClip(const QelRegion& screen) const { return screen; }
 };
 
 struct QelEventName {
