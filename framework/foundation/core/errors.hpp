@@ -13,6 +13,7 @@ enum QelErrorCode : int {
     ERROR_MISMATCH = 8,         ///< the entry belongs to another class
     ERROR_WRONG_CLASS = 9,      ///< a value of another class was given
     ERROR_READ_ONLY = 10,       ///< the storage cannot be changed
+    ERROR_NO_TABLE = 11,        ///< language data holds no messages
     ERROR_INVALID_ALLOWED = 12, ///< the value is invalid, and the user lets it stand
     ERROR_CONSTRUCTION = 13,    ///< the display did not start, or a picture cannot be used
     ERROR_FILE_OPEN = 14,

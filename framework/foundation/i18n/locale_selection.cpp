@@ -1,6 +1,7 @@
 #include "foundation/core/globals.hpp"
 #include "foundation/data/data_handle.hpp"
 #include "foundation/data/data_manager.hpp"
+#include "foundation/i18n/country.hpp"
 #include "foundation/i18n/locale_data.hpp"
 #include "foundation/i18n/static_release.hpp"
 #include "foundation/text/text.hpp"
@@ -75,6 +76,8 @@ void QelLocaleData::InitializeLocale(const QelIChar* name)
 
     QelLocaleData* locale = Locales().selected.Reset(NewBuiltInLocale(builtInName));
     locale->SetError(readError);
+    if (!IsEmpty(name) && View(name) != builtInName)
+        LocaleFromCountry(*locale);
 }
 
 int QelLocaleData::SelectLocale(const QelIChar* name)
