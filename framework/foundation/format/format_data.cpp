@@ -60,4 +60,14 @@ int QelFormatData::ScanWith(const QelIChar* text, const QelIChar* formats)
     return 0;
 }
 
+int QelFormatData::ScanOrClear(const QelIChar* text, const QelIChar* formats)
+{
+    const UpdateScope update(*this);
+    if (IsEmpty(text))
+        Clear();
+    else
+        error = ScanWith(text, formats) ? ERROR_NONE : ERROR_INVALID;
+    return error;
+}
+
 } // namespace qel

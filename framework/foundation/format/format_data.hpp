@@ -22,6 +22,10 @@ class QelFormatData : public QelData {
     QelIString FormatWith(const QelIChar* formats) const;
     /// Tries each format up to the first empty line, and answers 0 when none of them gave the object a value.
     int ScanWith(const QelIChar* text, const QelIChar* formats);
+
+protected:
+    /// The `SetText` of a number: an empty text clears it, and one that no format accepts is `ERROR_INVALID`.
+    int ScanOrClear(const QelIChar* text, const QelIChar* formats);
 };
 
 } // namespace qel

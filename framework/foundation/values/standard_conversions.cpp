@@ -13,7 +13,9 @@ struct Family {
 };
 
 constexpr Family families[] = {
+    {QEL_ITEXT("diouxX"), PrintInteger, QEL_ITEXT("dDioOuxX"), ScanInteger},
     {QEL_ITEXT("cs"), PrintString, QEL_ITEXT("sc["), ScanString},
+    {QEL_ITEXT("eEfFgG"), PrintReal, QEL_ITEXT("eEfFgG"), ScanReal},
 };
 
 } // namespace

@@ -6,6 +6,12 @@
 
 namespace qel {
 
+void PrintInteger(QelIString& output, const PrintDirective& directive, FormatArguments& arguments);
+ScanResult ScanInteger(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets);
+
+void PrintReal(QelIString& output, const PrintDirective& directive, FormatArguments& arguments);
+ScanResult ScanReal(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets);
+
 void PrintString(QelIString& output, const PrintDirective& directive, FormatArguments& arguments);
 ScanResult ScanString(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets);
 

@@ -1,5 +1,6 @@
 #include "foundation/values/string_data.hpp"
 
+#include "foundation/i18n/code_set_data.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "foundation/text/text.hpp"
 
@@ -67,6 +68,11 @@ void QelStringData::Clear()
     error = ERROR_NONE;
 }
 
+std::string QelStringData::NewLocalText() const
+{
+    return QelCodeSetData::Current().ConvertToOS(Text());
+}
+
 int QelStringData::Compare(const QelIChar* text, bool ignoreCase) const
 {
     return ignoreCase ? StringCompareNoCase(Text(), text) : StringCompare(Text(), text);
@@ -100,6 +106,12 @@ int QelStringData::Assign(const QelStringData& other)
 {
     const UpdateScope update(*this);
     TakeFrom(other);
+    return ERROR_NONE;
+}
+
+int QelStringData::SetLocalText(const char* text)
+{
+    CopyText(QelCodeSetData::Current().ConvertFromOS(text));
     return ERROR_NONE;
 }
 

@@ -29,6 +29,8 @@ class QelStringData : public QelFormatData {
     const QelIChar* Text() const { return borrowed ? borrowed : owned.c_str(); }
     int Length() const { return static_cast<int>(Characters().size()); }
     QelIString DuplicateText() const { return QelIString(Characters()); }
+    /// The text in the operating system's code set.
+    std::string NewLocalText() const;
     virtual int Compare(const QelIChar* text, bool ignoreCase = false) const;
 
     int MaxLength() const { return maxLength; }
@@ -43,6 +45,7 @@ class QelStringData : public QelFormatData {
     virtual int SetText(const QelIChar* text, int limit);
     /// Takes the other's text and limit.
     virtual int Assign(const QelStringData& other);
+    virtual int SetLocalText(const char* text);
     virtual int SetFormattedText(const QelIChar* text, const QelIChar* formats);
     /// Like `SetText`, but the text is never taken for a static buffer, so it may be a temporary.
     void CopyText(const QelIString& text);

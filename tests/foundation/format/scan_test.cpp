@@ -1,0 +1,98 @@
+#include "foundation/format/format.hpp"
+#include "support/format_support.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qel {
+namespace {
+
+template <class Value>
+struct Case {
+    const char* text;
+    const char* format;
+    std::optional<Value> expected;
+};
+
+template <class Value>
+void ExpectScans(std::initializer_list<Case<Value>> cases)
+{
+    for (const Case<Value>& row : cases) {
+        Value value{};
+        const int count = Sscanf(Internal(row.text).c_str(), Internal(row.format).c_str(), &value);
+        EXPECT_EQ(count == 1 ? std::optional(value) : std::nullopt, row.expected) << row.text << " as " << row.format;
+    }
+}
+
+TEST(Scan, Integers)
+{
+    ExpectScans<int>({
+        {" -42", "%d", -42},
+        {"(42)", "%d)", -42},
+        {"12%", "%d%%", 12},
+        {"12abc", "%d", {}},
+        {"12abc", "%dabc", 12},
+        {"0x1F", "%i", 31},
+        {"017", "%i", 15},
+        {"0xg", "%xx", 0},
+        {"8", "%o", {}},
+        {"-", "%d", {}},
+        {"4294967297", "%u", 1},
+        {"123", "%2d3", 12},
+        {"123", "%2.1d", 123},
+        {"1 2", "%*d %-5d", 2},
+        {"0x10", "%y", 16},
+        {"12", "%s", {}},
+    });
+}
+
+TEST(Scan, Reals)
+{
+    ExpectScans<double>({
+        {"-1.5e+2", "%f", -150},
+        {".5", "%g", 0.5},
+        {"5.", "%e", 5},
+        {".", "%f", {}},
+        {"1e", "%f", {}},
+        {"2em", "%fem", 2},
+        {"1e999", "%f", {}},
+        {"1e-999", "%f", 0},
+        {"1,5", "%f", {}},
+        {"1", "%d", {}},
+    });
+    const CommaLocale locale;
+    ExpectScans<double>({{"1,5", "%f", 1.5}, {"1.5", "%f", 1.5}});
+}
+
+TEST(Scan, Texts)
+{
+    ExpectScans<QelIString>({
+        {"  one two", "%s", Internal("one")},
+        {"a b c", "%3c", Internal("a b")},
+        {"a", "%5c", Internal("a")},
+        {"abcd", "%[a-c]", Internal("abc")},
+        {"x,y", "%[^,]", Internal("x")},
+        {"]]a", "%[]]", Internal("]]")},
+        {"z-ab", "%[z-a]", Internal("z-a")},
+        {"a-b", "%[a-]", Internal("a-")},
+        {"ab=c", "%*[a-z]=%s", Internal("c")},
+        {"x", "%[a-c]", {}},
+    });
+}
+
+TEST(Scan, CountsWhatItAssigned)
+{
+    int number = 0;
+    std::int16_t consumed = 0;
+    QelIString word;
+    EXPECT_EQ(Sscanf(QEL_ITEXT("12  abc"), QEL_ITEXT("%d %s%hn"), &number, &word, &consumed), 2);
+    EXPECT_EQ(consumed, 7);
+    EXPECT_EQ(Sscanf(QEL_ITEXT("1 2"), QEL_ITEXT("%d %d"), &number), 1);
+    EXPECT_EQ(Sscanf(QEL_ITEXT("abc"), QEL_ITEXT("abc%")), -1);
+
+    void* address = nullptr;
+    EXPECT_EQ(Sscanf(Sprintf(QEL_ITEXT("%p"), &number).c_str(), QEL_ITEXT("%p"), &address), 1);
+    EXPECT_EQ(address, &number);
+}
+
+} // namespace
+} // namespace qel

@@ -1,0 +1,73 @@
+#include "foundation/values/string_data.hpp"
+#include "support/format_support.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qel {
+namespace {
+
+#define EXPECT_TEXT(data, expected) EXPECT_EQ((data).DuplicateText(), QEL_ITEXT(expected))
+
+TEST(StringData, EachEditIsAnnouncedOnce)
+{
+    QelStringData data(QEL_ITEXT("abcd"));
+    const UpdateCounter updates(data);
+    data.Append(nullptr).Remove(QEL_ITEXT("q")).Insert(1, QEL_ITEXT(""));
+    data.SetChar(0, 'A', true);
+    EXPECT_EQ(updates.count, 0);
+
+    EXPECT_TEXT(data.Replace(1, 2, QEL_ITEXT("XYZ"), 2), "AXYd");
+    EXPECT_TEXT(data.Append(data.Text()), "AXYdAXYd");
+    EXPECT_TEXT(data.Remove(QEL_ITEXT("XY")), "AdAXYd");
+    EXPECT_EQ(updates.count, 3);
+    EXPECT_TEXT('<' + data - QEL_ITEXT("XY") + QEL_ITEXT(">"), "<AdAd>");
+}
+
+TEST(StringData, EditsStayWithinTheTextAndItsLimit)
+{
+    QelStringData data(QEL_ITEXT("abcdefgh"), 5);
+    EXPECT_TEXT(data, "abcde");
+    EXPECT_TEXT(data.Insert(-3, QEL_ITEXT("x"), 99), "xabcd");
+    EXPECT_TEXT(data.Delete(3, 99).Insert(99, QEL_ITEXT("y")), "xaby");
+    EXPECT_EQ(data.SetChar(5, 'z'), ERROR_OUT_OF_RANGE);
+    data.SetFormattedText(QEL_ITEXT("name=overlong"), QEL_ITEXT("id=%s\nname=%s"));
+    EXPECT_TEXT(data, "overl");
+    data.SetMaxLength(3);
+    EXPECT_EQ(data.FormattedText(QEL_ITEXT("[%5s]")), QEL_ITEXT("[  ove]"));
+    data = QEL_ITEXT("no limit now");
+    EXPECT_TEXT(data, "no limit now");
+}
+
+TEST(StringData, SetCharBuildsATextInAnyOrder)
+{
+    QelStringData data(QEL_ITEXT("old text"));
+    data.SetChar(1, 0);
+    data.SetChar(2, 'c');
+    EXPECT_TEXT(data, "o");
+    data.SetChar(1, 'b');
+    EXPECT_TEXT(data, "obc");
+    EXPECT_EQ(data.SetChar(300, 'x'), ERROR_NONE);
+    EXPECT_TEXT(data += 'd', "obcd");
+}
+
+TEST(StringData, StaticDataWorksInTheCallersBuffer)
+{
+    QelIChar buffer[6] = QEL_ITEXT("ab");
+    QelStringData data(buffer, 5, true);
+    EXPECT_TEXT(data.Insert(0, QEL_ITEXT("long")), "ab");
+    data.Append(QEL_ITEXT("cdefgh"));
+    EXPECT_EQ(View(buffer), QEL_ITEXT("abcde"));
+    QelStringData(data).SetText(QEL_ITEXT("through a copy"));
+    EXPECT_TEXT(data, "throu");
+
+    data.SetStaticData(false);
+    data.Clear();
+    EXPECT_EQ(View(buffer), QEL_ITEXT("throu"));
+
+    QelStringData bufferless(true);
+    bufferless.SetLocalText("not a buffer");
+    EXPECT_EQ(bufferless.NewLocalText(), "not a buffer");
+}
+
+} // namespace
+} // namespace qel
