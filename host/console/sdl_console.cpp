@@ -45,8 +45,10 @@ Argb Opaque(Rgb color)
 
 bool StartVideo()
 {
-    // Without acceleration no graphics driver is loaded, which is most of a small program's time and memory.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Left to search for a display, SDL's drivers complain on standard error.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return false;
+
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -55,8 +57,12 @@ bool StartVideo()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
 
-    // SDL falls back on these where there is no display; nobody would ever see their windows.
+    // Acceleration loads a graphics driver, which is most of a small program's time and memory. Only on Wayland is
+    // there no window surface without it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver == "wayland" ? "1" : "0");
+
+    // SDL falls back on these where there is no display; nobody would ever see their windows.
     return driver != "offscreen" && driver != "dummy";
 }
 
