@@ -1,0 +1,99 @@
+#pragma once
+
+#include "foundation/core/region_list.hpp"
+#include "windows/core/window.hpp"
+
+namespace qel {
+
+class QelTimer;
+
+/// Answers 0 when the program may end.
+using QelExitFunction = int (*)(QelDisplay* display, QelEventManager* eventManager, QelWindowManager* windowManager);
+
+/// The whole screen as a window, whose children are the top-level windows, the front one first.
+///
+/// It finds the receiver of every event, keeps the windows stacked, and repaints what is damaged. It is nobody's
+/// parent, and it deletes only the windows that are destroyable.
+class QelWindowManager : public QelWindow {
+    QEL_CLASS(QelWindowManager, QelWindow, ID_WINDOW_MANAGER)
+
+    /// The display and the event manager must exist, and outlive it.
+    explicit QelWindowManager(QelExitFunction exitFunction = nullptr);
+    QelWindowManager(const QelWindowManager&) = delete;
+    ~QelWindowManager() override;
+
+    [[nodiscard]] QelWindowManager* Duplicate() const override { return nullptr; }
+
+    // --- The stack of windows
+
+    /// Shows the window, or brings it to the front, and gives it the focus.
+    QelWindowObject* Add(QelWindowObject* window, QelWindowObject* position = nullptr) override;
+    /// Takes the window off the screen without asking it, and without deleting it.
+    QelWindowObject* Subtract(QelWindowObject* window) override;
+    QelWindowObject* NotifyFocus(QelWindowObject* window, bool gaining) override;
+
+    /// Closing the main window, which must be shown by now, ends the program; and it is asked before `L_EXIT` does.
+    void SetMainWindow(const QelWindowObject& window) { screenID = window.ScreenID(); }
+    QelExitFunction SetExitFunction(QelExitFunction function) { return exitFunction = function; }
+
+    /// Puts the object in the middle of the screen, and makes it no larger than that.
+    static void Center(QelWindowObject* object);
+
+    QelWindowObject* GetObject(QelNumberID number) override;
+    QelWindowObject* GetObject(const QelIChar* name) override;
+    QelWindowObject* FocusObject() override;
+
+    // --- Events
+
+    QelEventType Event(const QelEvent& event) override;
+    static QelEventType MapEvent(const QelEvent& event);
+    QelEventType PointerEvent(const QelEvent& event) override;
+    /// Carries out the `A_*` requests.
+    virtual QelEventType ApplicationEvent(const QelEvent& event);
+
+    // --- The screen
+
+    /// Notes an area of the screen, or all of it, as damaged. Later means when the program has nothing else to do.
+    void RedisplayRegion(std::optional<QelRegion> area = {}, Repair when = Repair::Later,
+                         Origin origin = Origin::Object) override;
+    void RepairDamage();
+
+    QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
+                        HorizontalPreference horizontal = HorizontalPreference::Left) override;
+    QelPosition ConvertToScreenPosition(const QelWindowObject*, QelPosition position) const override
+    {
+        return position;
+    }
+    QelPosition ConvertFromScreenPosition(const QelWindowObject*, QelPosition position) const override
+    {
+        return position;
+    }
+    QelRegion ConvertToScreenRegion(const QelWindowObject* object, const QelRegion& area) const override;
+    QelRegion ConvertFromScreenRegion(const QelWindowObject* object, const QelRegion& area) const override;
+
+    const QelPaletteStruct* MapPalette(int type, int state) const override;
+    void MapDefaultPalette(QelPaletteStruct&, int, int) const override {}
+    const OptionRule* RuleFor(const Option& option) const override;
+
+    // --- What the objects on the screen share
+
+    WeakPointer<QelWindowObject> captureObject;       ///< gets every mouse event
+    WeakPointer<QelWindowObject> eventObject;         ///< gets every event that the capture does not take
+    WeakPointer<QelWindowObject> focusObject;         ///< gets the keys
+    WeakPointer<QelWindowObject> previousFocusObject; ///< had them before
+    WeakPointer<QelWindowObject> menuReturnObject;    ///< gets them back when the menus are left
+    WeakPointer<QelWindowObject> cursorObject;        ///< the text field that shows the caret
+    WeakPointer<QelWindowObject> pointerObject;       ///< lies under the pointer
+    WeakPointer<QelWindowObject> dragObject;          ///< is being dragged
+    WeakPointer<QelWindowObject> helpObject;          ///< shows the help tips as its text
+
+    /// The text that was last cut or copied.
+    QelIString clipboardText;
+
+private:
+    QelExitFunction exitFunction;
+    QelRegionList damageList;
+    WeakPointer<QelTimer> damageTimer;
+};
+
+} // namespace qel
