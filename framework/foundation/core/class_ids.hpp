@@ -65,6 +65,7 @@ enum : QelClassID {
     ID_TREE_LIST = 1024,
 
     // Managers and composed windows
+    ID_WINDOW_MANAGER = 2001,
     ID_GEOMETRY_MANAGER = 2003,
     ID_ERROR_SYSTEM = 2004,
     ID_HELP_STUB = 2005,

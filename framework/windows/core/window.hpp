@@ -219,7 +219,7 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     /// Opens one over the whole window.
     [[nodiscard]] virtual QelRegion FrameRegion() { return QelWindowObject::BeginDraw(); }
     void ClipRegion(const QelWindowObject* object, QelRegion& clip, QelRegion& area) const override;
-    const QelPaletteStruct* MapPalette(int type, int state) const override;
+    const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
 
 protected:
     /// Takes the children off the screen.

@@ -71,8 +71,8 @@ class QelWindowManager : public QelWindow {
     QelRegion ConvertToScreenRegion(const QelWindowObject* object, const QelRegion& area) const override;
     QelRegion ConvertFromScreenRegion(const QelWindowObject* object, const QelRegion& area) const override;
 
-    const QelPaletteStruct* MapPalette(int type, int state) const override;
-    void MapDefaultPalette(QelPaletteStruct&, int, int) const override {}
+    const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
+    void MapDefaultPalette(QelPaletteStruct&, QelPaletteType, QelPaletteState) const override {}
     const OptionRule* RuleFor(const Option& option) const override;
 
     // --- What the objects on the screen share
