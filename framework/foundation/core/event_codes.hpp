@@ -193,6 +193,10 @@ enum : QelEventType {
     A_RESTORE_WINDOWS = -3631,
     A_DISPLAY_HELP = -3640,
 
+    // What an object in edit mode tells itself on a press, for the designer
+    D_SELECT = -4500,
+    D_DESIGN_CLICK = -4502,
+
     // Logical events: what raw input means to an object
     L_MDI_NEXT_WINDOW = 501,
     L_EXIT = 1000,

@@ -11,7 +11,7 @@ void DataObserver::Observe(QelData* replacement)
     // The replacement is held first: it may be a member of the data that is about to go.
     data = replacement;
     if (data)
-        data->Add(this, listener ? Receive : nullptr);
+        data->Add(this, owner ? Receive : nullptr);
     if (previous)
         previous->Subtract(this);
     DeleteIfUnobserved(previous);
@@ -20,11 +20,12 @@ void DataObserver::Observe(QelData* replacement)
 void DataObserver::Receive(void* observer, QelNotice notice)
 {
     const auto& self = *static_cast<DataObserver*>(observer);
-    if (notice != NOTIFY_UPDATE || self.muted || self.owner->Deleted())
+    const Listener listener = notice == NOTIFY_UPDATE ? self.onUpdate : self.onChange;
+    if (!listener || self.muted || self.owner->Deleted())
         return;
 
     const Pin pin(self.owner);
-    (self.owner->*self.listener)();
+    (self.owner->*listener)();
 }
 
 } // namespace qel

@@ -15,7 +15,9 @@ public:
 protected:
     using Listener = void (QelElement::*)();
 
-    DataObserver(QelElement* owner, Listener listener) : owner(owner), listener(listener) {}
+    DataObserver(QelElement* owner, Listener onUpdate, Listener onChange)
+        : owner(owner), onUpdate(onUpdate), onChange(onChange)
+    {}
     ~DataObserver() { Observe(nullptr); }
 
     QelData* Observed() const { return data; }
@@ -28,7 +30,8 @@ private:
 
     WeakPointer<QelData> data;
     QelElement* owner;
-    Listener listener;
+    Listener onUpdate;
+    Listener onChange;
 };
 
 /// An owner's hold on shared data, kept as a member. It observes the data, and on letting go deletes data that is
@@ -39,13 +42,15 @@ template <class Data>
 class DataHandle : DataObserver {
 public:
     /// Holds without listening.
-    DataHandle() : DataObserver(nullptr, nullptr) {}
+    DataHandle() : DataObserver(nullptr, nullptr, nullptr) {}
     explicit DataHandle(Data* data) : DataHandle() { Reset(data); }
 
-    /// Calls the owner's member after each update of the data.
+    /// Calls the owner's member after each update of the data, and `onChange` when the data asks its observers to
+    /// write back what they have changed.
     template <class Owner>
-    DataHandle(std::type_identity_t<Owner>* owner, void (Owner::*listener)())
-        : DataObserver(owner, static_cast<Listener>(listener))
+    DataHandle(std::type_identity_t<Owner>* owner, void (Owner::*onUpdate)(),
+               std::type_identity_t<void (Owner::*)()> onChange = nullptr)
+        : DataObserver(owner, static_cast<Listener>(onUpdate), static_cast<Listener>(onChange))
     {}
 
     Data* Reset(Data* data = nullptr)
