@@ -1,0 +1,95 @@
+// Drawing passes, backgrounds and three-dimensional edges.
+
+#include "windows/core/window_object.hpp"
+
+#include "platform/display/display.hpp"
+
+#include <cstdlib>
+
+namespace qel {
+namespace {
+
+/// Draws the outermost pixels of the area, lit from the top left, and shrinks the area by them.
+void DrawRing(QelDisplay& display, QelRegion& area, QelColor topLeft, QelColor bottomRight)
+{
+    display.SetForeground(topLeft);
+    display.Line(area.left, area.top, area.right - 1, area.top);
+    display.Line(area.left, area.top + 1, area.left, area.bottom - 1);
+    display.SetForeground(bottomRight);
+    display.Line(area.right, area.top, area.right, area.bottom);
+    display.Line(area.left, area.bottom, area.right, area.bottom);
+    --area;
+}
+
+} // namespace
+
+QelRegion QelWindowObject::BeginDraw()
+{
+    QelRegion clip = display->Bounds();
+    QelRegion area = OwnArea();
+    QelWindowObject::ClipRegion(this, clip, area);
+    display->BeginDraw(this, screenID, area, clip);
+    return DrawRegion(this, area);
+}
+
+void QelWindowObject::EndDraw()
+{
+    display->EndDraw();
+}
+
+void QelWindowObject::ClipRegion(const QelWindowObject*, QelRegion& clip, QelRegion& area) const
+{
+    QelRegion whole = region;
+    if (const QelWindowObject* container = Container())
+        container->ClipRegion(this, clip, whole);
+    clip.Intersect(whole, clip);
+    area = area.Moved(whole.left, whole.top);
+}
+
+QelRegion QelWindowObject::DrawRegion(const QelWindowObject* object, std::optional<QelRegion> area) const
+{
+    const QelRegion result = area.value_or(object ? object->region : region);
+    return object == this ? result.Moved(-result.left, -result.top) : result;
+}
+
+QelEventType QelWindowObject::DrawBackground(const QelRegion& area, QelEventType code)
+{
+    display->SetAttributes(LogicalPalette(PALETTE_BACKGROUND, PaletteState()));
+    display->Rectangle(area, noOutline, true);
+    return code;
+}
+
+QelEventType QelWindowObject::DrawBorder(QelRegion& area, QelEventType code)
+{
+    if (parent && parentDrawBorder)
+        return parent->DrawBorder(area, code);
+
+    const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);
+    const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, STATE_ANY);
+    display->SetAttributes(dark);
+    DrawRing(*display, area, dark.foreground, light.background);
+    DrawRing(*display, area, light.foreground, dark.background);
+    return code;
+}
+
+QelEventType QelWindowObject::DrawShadow(QelRegion& area, int depth, QelEventType code)
+{
+    const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);
+    const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, STATE_ANY);
+    const int rings = std::abs(depth);
+    for (int ring = 0; ring < rings && !area.Empty(); ++ring) {
+        const bool outer = ring <= rings / 2;
+        const QelColor lit = outer ? light.background : light.foreground;
+        const QelColor shaded = outer ? dark.foreground : dark.background;
+        display->SetAttributes(dark);
+        DrawRing(*display, area, depth > 0 ? lit : shaded, depth > 0 ? shaded : lit);
+    }
+    return code;
+}
+
+QelEventType QelWindowObject::DrawFocus(const QelRegion& area, QelEventType code)
+{
+    return screenObject || !parent ? code : parent->DrawFocus(area, code);
+}
+
+} // namespace qel
