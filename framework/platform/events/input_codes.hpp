@@ -70,10 +70,8 @@ enum : int {
     M_LEFT_CHANGE = 0x1000, ///< the button has just gone down or come up
     M_RIGHT_CHANGE = 0x2000,
     M_MIDDLE_CHANGE = 0x4000,
-};
 
-/// The button states that the mouse reports.
-enum : int {
+    // The states that the mouse reports
     MOUSE_MOVE = 0,
     MOUSE_LEFT_PRESS = M_LEFT | M_LEFT_CHANGE,
     MOUSE_LEFT_DRAG = M_LEFT,
