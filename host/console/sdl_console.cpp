@@ -90,7 +90,7 @@ std::vector<SDL_Event> TakeSdlEvents()
     return events;
 }
 
-/// Plays a square wave and returns when it has ended. The sound system is let go again, as it never rests.
+/// Plays a square wave, on a thread of its own. The sound system is let go afterwards, as it never rests.
 void PlayTone(int hertz, Milliseconds duration)
 {
     constexpr int sampleRate = 44100;
@@ -101,13 +101,11 @@ void PlayTone(int hertz, Milliseconds duration)
     for (std::size_t index = 0; index < samples.size(); ++index)
         samples[index] = 2 * index * hertz / sampleRate % 2 == 0 ? loudness : -loudness;
 
-    if (SDL_AudioInit(nullptr) != 0)
-        return;
     SDL_AudioSpec format = {};
     format.freq = sampleRate;
     format.format = AUDIO_S16SYS;
     format.channels = 1;
-    if (SDL_GetNumAudioDevices(SDL_FALSE) > 0) {
+    if (SDL_AudioInit(nullptr) == 0 && SDL_GetNumAudioDevices(SDL_FALSE) > 0) {
         if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0)) {
             SDL_QueueAudio(device, samples.data(), samples.size() * sizeof(Sint16));
             SDL_PauseAudioDevice(device, SDL_FALSE);
@@ -115,6 +113,7 @@ void PlayTone(int hertz, Milliseconds duration)
         }
     }
     SDL_AudioQuit();
+    SDL_TLSCleanup();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/probe_drawing.hpp"
+#include "platform/desktop/input_probe.hpp"
 #include "platform/display/display_fixture.hpp"
 #include "support/virtual_desktop.hpp"
 
@@ -67,8 +67,10 @@ TEST_F(Desktop, ALargeOneZoomsTheWindowAndADragMayLeaveIt)
 
 TEST_F(Desktop, WithoutOneTheDisplayDoesNotStart)
 {
-    EXPECT_EQ(ChildProcess({"env", "-i", INPUT_PROBE}).Finish(), 1);
-    EXPECT_EQ(ChildProcess({INPUT_PROBE}, {"DISPLAY=none", "SDL_VIDEODRIVER=dummy"}).Finish(), 1);
+    EXPECT_EQ(ChildProcess({"env", "-i", INPUT_PROBE}).Finish(), noDisplay);
+
+    const Words invisible = {"DISPLAY=none", "SDL_VIDEODRIVER=dummy", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+    EXPECT_EQ(ChildProcess({INPUT_PROBE}, invisible).Finish(), noDisplay);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Opens a real window and writes a line for each key, press and release that it receives.
 
-#include "platform/desktop/probe_drawing.hpp"
+#include "platform/desktop/input_probe.hpp"
 
 #include "foundation/core/globals.hpp"
 #include "platform/devices/beep.hpp"
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 {
     QelScreenDisplay display(argc, argv);
     if (!display.installed)
-        return 1;
+        return test::noDisplay;
     QelGlobals::display = &display;
     test::DrawProbe(display);
 

@@ -4,6 +4,9 @@
 
 namespace qel::test {
 
+/// The input probe's exit code when it cannot start; a sanitizer's is 1.
+inline constexpr int noDisplay = 2;
+
 /// What the input probe shows in its window.
 inline void DrawProbe(QelDisplay& display)
 {
