@@ -41,4 +41,18 @@ int Sscanf(const QelIChar* text, const QelIChar* format, Targets*... targets)
 /// Copies the first line of a list of formats, and answers the rest of the list: null when it is used up.
 const QelIChar* NextFormat(QelIString& format, const QelIChar* list);
 
+/// Tries the formats of a list up to its first empty line, and answers whether an attempt succeeded.
+template <class Attempt>
+bool AnyFormat(const QelIChar* list, Attempt attempt)
+{
+    for (QelIString format; list;) {
+        list = NextFormat(format, list);
+        if (format.empty())
+            break;
+        if (attempt(format.c_str()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace qel

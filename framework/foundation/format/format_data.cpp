@@ -49,15 +49,12 @@ QelIString QelFormatData::FormatWith(const QelIChar* formats) const
 int QelFormatData::ScanWith(const QelIChar* text, const QelIChar* formats)
 {
     const FormatArgument target[] = {this};
-    while (formats) {
-        QelIString format;
-        formats = NextFormat(format, formats);
-        if (format.empty())
-            break;
-        if (const int assigned = ScanText(text, ForDataObject(format).c_str(), FormatArguments(target)).assigned)
-            return assigned;
-    }
-    return 0;
+    int assigned = 0;
+    AnyFormat(formats, [&](const QelIChar* format) {
+        assigned = ScanText(text, ForDataObject(format).c_str(), FormatArguments(target)).assigned;
+        return assigned != 0;
+    });
+    return assigned;
 }
 
 int QelFormatData::ScanOrClear(const QelIChar* text, const QelIChar* formats)

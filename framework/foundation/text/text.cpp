@@ -142,7 +142,7 @@ QelIString LfToCrLf(const QelIChar* text)
     return ConvertLineEnds(text, '\n', crLf);
 }
 
-QelIString IntegerToText(std::int32_t value, int radix, int minDigits)
+QelIString IntegerToText(std::int64_t value, int radix, int minDigits)
 {
     constexpr QelIStringView digits = QEL_ITEXT("0123456789abcdef");
     const auto base = static_cast<std::uint32_t>(std::clamp(radix, 2, 16));
@@ -150,7 +150,9 @@ QelIString IntegerToText(std::int32_t value, int radix, int minDigits)
     const bool complement = value < 0 && !minus;
 
     QelIString text;
-    auto rest = static_cast<std::uint32_t>(minus ? -std::int64_t{value} : value);
+    auto rest = static_cast<std::uint64_t>(value);
+    if (value < 0)
+        rest = minus ? 0 - rest : static_cast<std::uint32_t>(rest);
     do {
         text += digits[rest % base];
         rest /= base;

@@ -32,7 +32,7 @@ QelIString CrLfToLf(const QelIChar* text);
 QelIString CrToCrLf(const QelIChar* text);
 QelIString LfToCrLf(const QelIChar* text);
 
-/// The value in a radix from 2 to 16. Only decimal has a sign; the others show the two's complement.
-QelIString IntegerToText(std::int32_t value, int radix = 10, int minDigits = 0);
+/// The value in a radix from 2 to 16. Only decimal has a sign; the others show the 32-bit two's complement.
+QelIString IntegerToText(std::int64_t value, int radix = 10, int minDigits = 0);
 
 } // namespace qel
