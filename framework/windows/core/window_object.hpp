@@ -453,6 +453,10 @@ public:
     DrawingPass& operator=(const DrawingPass&) = delete;
     ~DrawingPass() { QelWindowObject::EndDraw(); }
 
+    /// Keeps what follows inside the area, as well as inside what the ancestors let be seen. The display's own
+    /// `SetClip` forgets the latter.
+    static void NarrowClip(const QelRegion& area);
+
     QelRegion region;
 };
 

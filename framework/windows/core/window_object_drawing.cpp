@@ -23,6 +23,13 @@ void DrawRing(QelDisplay& display, QelRegion& area, QelColor topLeft, QelColor b
 
 } // namespace
 
+void DrawingPass::NarrowClip(const QelRegion& area)
+{
+    QelRegion clip;
+    QelGlobals::display->Clip().Intersect(area, clip);
+    QelGlobals::display->SetClip(clip);
+}
+
 QelRegion QelWindowObject::BeginDraw()
 {
     QelRegion clip = display->Bounds();
