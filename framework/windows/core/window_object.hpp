@@ -300,6 +300,7 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
     /// Moves `area` from the coordinates that `object` counts in to the screen's, and narrows `clip` to what this
     /// object and its ancestors let be seen.
     virtual void ClipRegion(const QelWindowObject* object, QelRegion& clip, QelRegion& area) const;
+    QelRegion CaretClip(const QelRegion& screen) const override;
     virtual QelRegion DrawRegion(const QelWindowObject* object, std::optional<QelRegion> area = {}) const;
 
     // These draw within an open pass. The border and the shadow shrink the region to what they enclose.

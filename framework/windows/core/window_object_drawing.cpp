@@ -53,6 +53,14 @@ void QelWindowObject::ClipRegion(const QelWindowObject*, QelRegion& clip, QelReg
     area = area.Moved(whole.left, whole.top);
 }
 
+QelRegion QelWindowObject::CaretClip(const QelRegion& screen) const
+{
+    QelRegion clip = screen;
+    QelRegion area = OwnArea();
+    QelWindowObject::ClipRegion(this, clip, area);
+    return clip;
+}
+
 QelRegion QelWindowObject::DrawRegion(const QelWindowObject* object, std::optional<QelRegion> area) const
 {
     const QelRegion result = area.value_or(object ? object->region : region);
