@@ -102,6 +102,11 @@ std::string ParentDirectory(const std::string& path)
     return fs::path(path).parent_path();
 }
 
+std::string SiblingPath(const std::string& path, const std::string& name)
+{
+    return fs::path(path).replace_filename(name);
+}
+
 bool MakeDirectory(const std::string& path)
 {
     return mkdir(path.c_str(), newDirectoryPermissions) == 0;

@@ -36,6 +36,8 @@ std::string AbsolutePath(const std::string& path);
 std::string FollowLinks(const std::string& path);
 /// The path without its last name; empty when it has no directory.
 std::string ParentDirectory(const std::string& path);
+/// The path with another last name.
+std::string SiblingPath(const std::string& path, const std::string& name);
 
 bool MakeDirectory(const std::string& path);
 /// Removes an empty directory.

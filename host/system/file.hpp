@@ -19,7 +19,7 @@ enum class OpenMode {
 /// have succeeded only after `Flush`, `Sync` or `Close`.
 class File {
 public:
-    /// Null when it cannot be opened, or is a directory.
+    /// Null when it cannot be opened, or is a directory. `errno` is `EEXIST` when `CreateNew` found the name taken.
     static std::unique_ptr<File> Open(const std::string& path, OpenMode mode);
 
     File(const File&) = delete;

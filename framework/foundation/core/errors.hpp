@@ -24,4 +24,10 @@ enum QelErrorCode : int {
     ERROR_FAILED = -1,      ///< a failure without a more particular reason
 };
 
+/// The answer of a call that tells only whether it succeeded.
+constexpr int StatusCode(bool succeeded)
+{
+    return succeeded ? ERROR_NONE : ERROR_FAILED;
+}
+
 } // namespace qel

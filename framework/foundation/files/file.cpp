@@ -50,6 +50,16 @@ bool QelFile::Expect(std::int64_t bytes)
     return available;
 }
 
+std::int64_t QelFile::SeekTarget(int offset, SeekFrom origin)
+{
+    switch (origin) {
+    case SeekFrom::Start: return offset;
+    case SeekFrom::Current: return std::int64_t{Tell()} + offset;
+    case SeekFrom::End: return std::int64_t{Length()} + offset;
+    }
+    return Tell();
+}
+
 int QelFile::ReadInt8(std::int8_t& value)
 {
     return ReadLittleEndian(*this, value);
@@ -182,15 +192,15 @@ int QelFile::WriteString(const QelIChar* text)
         return 0;
     }
 
+    const int length = static_cast<int>(characters.size());
     const bool wide = std::ranges::any_of(characters, [](QelIChar character) { return CodeOf(character) > UCHAR_MAX; });
-    std::vector<std::uint8_t> bytes;
-    for (const QelIChar character : characters) {
-        bytes.push_back(static_cast<std::uint8_t>(character));
-        if (wide)
-            bytes.push_back(CodeOf(character) >> CHAR_BIT);
-    }
-    const int headerBytes = WriteUInt16(characters.size() | (wide ? wideStringBit : 0));
-    return headerBytes + WriteBlock(bytes.data(), 1, static_cast<int>(bytes.size()));
+    int count = WriteUInt16(length | (wide ? wideStringBit : 0));
+    if constexpr (!wideBuild)
+        return count + WriteBlock(characters.data(), 1, length);
+
+    for (const QelIChar character : characters)
+        count += wide ? WriteUInt16(character) : WriteUInt8(character);
+    return count;
 }
 
 int QelFile::WriteBlock(const void* buffer, int size, int count)

@@ -27,6 +27,7 @@ enum class SeekFrom { Start, Current, End };
 class QelFile : public QelElement {
 public:
     static constexpr int noLimit = -1;
+    static constexpr int maxLength = 0x7FFFFFFF;
     static constexpr int maxStringLength = 0x7FFF;
 
     explicit QelFile(QelFileMode mode) : mode(mode) {}
@@ -82,6 +83,9 @@ public:
     int WriteInt(int value) { return WriteInt32(value); }
 
 protected:
+    /// The position that a `Seek` asks for, which may lie outside the file.
+    std::int64_t SeekTarget(int offset, SeekFrom origin);
+
     int error = ERROR_NONE;
     QelFileMode mode;
 

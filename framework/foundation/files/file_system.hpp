@@ -26,6 +26,16 @@ struct QelFindInfo {
 
     bool IsDirectory() const { return (attributes & ATTRIBUTE_DIRECTORY) != 0; }
 
+    /// Forgets the entry and keeps the search.
+    void ClearEntry()
+    {
+        name.clear();
+        stringID = {};
+        numberID = 0;
+        length = -1;
+        attributes = 0;
+    }
+
     QelIString name;
     OwnedText stringID;
     QelNumberID numberID = 0;

@@ -1,5 +1,6 @@
 #include "foundation/storage/data_persistence.hpp"
 
+#include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/stream_locator.hpp"
 
 namespace qel {

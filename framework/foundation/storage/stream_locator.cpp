@@ -1,19 +1,16 @@
 #include "foundation/storage/stream_locator.hpp"
 
+#include "foundation/storage/entry_names.hpp"
+
 namespace qel {
 namespace {
 
-constexpr const QelIChar* parentDirectory = QEL_ITEXT("..");
+constexpr const QelIChar* objectStream = QEL_ITEXT("objectData");
 
 } // namespace
 
-bool IsEntryName(QelIStringView name)
-{
-    return !name.empty() && name != QEL_ITEXT(".") && name != parentDirectory && name.find('~') == name.npos;
-}
-
 StreamLocator::StreamLocator(QelPersistenceLevel& level, const QelIChar* name, const QelIChar* suffix)
-    : level(level), name(name), streamName(level.levelType == LevelType::Stream ? name : QEL_ITEXT("objectData")),
+    : level(level), name(name), streamName(level.levelType == LevelType::Stream ? name : objectStream),
       // The streams under other suffixes, such as the other languages of a set, must stay.
       replacesDirectory((level.mode & FILE_CREATE) && !suffix)
 {
@@ -49,7 +46,8 @@ bool StreamLocator::EnterDirectory(QelFileSystem& fileSystem, bool mayStartHere)
         return EnterClassDirectory(fileSystem, Writing() && mayStartHere) &&
                (level.levelType == LevelType::ClassStream || EnterObjectDirectory(fileSystem, {}, Writing()));
     case LevelType::Child:
-        if (!EnterObjectDirectory(fileSystem, ClassTag(), Writing() && mayStartHere))
+        // A child of that name would take the place of its parent's own stream.
+        if (View(name) == objectStream || !EnterObjectDirectory(fileSystem, ClassTag(), Writing() && mayStartHere))
             return false;
         level.returnDir = parentDirectory;
         return true;
@@ -63,7 +61,7 @@ bool StreamLocator::EnterClassDirectory(QelFileSystem& fileSystem, bool mayCreat
     if (!IsEntryName(View(level.className)))
         return false;
 
-    const QelIString path = QEL_ITEXT("~") + QelIString(level.className);
+    const QelIString path = rootDirectory + QelIString(level.className);
     if (fileSystem.ChDir(path.c_str()) == 0)
         return true;
     return mayCreate && fileSystem.MkDir(path.c_str()) == 0 && fileSystem.ChDir(path.c_str()) == 0;

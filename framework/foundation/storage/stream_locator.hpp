@@ -4,9 +4,6 @@
 
 namespace qel {
 
-/// True for a name that denotes one entry of the current directory: not empty, not "." or "..", without "~".
-bool IsEntryName(QelIStringView name);
-
 /// Finds or makes the directory in which a level's stream belongs, and opens the stream there.
 class StreamLocator {
 public:

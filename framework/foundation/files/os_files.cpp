@@ -1,0 +1,78 @@
+#include "foundation/files/os_files.hpp"
+
+#include "foundation/core/errors.hpp"
+#include "foundation/files/paths.hpp"
+#include "foundation/i18n/code_set_data.hpp"
+#include "host/system/directories.hpp"
+#include "host/system/environment.hpp"
+
+namespace qel {
+
+std::string OsName(const QelIChar* name)
+{
+    return QelCodeSetData::Current().ConvertToOS(name);
+}
+
+QelIString InternalName(const std::string& osName)
+{
+    return QelCodeSetData::Current().ConvertFromOS(osName.c_str());
+}
+
+int OsChDir(const QelIChar* name)
+{
+    return StatusCode(host::ChangeDirectory(OsName(name)));
+}
+
+QelIString OsGetCwd()
+{
+    return InternalName(host::CurrentDirectory());
+}
+
+int OsRename(const QelIChar* oldName, const QelIChar* newName)
+{
+    return StatusCode(host::RenameFile(OsName(oldName), OsName(newName)));
+}
+
+int OsRemove(const QelIChar* name)
+{
+    const std::string path = OsName(name);
+    return StatusCode(host::RemoveFile(path) || host::RemoveDirectory(path));
+}
+
+std::unique_ptr<host::File> OsOpenFile(const QelIChar* name, host::OpenMode mode)
+{
+    return host::File::Open(OsName(name), mode);
+}
+
+QelIString OsTempName()
+{
+    return MakeTempName(InternalName(host::TemporaryDirectory()).c_str());
+}
+
+QelIString OsProgramPath()
+{
+    return InternalName(host::ProgramPath());
+}
+
+bool FileExists(const QelIChar* name, bool create)
+{
+    const std::string path = OsName(name);
+    if (host::File::Open(path, host::OpenMode::Read))
+        return true;
+    if (!create)
+        return false;
+    if (host::NameIsTaken(path))
+        return host::MayReplace(path);
+    return host::File::Open(path, host::OpenMode::CreateNew) && host::RemoveFile(path);
+}
+
+QelIString MakeTempName(const QelIChar* directory)
+{
+    for (int number = 0;; ++number) {
+        QelIString name = AppendPath(directory, TempFileName(number).c_str());
+        if (!host::NameIsTaken(OsName(name.c_str())))
+            return name;
+    }
+}
+
+} // namespace qel

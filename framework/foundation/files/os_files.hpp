@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/text/ichar.hpp"
+#include "host/system/file.hpp"
+
+// The operating system's file services, for names in the internal code set. An `int` is 0 on success, else -1.
+
+namespace qel {
+
+// A name on its way through the current code set, out and in.
+std::string OsName(const QelIChar* name);
+QelIString InternalName(const std::string& osName);
+
+int OsChDir(const QelIChar* name);
+/// Empty when the current directory cannot be found.
+QelIString OsGetCwd();
+int OsRename(const QelIChar* oldName, const QelIChar* newName);
+/// Removes a file or an empty directory.
+int OsRemove(const QelIChar* name);
+/// Null when it cannot be opened.
+std::unique_ptr<host::File> OsOpenFile(const QelIChar* name, host::OpenMode mode);
+/// A free name in the system's directory for temporary files.
+QelIString OsTempName();
+/// The running executable, with links resolved.
+QelIString OsProgramPath();
+
+/// Whether the file can be read or, with `create`, could be written. Nothing is left changed.
+bool FileExists(const QelIChar* name, bool create = false);
+/// The first `TempFileName` that is free in the directory, joined to it.
+QelIString MakeTempName(const QelIChar* directory);
+
+} // namespace qel

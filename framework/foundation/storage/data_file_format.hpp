@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/storage/directory_element.hpp"
+
+// The bytes of a ".vdf" file, as docs/file-format.md describes them.
+
+namespace qel {
+
+inline constexpr std::uint8_t dataFileMajorVersion = 5;
+inline constexpr std::uint8_t dataFileMinorVersion = wideBuild ? 6 : 1;
+
+constexpr std::uint16_t DataFileVersion(std::uint8_t major = dataFileMajorVersion,
+                                        std::uint8_t minor = dataFileMinorVersion)
+{
+    return major << 8 | minor;
+}
+
+struct DataFileContents {
+    std::uint16_t version = 0;
+    /// Null when the file is not a whole data file of this major version. Its extents refer to the file.
+    std::unique_ptr<QelDirectoryElement> root;
+};
+
+DataFileContents ReadDataFile(QelFile& file);
+
+/// Writes the tree, with the bytes of all its entries, into an empty file and answers the error. The tree is not
+/// changed.
+int WriteDataFile(QelFile& file, const QelDirectoryElement& root);
+
+/// Makes every entry refer to where `WriteDataFile` has put its bytes.
+void RelocateExtents(QelDirectoryElement& root, QelFile& file);
+
+} // namespace qel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/files/file.hpp"
+
+// The names that paths inside a storage are made of.
+
+namespace qel {
+
+inline constexpr QelIChar entrySeparator = '~';
+inline constexpr const QelIChar* rootDirectory = QEL_ITEXT("~");
+inline constexpr const QelIChar* sameDirectory = QEL_ITEXT(".");
+inline constexpr const QelIChar* parentDirectory = QEL_ITEXT("..");
+
+/// True for a name that can be stored and denotes one entry of a directory: not empty, not "." or "..", without "~".
+constexpr bool IsEntryName(QelIStringView name)
+{
+    return !name.empty() && name.size() <= QelFile::maxStringLength && name != sameDirectory &&
+           name != parentDirectory && name.find(entrySeparator) == name.npos;
+}
+
+} // namespace qel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/core/lifetime.hpp"
+#include "foundation/storage/directory_element.hpp"
+
+#include <vector>
+
+namespace qel {
+
+/// An open object of a storage. Its bytes are held in memory, and changes reach the storage when `QelStorage::Close`
+/// has the file back.
+class QelStorageFile : public QelFile {
+public:
+    /// Reads the entry's bytes. Without an entry, or when they cannot be read, the file is empty and belongs nowhere.
+    explicit QelStorageFile(QelFileMode mode, QelDirectoryElement* entry = nullptr);
+
+    /// Null once the entry has been removed.
+    QelDirectoryElement* Entry() const { return entry; }
+    bool Modified() const { return modified; }
+    const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+
+    int Length() override { return static_cast<int>(bytes.size()); }
+    int Tell() override { return position; }
+    /// Stops at either end of the file, and always succeeds.
+    int Seek(int offset, SeekFrom origin = SeekFrom::Start) override;
+    int ReadBytes(void* buffer, int count) override;
+    int WriteBytes(const void* buffer, int count) override;
+
+private:
+    WeakPointer<QelDirectoryElement> entry;
+    std::vector<std::uint8_t> bytes;
+    int position = 0;
+    bool modified = false;
+};
+
+} // namespace qel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/files/disk_file.hpp"
+
+namespace qel {
+
+/// A new disk file under a scratch name that nothing else has. It is removed with this object unless it has been
+/// given a lasting name. Paths here are the operating system's own bytes.
+class TemporaryFile {
+public:
+    /// Made in the directory of `companion` and, so that it shows nobody more than that file does, with its
+    /// permissions if it exists. Null when it cannot be made.
+    static std::unique_ptr<TemporaryFile> Beside(const std::string& companion);
+
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    QelDiskFile& File() { return file; }
+    const std::string& Path() const { return path; }
+
+    /// Puts the file in the place of the target in one step; false when nothing has changed.
+    bool Replace(const std::string& target);
+
+private:
+    TemporaryFile(std::string path, std::unique_ptr<host::File> handle);
+
+    std::string path; ///< empty once the file has its lasting name
+    QelDiskFile file;
+};
+
+} // namespace qel
