@@ -4,6 +4,7 @@
 
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
+#include "windows/core/auto_repeat.hpp"
 #include "windows/core/drag_and_drop.hpp"
 #include "windows/core/help_stub.hpp"
 #include "windows/core/move_size_tracker.hpp"
@@ -161,6 +162,7 @@ QelEventType QelWindowObject::Deregister()
 QelEventType QelWindowObject::Deinitialize()
 {
     MoveSizeTracker::Abandon(*this);
+    AutoRepeat::Stop(*this);
     if (windowManager) {
         for (auto* role : {&windowManager->pointerObject, &windowManager->captureObject, &windowManager->cursorObject,
                            &windowManager->dragObject}) {
