@@ -4,6 +4,7 @@
 #include "foundation/values/time_data.hpp"
 #include "host/system/clock.hpp"
 #include "support/format_support.hpp"
+#include "support/scratch_storage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,24 @@ TEST_F(UTimeData, IsAConversionOfSprintfAndSscanf)
     EXPECT_EQ(Sscanf(QEL_ITEXT("at 1/2/2003 16:05:06, 7"), QEL_ITEXT("at %U, %d"), &value, &number), 2);
     EXPECT_EQ(Sprintf(QEL_ITEXT("[%U] %d%U"), &value, number, number), Internal("[01/02/2003 04:05:06 p.m.] 7"));
     EXPECT_EQ(Sscanf(QEL_ITEXT("soon"), QEL_ITEXT("%U"), &value), 0);
+}
+
+TEST_F(UTimeData, IsStoredAsTwelveBytes)
+{
+    test::ScratchStorage scratch;
+    QelUTimeData value(2000, 1, 1, 0, 0, 0, 258);
+    value.SetBaseYear(1900);
+    value.SetZone(-2);
+    const auto copy = scratch.RoundTrip(value);
+    EXPECT_EQ(Shown(*copy), Shown(value));
+    EXPECT_EQ(copy->BaseYear(), 1900);
+    EXPECT_EQ(copy->Zone(), -2);
+    EXPECT_EQ(scratch.Bytes(value.StringID()), std::string("\x59\x68\x25\0\2\1\0\0\x6C\7\xFE\xFF", 12));
+
+    QelDateData date(1582, 10, 15);
+    QelTimeData empty(0, 0, 0, 0);
+    EXPECT_EQ(Shown(*scratch.RoundTrip(date), "%D"), "10/15/1582");
+    EXPECT_TRUE(scratch.RoundTrip(empty)->Empty());
 }
 
 } // namespace
