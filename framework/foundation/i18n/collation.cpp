@@ -124,9 +124,9 @@ public:
 private:
     void Add(const Weights& weights)
     {
-        bases += weights.base;
-        marks += weights.mark;
-        forms += weights.form;
+        bases.push_back(weights.base);
+        marks.push_back(weights.mark);
+        forms.push_back(weights.form);
     }
 
     std::uint8_t position = 0;

@@ -90,8 +90,10 @@ QelLanguageData::QelLanguageData(const QelMessageEntry* table, bool staticData) 
     QelLanguageData::SetMessages(table);
 }
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): the messages that were handed out are not copied
 QelLanguageData::QelLanguageData(const QelLanguageData& other) : QelDataRecord()
 {
+    SetNumberID(other.NumberID());
     QelLanguageData::Assign(other);
 }
 

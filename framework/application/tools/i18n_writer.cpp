@@ -1,0 +1,59 @@
+// Writes the internationalisation file: the built-in locale, and the English table of every set of messages.
+
+#include "foundation/i18n/code_set_data.hpp"
+#include "foundation/i18n/language_manager.hpp"
+#include "foundation/i18n/locale_data.hpp"
+#include "foundation/storage/data_persistence.hpp"
+#include "foundation/storage/storage.hpp"
+#include "foundation/values/date_names.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qel {
+namespace {
+
+/// Every set of messages in the framework, one a line.
+constexpr const QelMessageSet* messageSets[] = {
+    &dayMessages,   // QelDayStrings
+    &monthMessages, // QelMonthStrings
+    &timeMessages,  // QelTimeStrings
+};
+
+bool Store(QelData&& data, const QelIChar* name, QelDataPersistence& persistence)
+{
+    data.SetStringID(name);
+    data.Write(persistence);
+    return data.Error() == ERROR_NONE;
+}
+
+bool WriteI18nFile(const QelIString& path)
+{
+    QelStorage storage(path.c_str(), FILE_REPLACE);
+    QelDataPersistence persistence(&storage);
+    if (!Store(QelLocaleData(), QelLocaleData::builtInName, persistence))
+        return false;
+
+    persistence.PushName(QelLanguageManager::defaultLanguage);
+    for (const QelMessageSet* set : messageSets) {
+        if (!Store(QelLanguageData(set->table), set->name, persistence))
+            return false;
+    }
+    return storage.Save() == ERROR_NONE;
+}
+
+} // namespace
+} // namespace qel
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: i18n_writer FILE.vdf\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (!qel::WriteI18nFile(qel::QelCodeSetData::Current().ConvertFromOS(argv[1]))) {
+        std::fprintf(stderr, "i18n_writer: cannot write %s\n", argv[1]);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
