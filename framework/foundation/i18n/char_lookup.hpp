@@ -11,10 +11,10 @@ namespace qel {
 
 class QelDataPersistence;
 
-/// A byte as a character. In the wide build it keeps its sign, so that it cannot be taken for a letter.
+/// A byte as a character. The first 256 characters of Unicode are those of ISO-8859-1.
 constexpr QelIChar Widened(char byte)
 {
-    return static_cast<QelIChar>(static_cast<signed char>(byte));
+    return static_cast<QelIChar>(static_cast<unsigned char>(byte));
 }
 
 /// One direction of a translation between one-byte codes. An entry of 0 leaves its code unchanged.

@@ -47,7 +47,13 @@ QelCodeSetData::QelCodeSetData(const QelCharLookup::Entry* isoToLocalTable, cons
 QelCodeSetData::QelCodeSetData(const QelCodeSetData& other)
     : QelI18nData(other), isoToLocal(CopyOf(other.isoToLocal)), localToIso(CopyOf(other.localToIso)),
       separator(other.separator)
-{}
+{
+#ifdef QEL_WIDE
+    unicodeToLocal = CopyOf(other.unicodeToLocal);
+    localToUnicode = CopyOf(other.localToUnicode);
+    highByte = other.highByte;
+#endif
+}
 
 QelCodeSetData::QelCodeSetData(const QelIChar* name, QelDataPersistence& persistence)
     : QelI18nData(name, BeginLevel<QelCodeSetData>(persistence, LevelType::TopLevel))
@@ -58,15 +64,28 @@ QelCodeSetData::QelCodeSetData(const QelIChar* name, QelDataPersistence& persist
 
     isoToLocal = std::make_unique<QelCharLookup>(name, isoToLocalName, persistence);
     localToIso = std::make_unique<QelCharLookup>(name, localToIsoName, persistence);
+#ifdef QEL_WIDE
+    // This build can do without the one-byte lookups, but not without either of these.
+    unicodeToLocal = std::make_unique<QelWcharLookup>(name, unicodeToLocalName, persistence);
+    localToUnicode = std::make_unique<QelWcharLookup>(name, localToUnicodeName, persistence);
+    persistence.SetError(unicodeToLocal->Error() != ERROR_NONE ? unicodeToLocal->Error() : localToUnicode->Error());
+#else
     // Opening the second lookup has hidden any damage to the first.
     if (isoToLocal->Error() == ERROR_FILE_READ)
         persistence.SetError(ERROR_FILE_READ);
+#endif
 }
 
 void QelCodeSetData::Write(QelDataPersistence& persistence)
 {
     const PersistenceLevel level(persistence, *this, LevelType::TopLevel);
     QelI18nData::Write(persistence);
+#ifdef QEL_WIDE
+    if (unicodeToLocal && level.File())
+        unicodeToLocal->WriteAs(unicodeToLocalName, persistence);
+    if (localToUnicode && level.File())
+        localToUnicode->WriteAs(localToUnicodeName, persistence);
+#endif
     for (QelCharLookup* lookup : {isoToLocal.get(), localToIso.get()}) {
         if (lookup && level.File())
             lookup->Write(persistence);
@@ -96,6 +115,10 @@ QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
 
 int QelCodeSetData::ConvertCharToOS(QelIChar character, char (&output)[maxCharBytes + 1]) const
 {
+#ifdef QEL_WIDE
+    if (unicodeToLocal)
+        return unicodeToLocal->TranslateChar(character, output);
+#endif
     output[0] = static_cast<char>(character);
     const int count = isoToLocal ? isoToLocal->TranslateChar(character, output) : 1;
     output[count] = '\0';
@@ -104,6 +127,10 @@ int QelCodeSetData::ConvertCharToOS(QelIChar character, char (&output)[maxCharBy
 
 int QelCodeSetData::ConvertCharFromOS(const char* input, QelIChar& output) const
 {
+#ifdef QEL_WIDE
+    if (localToUnicode)
+        return localToUnicode->Translate(input, output);
+#endif
     output = Widened(*input);
     return localToIso ? localToIso->Translate(input, output) : 1;
 }
@@ -159,8 +186,12 @@ QelCodeSetData* QelCodeSetData::Find(const QelIChar* name, int* readError)
 void QelCodeSetData::MakeCurrent(QelCodeSetData* codeSet)
 {
     RegisterStaticRelease(ReleaseCodeSet);
-    const char separatorBytes[] = {hostSeparator, '\0'};
-    codeSet->ConvertCharFromOS(separatorBytes, codeSet->separator);
+    const QelIChar localSeparator[] = {hostSeparator, '\0'};
+#ifdef QEL_WIDE
+    codeSet->ConvertWideCharFromOS(localSeparator, codeSet->separator);
+#else
+    codeSet->ConvertCharFromOS(localSeparator, codeSet->separator);
+#endif
     CurrentCodeSet().Reset(codeSet);
 }
 

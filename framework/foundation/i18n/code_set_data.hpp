@@ -3,6 +3,10 @@
 #include "foundation/i18n/char_lookup.hpp"
 #include "foundation/i18n/i18n_data.hpp"
 
+#ifdef QEL_WIDE
+#include "foundation/wide/wchar_lookup.hpp"
+#endif
+
 namespace qel {
 
 /// The translation between internal text and the bytes of the operating system. One code set is current for the
@@ -47,6 +51,35 @@ class QelCodeSetData : public QelI18nData {
 
     std::unique_ptr<QelCharLookup> isoToLocal;
     std::unique_ptr<QelCharLookup> localToIso;
+
+#ifdef QEL_WIDE
+    // The same conversions with each local code in one 16-bit unit. The two for a single character answer 1.
+    std::u16string ConvertWideToOS(const char16_t* text) const;
+    std::u16string ConvertWideFromOS(const char16_t* codes) const;
+    int ConvertWideCharToOS(char16_t character, char16_t (&output)[2]) const;
+    int ConvertWideCharFromOS(const char16_t* input, char16_t& output) const;
+
+    // These go past the tables: a byte gets `highByte` above it, and a unit is cut to its low byte.
+    std::u16string WidenText(const char* bytes) const;
+    std::string NarrowText(const char16_t* text) const;
+
+    /// The number of bytes in a local code that begins with this byte.
+    int CharLength(const char* input) const;
+    /// Converts whole characters while they leave room for a 0, which follows only a text that fitted. Answers the
+    /// number of bytes. A negative size promises two bytes for each character, and one more.
+    int WideToMultiByte(char* buffer, const char16_t* text, int size) const;
+    /// Converts at most `count` characters and answers their number; a 0 follows when they were fewer. A negative
+    /// count stands for the number of bytes.
+    int MultiByteToWide(char16_t* buffer, const char* bytes, int count) const;
+
+    static constexpr const QelIChar* unicodeToLocalName = u"unicodeToLocal";
+    static constexpr const QelIChar* localToUnicodeName = u"localToUnicode";
+
+    // Where they are present, they take the place of the one-byte lookups.
+    std::unique_ptr<QelWcharLookup> unicodeToLocal;
+    std::unique_ptr<QelWcharLookup> localToUnicode;
+    std::uint8_t highByte = 0;
+#endif
 
 private:
     static constexpr char hostSeparator = '/';
