@@ -1,0 +1,142 @@
+#include "foundation/core/globals.hpp"
+#include "foundation/files/disk_file.hpp"
+#include "foundation/files/disk_file_system.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
+#include "foundation/files/search_path.hpp"
+#include "host/system/environment.hpp"
+#include "support/temporary_directory.hpp"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace qel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Paths, SplitPathFindsTheFourParts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/dir/file.vdf", "/dir|file.vdf||"},
+        {"/file", "/|file||"},
+        {"C:/file", "C:/|file||"},
+        {"C:file", "C:|file||"},
+        {"12:30.vdf", "|12:30.vdf||"},
+        {"file.vdf~A~B", "|file.vdf|~A|~B"},
+        {"a~b/file~A", "a~b|file||~A"},
+        {"~A~B", "|~A~B||"},
+    };
+    for (const auto& [path, expected] : cases) {
+        const PathParts parts = SplitPath(InternalName(path).c_str());
+        std::string joined = OsName(parts.directory.c_str());
+        for (const QelIString& part : {parts.fileName, parts.objectPath, parts.objectName})
+            joined += '|' + OsName(part.c_str());
+        EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST(Paths, ExtensionsBelongToTheLastName)
+{
+    EXPECT_EQ(ChangeExtension(QEL_ITEXT("a.b/file"), QEL_ITEXT("vdf")), QEL_ITEXT("a.b/file.vdf"));
+    EXPECT_EQ(ChangeExtension(QEL_ITEXT("file."), QEL_ITEXT(".vdf")), QEL_ITEXT("file.vdf"));
+    EXPECT_EQ(ChangeExtension(QEL_ITEXT("file.tar.gz"), nullptr), QEL_ITEXT("file.tar"));
+    EXPECT_EQ(AppendPath(QEL_ITEXT("/"), QEL_ITEXT("a.x"), QEL_ITEXT("cpp")), QEL_ITEXT("/a.cpp"));
+    EXPECT_EQ(AppendPath(QEL_ITEXT("/notes:"), QEL_ITEXT("a.x")), QEL_ITEXT("/notes:/a.x"));
+    EXPECT_EQ(AppendPath(nullptr, QEL_ITEXT("a")), QEL_ITEXT("a"));
+}
+
+class Disk : public testing::Test {
+protected:
+    std::vector<std::string> List(const QelIChar* pattern)
+    {
+        std::vector<std::string> found;
+        QelFindInfo info;
+        for (int end = disk.FindFirst(info, pattern); !end; end = disk.FindNext(info, pattern))
+            found.push_back(OsName(info.name.c_str()) + (info.IsDirectory() ? "/" : ':' + std::to_string(info.length)));
+        return found;
+    }
+
+    static std::vector<std::string> Describe(const QelPath& path)
+    {
+        std::vector<std::string> elements;
+        for (const QelPathElement* element : path)
+            elements.push_back(OsName(element->StringID()) + '=' + OsName(element->Path()));
+        return elements;
+    }
+
+    test::TemporaryDirectory directory;
+    QelDiskFileSystem disk;
+};
+
+TEST_F(Disk, ListingsAreSortedAndLeaveOutDotNames)
+{
+    for (const char* name : {"b.vdf", "README", ".hidden.vdf", "Sub/gr\xC3\xBCn~1.vdf"})
+        directory.Write(name, "abc");
+
+    EXPECT_THAT(List(QEL_ITEXT("*.*")), ElementsAre("README:3", "Sub/", "b.vdf:3"));
+    EXPECT_THAT(List(QEL_ITEXT("*.vdf")), ElementsAre("b.vdf:3"));
+    EXPECT_THAT(List(QEL_ITEXT("missing/*")), ElementsAre());
+
+    QelFindInfo info;
+    ASSERT_EQ(disk.FindFirst(info, QEL_ITEXT("Sub/*")), 0);
+    const QelDiskFile file(AppendPath(QEL_ITEXT("Sub"), info.name.c_str()).c_str(), FILE_READ);
+    EXPECT_EQ(file.Error(), ERROR_NONE);
+    EXPECT_EQ(file.StringID(), info.name);
+}
+
+TEST_F(Disk, RemovingATreeTakesThatTreeAlone)
+{
+    directory.Write("precious/file", "");
+    directory.Write("tree/inner/.hidden", "");
+    ASSERT_EQ(symlink("../precious", "tree/link"), 0);
+
+    for (const QelIChar* path : {QEL_ITEXT("missing"), QEL_ITEXT(""), QEL_ITEXT("."), QEL_ITEXT("tree/.."),
+                                 QEL_ITEXT("tree/link"), QEL_ITEXT("tree/link/"), QEL_ITEXT("precious/file")})
+        EXPECT_EQ(disk.RmDir(path, true), -1);
+    EXPECT_EQ(disk.RmDir(QEL_ITEXT("tree")), -1);
+    EXPECT_EQ(disk.RmDir(QEL_ITEXT("tree"), true), 0);
+    EXPECT_THAT(directory.Names(), ElementsAre("precious"));
+    EXPECT_THAT(directory.Names("precious"), ElementsAre("file"));
+}
+
+TEST_F(Disk, ProbingNamesChangesNothing)
+{
+    directory.Write("KTMP0.$$$", "kept");
+    EXPECT_EQ(MakeTempName(nullptr), QEL_ITEXT("KTMP1.$$$"));
+    EXPECT_TRUE(FileExists(QEL_ITEXT("KTMP0.$$$"), true));
+    EXPECT_FALSE(FileExists(QEL_ITEXT("new")));
+    EXPECT_TRUE(FileExists(QEL_ITEXT("new"), true));
+    EXPECT_FALSE(FileExists(QEL_ITEXT("missing/new"), true));
+    EXPECT_THAT(directory.Names(), ElementsAre("KTMP0.$$$"));
+}
+
+TEST_F(Disk, APathVariableIsCutAtSemicolonsElseAtColons)
+{
+    const host::ScopedEnvironment semicolons("QEL_PATH", "/a:b;;/c");
+    const host::ScopedEnvironment colons("MORE", "/d:/e");
+    const host::ScopedEnvironment unset("NONE", nullptr);
+    QelPath path(QEL_ITEXT("/opt/program"));
+    EXPECT_TRUE(path.AddEnvironmentPath(QEL_ITEXT("MORE")));
+    EXPECT_FALSE(path.AddEnvironmentPath(QEL_ITEXT("NONE")));
+    EXPECT_THAT(Describe(path), ElementsAre("cwd=" + directory.Path(), "pwd=/opt", "QEL_PATH=/a:b",
+                                            "QEL_PATH=", "QEL_PATH=/c", "MORE=/d", "MORE=/e"));
+}
+
+TEST_F(Disk, OnlyABareNameThatIsNotCreatedIsSearchedFor)
+{
+    directory.Write("lib/file", "kept");
+    disk.MkDir(QEL_ITEXT("file"));
+    QelPath path(QEL_ITEXT("lib/program"));
+    const ScopedValue searchPath(QelGlobals::searchPath, &path);
+
+    EXPECT_EQ(View(QelDiskFile(QEL_ITEXT("file"), FILE_READ_WRITE).Name()), QEL_ITEXT("lib/file"));
+    EXPECT_EQ(QelDiskFile(QEL_ITEXT("./file"), FILE_READ).Error(), ERROR_FILE_OPEN);
+    EXPECT_EQ(QelDiskFile(QEL_ITEXT("file"), FILE_CREATE).Error(), ERROR_FILE_OPEN);
+    EXPECT_EQ(QelDiskFile(QEL_ITEXT("file"), FILE_APPEND).Error(), ERROR_FILE_OPEN);
+    EXPECT_EQ(directory.Read("lib/file"), "kept");
+    EXPECT_TRUE(FileExists(OsProgramPath().c_str()));
+}
+
+} // namespace
+} // namespace qel

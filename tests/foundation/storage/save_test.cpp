@@ -1,0 +1,260 @@
+#include "foundation/core/globals.hpp"
+#include "foundation/files/search_path.hpp"
+#include "host/system/directories.hpp"
+#include "host/system/io_fault.hpp"
+#include "support/scratch_storage.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qel {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+constexpr const QelIChar* dataName = QEL_ITEXT("data.vdf");
+constexpr const QelIChar* note = QEL_ITEXT("note");
+constexpr std::size_t majorVersionAt = 64;
+constexpr std::size_t minorVersionAt = 65;
+
+std::string Header(char directoryOffset)
+{
+    std::string header = wideBuild ? "Orvo Data File Version 5.1U\x1A" : "Orvo Data File Version 5.1\x1A";
+    header.resize(64);
+    return header + '\5' + (wideBuild ? '\6' : '\1') + "\xAF\x05" + directoryOffset + "\0\0\0"s;
+}
+
+const std::string rootRecord = "\1\0~\0\0\0\0\xFF\xFF\xFF\xFF\0\0\0\0\1\0"s;
+const std::string endOfChildren = "\0\0"s;
+
+int Put(QelStorage& storage, const QelIChar* path, const std::string& bytes, QelEntryTag tag = {})
+{
+    std::unique_ptr<QelFile> file = storage.Open(path, FILE_REPLACE, tag);
+    file->WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
+    return storage.Close(std::move(file));
+}
+
+std::string Get(QelStorage& storage, const QelIChar* path)
+{
+    const std::unique_ptr<QelFile> file = storage.Open(path, FILE_READ);
+    if (!file)
+        return "(missing)";
+    std::string bytes(file->Length(), '\0');
+    file->ReadBytes(bytes.data(), file->Length());
+    return bytes;
+}
+
+std::string Saved(const QelIChar* name, const QelIChar* path = note)
+{
+    QelStorage storage(name, FILE_READ);
+    return Get(storage, path);
+}
+
+class StorageSave : public testing::Test {
+protected:
+    static void SaveNote(const QelIChar* name, const std::string& text)
+    {
+        QelStorage storage(name, FILE_APPEND);
+        ASSERT_EQ(Put(storage, note, text), 0);
+        ASSERT_EQ(storage.Save(), 0);
+    }
+
+    int ErrorOnOpening(const std::string& bytes)
+    {
+        directory.Write("probe.vdf", bytes);
+        return QelStorage(QEL_ITEXT("probe"), FILE_READ).Error();
+    }
+
+    test::TemporaryDirectory directory;
+};
+
+TEST_F(StorageSave, TheFileHasItsDocumentedBytesAndNoScratchFileIsLeft)
+{
+    {
+        QelStorage storage(QEL_ITEXT("data"), FILE_REPLACE);
+        EXPECT_THAT(directory.Names(), ElementsAre("KTMP0.$$$"));
+        ASSERT_EQ(storage.Save(), 0);
+        EXPECT_EQ(directory.Read("data.vdf").size(), 91U);
+        EXPECT_EQ(directory.Read("data.vdf"), Header(72) + rootRecord + endOfChildren);
+
+        storage.MkDir(QEL_ITEXT("D"), {QEL_ITEXT("K"), 3});
+        Put(storage, QEL_ITEXT("b"), "overwritten");
+        Put(storage, QEL_ITEXT("b"), "BB");
+        Put(storage, QEL_ITEXT("D~a"), "A");
+        ASSERT_EQ(storage.Save(), 0);
+        EXPECT_EQ(directory.Read("KTMP0.$$$"), "");
+    }
+    EXPECT_THAT(directory.Names(), ElementsAre("data.vdf"));
+    EXPECT_EQ(directory.Read("data.vdf"), Header(75) + "ABB" + rootRecord +                   //
+                                              "\1\0D\1\0K\3\0\xFF\xFF\xFF\xFF\0\0\0\0\1\0"s + //
+                                              "\1\0a\0\0\0\0\x48\0\0\0\1\0\0\0\0\0"s + endOfChildren + endOfChildren +
+                                              "\1\0b\0\0\0\0\x49\0\0\0\2\0\0\0\0\0"s + endOfChildren + endOfChildren);
+}
+
+TEST_F(StorageSave, BackupsStayInTheOriginalPlaceWhenTheDirectoryChanges)
+{
+    host::MakeDirectory("elsewhere");
+    {
+        QelStorage storage(dataName, FILE_APPEND);
+        for (const char* version : {"first", "second", "third", "fourth"}) {
+            Put(storage, note, version);
+            ASSERT_EQ(storage.Save(2), 0);
+            host::ChangeDirectory(directory.Path("elsewhere"));
+        }
+        EXPECT_EQ(View(storage.Name()), dataName);
+    }
+    EXPECT_THAT(directory.Names(), ElementsAre("data.bk1", "data.bk2", "data.vdf", "elsewhere"));
+    EXPECT_THAT(directory.Names("elsewhere"), ElementsAre());
+    EXPECT_EQ(Saved(QEL_ITEXT("../data.vdf")), "fourth");
+    EXPECT_EQ(Saved(QEL_ITEXT("../data.bk1")), "third");
+    EXPECT_EQ(Saved(QEL_ITEXT("../data.bk2")), "second");
+}
+
+TEST_F(StorageSave, AFileFromTheSearchPathIsSavedWhereItWasFound)
+{
+    host::MakeDirectory("lib.d");
+    SaveNote(QEL_ITEXT("lib.d/data"), "old");
+    QelPath path(QEL_ITEXT("lib.d/program"));
+    const ScopedValue searchPath(QelGlobals::searchPath, &path);
+
+    SaveNote(dataName, "new");
+    EXPECT_THAT(directory.Names(), ElementsAre("lib.d"));
+    EXPECT_EQ(Saved(QEL_ITEXT("lib.d/data.vdf")), "new");
+}
+
+TEST_F(StorageSave, ALinkAndThePermissionsSurvive)
+{
+    SaveNote(QEL_ITEXT("real~1.vdf"), "old");
+    ASSERT_EQ(chmod("real~1.vdf", 0640), 0);
+    ASSERT_EQ(symlink("real~1.vdf", "data.vdf"), 0);
+
+    SaveNote(dataName, "new");
+    EXPECT_EQ(Saved(QEL_ITEXT("real~1.vdf")), "new");
+    struct stat status {};
+    ASSERT_EQ(lstat("real~1.vdf", &status), 0);
+    EXPECT_EQ(status.st_mode & ALLPERMS, 0640U);
+}
+
+TEST_F(StorageSave, TheNameChangesOnlyWithASuccessfulSaveAs)
+{
+    QelStorage storage;
+    Put(storage, note, "text");
+    EXPECT_EQ(storage.Save(), -1);
+    EXPECT_EQ(storage.Error(), ERROR_FILE_OPEN);
+
+    ASSERT_EQ(storage.SaveAs(QEL_ITEXT("./data")), 0);
+    host::MakeDirectory("folder.vdf");
+    EXPECT_EQ(storage.SaveAs(QEL_ITEXT("folder")), ERROR_FILE_OPEN);
+    EXPECT_EQ(storage.SaveAs(QEL_ITEXT("missing/data")), ERROR_FILE_OPEN);
+    EXPECT_EQ(View(storage.Name()), QEL_ITEXT("./data.vdf"));
+    EXPECT_EQ(View(storage.StringID()), dataName);
+
+    Put(storage, note, "later");
+    storage.ChDir(QEL_ITEXT("a routine miss"));
+    EXPECT_EQ(storage.Save(), 0);
+    EXPECT_EQ(Saved(dataName), "later");
+}
+
+TEST_F(StorageSave, AFailureAtAnyCallLeavesTheOldFileOrTheWholeNewOne)
+{
+    const std::string large(300'000, 'x');
+    int failures = 0;
+    for (int calls = 0, struck = true; struck; ++calls) {
+        SCOPED_TRACE(calls);
+        const test::TemporaryDirectory place;
+        QelStorage storage(dataName, FILE_REPLACE);
+        Put(storage, QEL_ITEXT("large"), large);
+        for (int version = 0; version < 3; ++version)
+            ASSERT_EQ(storage.Save(2), 0);
+        const std::string before = place.Read("data.vdf");
+        Put(storage, note, "new");
+
+        int answer = 0;
+        {
+            const host::IoFault fault(calls);
+            answer = storage.Save(2);
+            struck = fault.Struck();
+        }
+        if (answer != 0) {
+            ++failures;
+            EXPECT_TRUE(place.Read("data.vdf") == before);
+            EXPECT_FALSE(host::NameIsTaken("KTMP1.$$$"));
+            ASSERT_EQ(storage.Save(2), 0);
+        }
+        EXPECT_EQ(Saved(dataName), "new");
+        EXPECT_TRUE(Saved(dataName, QEL_ITEXT("large")) == large);
+        EXPECT_TRUE(place.Read("data.bk1") == before);
+
+        Put(storage, QEL_ITEXT("more"), "more");
+        ASSERT_EQ(storage.Save(), 0);
+        EXPECT_EQ(Saved(dataName) + Saved(dataName, QEL_ITEXT("more")), "newmore");
+    }
+    EXPECT_GT(failures, 10);
+}
+
+TEST_F(StorageSave, ALostWriteBlocksSavingUntilItIsMadeGood)
+{
+    SaveNote(dataName, "old");
+    QelStorage storage(dataName, FILE_READ_WRITE);
+    for (const bool rewrite : {true, false}) {
+        const std::string before = directory.Read("data.vdf");
+        {
+            const host::IoFault fault(0);
+            EXPECT_NE(Put(storage, note, "lost"), 0);
+        }
+        EXPECT_EQ(Put(storage, QEL_ITEXT("other"), "kept"), 0);
+        EXPECT_EQ(storage.Save(), -1);
+        EXPECT_EQ(directory.Read("data.vdf"), before);
+
+        EXPECT_EQ(rewrite ? Put(storage, note, "new") : storage.Remove(note), 0);
+        EXPECT_EQ(storage.Save(), 0);
+        EXPECT_EQ(Saved(dataName), rewrite ? "new" : "(missing)");
+        EXPECT_EQ(Saved(dataName, QEL_ITEXT("other")), "kept");
+    }
+}
+
+TEST_F(StorageSave, AFileCutAtAnyLengthIsRefused)
+{
+    SaveNote(dataName, "text");
+    const std::string whole = directory.Read("data.vdf");
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_EQ(ErrorOnOpening(whole.substr(0, length)), ERROR_FILE_FORMAT) << length;
+    EXPECT_EQ(ErrorOnOpening(whole), ERROR_NONE);
+}
+
+TEST_F(StorageSave, OnlyWhatMattersInAFileIsChecked)
+{
+    const std::string empty = Header(72) + rootRecord + endOfChildren;
+    const auto with = [&](std::size_t offset, char byte) { return std::string(empty).replace(offset, 1, 1, byte); };
+    EXPECT_EQ(ErrorOnOpening(with(0, 'X')), ERROR_NONE);
+    EXPECT_EQ(ErrorOnOpening(with(minorVersionAt, 9)), ERROR_NONE);
+    EXPECT_EQ(ErrorOnOpening(with(majorVersionAt, 4)), ERROR_FILE_FORMAT);
+
+    const std::string outside = "\1\0a\0\0\0\0\x48\0\0\0\xFF\xFF\xFF\x7F\0\0"s + endOfChildren;
+    EXPECT_EQ(ErrorOnOpening(Header(72) + rootRecord + outside + endOfChildren), ERROR_FILE_FORMAT);
+
+    std::string runaway = Header(72);
+    for (int depth = 0; depth < 100'000; ++depth)
+        runaway += rootRecord;
+    EXPECT_EQ(ErrorOnOpening(runaway), ERROR_FILE_FORMAT);
+}
+
+TEST_F(StorageSave, AFileThatDidNotOpenIsNeverReplaced)
+{
+    EXPECT_EQ(QelStorage(dataName, FILE_READ_WRITE).Error(), ERROR_FILE_OPEN);
+    EXPECT_EQ(QelStorage(QEL_ITEXT("missing/data"), FILE_APPEND).Error(), ERROR_FILE_OPEN);
+
+    directory.Write("data.vdf", "something else");
+    QelStorage foreign(dataName, FILE_APPEND);
+    EXPECT_EQ(foreign.Error(), ERROR_FILE_FORMAT);
+    EXPECT_EQ(foreign.Save(), ERROR_READ_ONLY);
+
+    const host::IoFault fault(0);
+    EXPECT_EQ(QelStorage(dataName, FILE_APPEND).Error(), ERROR_FILE_OPEN);
+    EXPECT_EQ(directory.Read("data.vdf"), "something else");
+}
+
+} // namespace
+} // namespace qel
