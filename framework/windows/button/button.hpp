@@ -21,7 +21,6 @@ namespace option {
 inline constexpr Option allowDefault = whileUnshown;
 inline constexpr Option allowToggling = whileUnshown;
 inline constexpr Option autoRepeatSelection = whileUnshown;
-inline constexpr Option autoSize = whileUnshown;
 inline constexpr Option bitmapData = anyTime; ///< when it is fixed, there is no image
 inline constexpr Option buttonType = whileUnshown;
 inline constexpr Option depressed = anyTime;

@@ -6,6 +6,7 @@
 namespace qel {
 
 namespace option {
+inline constexpr Option autoSize = whileUnshown;
 inline constexpr Option hzJustify = whileUnshown;
 inline constexpr Option vtJustify = whileUnshown;
 } // namespace option
