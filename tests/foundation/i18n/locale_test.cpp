@@ -108,7 +108,13 @@ TEST_F(Locale, EveryCountryReadsTheDatesThatItPrints)
 TEST_F(Locale, StoredOnesAreSelectedByNameAndReadAfreshAtEachReset)
 {
     Store(QelLocaleData(Indian()), QEL_ITEXT("IN"));
-    Store(QelCodeSetData(), QEL_ITEXT("IN"));
+    QelCodeSetData codeSet;
+#ifdef QEL_WIDE
+    // This build cannot read a code set without them.
+    codeSet.unicodeToLocal = std::make_unique<QelWcharLookup>();
+    codeSet.localToUnicode = std::make_unique<QelWcharLookup>();
+#endif
+    Store(std::move(codeSet), QEL_ITEXT("IN"));
     I18nInitialize();
     EXPECT_EQ(I18nReset(QEL_ITEXT("hi_IN.IN")), QEL_ITEXT("hi_IN.IN"));
     EXPECT_EQ(QelLocaleData::Current().Locale(), Indian());
