@@ -206,13 +206,15 @@ private:
     QelEventType SelectByKey(const QelEvent& event);
     QelEventType CopyPicture(const QelEvent& event);
     QelEventType SharePicture(const QelEvent& event);
-    QelEventType Drop(const QelEvent& event, QelEventType code);
+    QelEventType Drop(const QelEvent& event, QelWindowObject& dragged);
     void GoDown();
+    void ComeUp();
     void Select(const QelEvent& event);
 
+    QelBitmapData* ShownImage() const;
     QelRegion ImageExtent() const;
     void FitHeight();
-    bool LooksDefault();
+    bool IsDefaultButton();
     int ShadowDepth() const;
     void DrawMarkAndText(QelRegion area, QelEventType code);
     QelRegion DrawFace(QelRegion area, QelEventType code);

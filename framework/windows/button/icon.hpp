@@ -70,8 +70,9 @@ protected:
     QelIconType iconType = QEL_NORMAL_ICON;
 
 private:
+    static QelIconData* SystemIconNamed(const QelIChar* name);
     void IconDataNotification() { RecomputeSize(); }
-    void BecomeFramePart();
+    void ApplyIconType();
     void ReadIconFields(QelFile& file, QelObjectPersistence& persistence);
 
     QelEventType MinimizeIconEvent(const QelEvent& event, QelEventType code);
@@ -82,6 +83,7 @@ private:
     QelEventType ShareIcon(const QelEvent& event);
 
     bool Centered() const { return hzJustify == HZ_CENTER && vtJustify == VT_CENTER; }
+    QelEventType ComputeSize(const QelEvent& event);
     void FitContents();
     QelRegion PictureBox(const QelRegion& area, const QelRegion& text) const;
     QelRegion CaptionBox(const QelRegion& area, const QelRegion& text) const;

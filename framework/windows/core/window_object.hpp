@@ -457,6 +457,8 @@ public:
     /// Keeps what follows inside the area, as well as inside what the ancestors let be seen. The display's own
     /// `SetClip` forgets the latter.
     static void NarrowClip(const QelRegion& area);
+    /// Draws the outermost pixels of the area, lit from the top left, and shrinks the area by them.
+    static void DrawRing(QelRegion& area, QelColor topLeft, QelColor bottomRight);
 
     QelRegion region;
 };

@@ -7,11 +7,10 @@
 #include <cstdlib>
 
 namespace qel {
-namespace {
 
-/// Draws the outermost pixels of the area, lit from the top left, and shrinks the area by them.
-void DrawRing(QelDisplay& display, QelRegion& area, QelColor topLeft, QelColor bottomRight)
+void DrawingPass::DrawRing(QelRegion& area, QelColor topLeft, QelColor bottomRight)
 {
+    QelDisplay& display = *QelGlobals::display;
     display.SetForeground(topLeft);
     display.Line(area.left, area.top, area.right - 1, area.top);
     display.Line(area.left, area.top + 1, area.left, area.bottom - 1);
@@ -20,8 +19,6 @@ void DrawRing(QelDisplay& display, QelRegion& area, QelColor topLeft, QelColor b
     display.Line(area.left, area.bottom, area.right, area.bottom);
     --area;
 }
-
-} // namespace
 
 void DrawingPass::NarrowClip(const QelRegion& area)
 {
@@ -82,8 +79,8 @@ QelEventType QelWindowObject::DrawBorder(QelRegion& area, QelEventType code)
     const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);
     const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, STATE_ANY);
     display->SetAttributes(dark);
-    DrawRing(*display, area, dark.foreground, light.background);
-    DrawRing(*display, area, light.foreground, dark.background);
+    DrawingPass::DrawRing(area, dark.foreground, light.background);
+    DrawingPass::DrawRing(area, light.foreground, dark.background);
     return code;
 }
 
@@ -97,7 +94,7 @@ QelEventType QelWindowObject::DrawShadow(QelRegion& area, int depth, QelEventTyp
         const QelColor lit = outer ? light.background : light.foreground;
         const QelColor shaded = outer ? dark.foreground : dark.background;
         display->SetAttributes(dark);
-        DrawRing(*display, area, depth > 0 ? lit : shaded, depth > 0 ? shaded : lit);
+        DrawingPass::DrawRing(area, depth > 0 ? lit : shaded, depth > 0 ? shaded : lit);
     }
     return code;
 }

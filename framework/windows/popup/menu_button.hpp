@@ -43,6 +43,9 @@ protected:
     static constexpr const QelIChar* defaultMenuName = "menu";
 
 private:
+    static std::unique_ptr<QelPopUpMenu> EmptyMenu();
+    void PrepareMenu();
+
     std::unique_ptr<QelPopUpMenu> menu;
 };
 
