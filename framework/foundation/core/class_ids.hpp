@@ -41,6 +41,7 @@ enum : QelClassID {
     ID_BITMAP = 32,
 
     // Windows and constraints
+    LIST_CLASS_ID = 1001, ///< what every kind of list answers besides its own
     ID_POP_UP_MENU = 1002,
     ID_PULL_DOWN_ITEM = 1003,
     ID_PULL_DOWN_MENU = 1004,
