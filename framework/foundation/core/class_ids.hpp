@@ -108,6 +108,7 @@ enum : QelClassID {
     ID_WCHAR_LOOKUP = 3123,
 
     // Storage entries that hold the name of a hook
+    ID_COMPARE_FUNCTION = 3200,
     ID_USER_FUNCTION = 3201,
     ID_USER_OBJECT = 3202,
 };

@@ -214,6 +214,9 @@ enum : QelEventType {
     L_MOVE_MODE = 1013,
     L_SIZE_MODE = 1014,
     L_SYSTEM_MENU = 1015,
+    L_RESTORE = 1016, ///< this and the next two reach the front window, for an application to act on
+    L_MINIMIZE = 1017,
+    L_MAXIMIZE = 1018,
     L_NEXT_WINDOW = 1040,
     L_NONE = 9999, ///< the input has no meaning here
 

@@ -4,6 +4,8 @@
 #include "windows/core/frame_parts.hpp"
 #include "windows/core/window_object.hpp"
 
+#include <vector>
+
 namespace qel {
 
 class QelBorder;
@@ -224,7 +226,6 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
 protected:
     /// Takes the children off the screen.
     virtual void DeinitializeChildren();
-    void Retire() override;
 
     void WriteData(QelObjectPersistence& persistence);
     virtual void WriteSupportObjects(QelObjectPersistence& persistence);
@@ -238,8 +239,10 @@ protected:
     QelWindowObject* FindMember(const QelIChar* path);
     /// The first support object of that class.
     QelWindowObject* SupportObjectOfClass(QelClassID partClass) const;
-    /// The visible child or support object at a position in the window's own coordinates.
-    QelWindowObject* MemberAt(QelPosition position) const;
+    /// Which objects a search for the one under the pointer passes over, besides the invisible ones.
+    using Filter = bool (*)(QelWindowObject& object);
+    /// The child or support object at a position in the window's own coordinates.
+    QelWindowObject* MemberAt(QelPosition position, Filter passOver = nullptr) const;
     /// From the window's own coordinates to its children's.
     QelPosition ToChildCoordinates(QelPosition position) const;
     /// The current child's answer; `S_UNKNOWN` without one.
@@ -249,8 +252,9 @@ protected:
     virtual void RedisplayChildren(const QelRegion& area, Repair when);
 
     virtual QelRegion MaximizedRegion() const;
-    /// A place for the minimize icon that no minimized sibling has taken.
     virtual QelRegion FindIconPlace() const;
+    /// A place for the minimize icon, above that line, which no minimized sibling has taken.
+    QelRegion FreeIconPlace(int baseline) const;
     /// Has the maximize and minimize buttons send what suits the window's state.
     virtual void UpdateStateButtons();
 
@@ -289,6 +293,62 @@ private:
         }
         return false;
     }
+
+    void Link(QelWindowObject& object, QelWindowObject* position);
+    void CreateOnScreen(QelWindowObject& object);
+    void DesignateButtonNamed(const QelIChar* name);
+    void SelectOnly(QelWindowObject* chosen);
+
+    void ReadData(QelFile& file, QelObjectPersistence& persistence);
+    void CollectMembers(std::vector<QelWindowObject*>& members) const;
+    void NameMembers();
+    void MakeNamesUnique();
+
+    QelEventType Initialize(const QelEvent& event);
+    QelEventType Register(const QelEvent& event);
+    QelEventType Deinitialize(const QelEvent& event);
+    QelEventType QueueClose(const QelEvent& event);
+    QelEventType Restore();
+    QelEventType OpenSystemMenu();
+    QelEventType BeginMoveSize(const QelEvent& event, QelEventType mode);
+    QelEventType OfferHotKey(const QelEvent& event, QelWindowObject* favorite);
+    QelEventType Help(const QelEvent& event, QelEventType code);
+    QelEventType PassOn(const QelEvent& event);
+    void SendToChildren(const QelEvent& event);
+
+    QelWindowObject* AskToLeaveCurrent(QelWindowObject* newcomer);
+    QelEventType ShowActivation(const QelEvent& event, QelEventType code);
+    QelEventType FocusNext(const QelEvent& event, QelEventType code);
+    QelEventType FocusNeighbor(const QelEvent& event, QelEventType code);
+    QelEventType ToggleMenuFocus(QelEventType code);
+    void LeaveMenuPart(QelWindowObject& part, QelWindowObject* fallback);
+    QelEventType Enter(const QelEvent& event);
+    void MakeCurrentDefault(QelWindowObject* button);
+
+    void OrderFrame();
+    void GatherFrameSpace(QelRegionList& space, const QelWindowObject* stop) const;
+    void LayOutFrame();
+    void GrowToClientSize(const QelRegion& wanted);
+    void Place();
+    void PlaceSupportObjects();
+    QelEventType PlaceChildren();
+    void ApplyState();
+    void ReturnToNormalPlace();
+    bool InClientArea(const QelWindowObject* object) const;
+    QelPosition OriginOf(const QelWindowObject* object) const;
+
+    bool HasOwnScreenArea() const;
+    void ClaimScreenArea();
+    QelRegion VisiblePart(QelRegion place) const;
+    void RepaintPlace(const QelRegion& place, Repair when);
+    void DrawFrameGaps(const QelRegion& area);
+    void RedisplaySupportObjects(const QelRegion& area, Repair when);
+
+    // What needs the classes of the frame's parts
+    void AddCloseButton();
+    /// Makes the minimize icon if there is none, gives it a place if it has none, and answers that place.
+    QelRegion PlaceMinimizeIcon();
+    static bool AllowsDefault(QelWindowObject* object);
 
     static const OptionBit<QelWindow> storedOptions[9];
 

@@ -57,6 +57,8 @@ class QelWindowManager : public QelWindow {
     void RedisplayRegion(std::optional<QelRegion> area = {}, Repair when = Repair::Later,
                          Origin origin = Origin::Object) override;
     void RepairDamage();
+    /// Tells the display anew which window may draw where. `RepairDamage` begins with it.
+    void AssignScreenAreas();
 
     QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
                         HorizontalPreference horizontal = HorizontalPreference::Left) override;
@@ -91,9 +93,50 @@ class QelWindowManager : public QelWindow {
     QelIString clipboardText;
 
 private:
+    /// The front window when it is temporary, else null.
+    QelWindow* TemporaryFront() const;
+    /// The first window, from that one backwards, that is not temporary.
+    static QelWindowObject* SkipTemporary(QelWindowObject* window);
+    void BringToFront(QelWindowObject& window);
+    void Show(QelWindowObject& window);
+    void Dismiss(QelWindowObject& window);
+    void CloseTemporaryWindows(const QelWindowObject* stop = nullptr);
+    void ForgetContentsOf(const QelWindowObject& window);
+
+    QelEventType Dispatch(const QelEvent& event, QelEventType code);
+    QelEventType SendToFront(const QelEvent& event);
+    QelEventType LeaveMenus(const QelEvent& event);
+    QelEventType GrantFocus(const QelEvent& event);
+    QelEventType NextWindow();
+    QelEventType Help(const QelEvent& event);
+    QelEventType CloseTemporary(const QelEvent& event);
+    QelEventType Close(const QelEvent& event);
+    QelEventType CloseWindow(QelWindow& window);
+    QelEventType Exit(QelEventType code);
+    int AskExitFunction();
+    bool MainWindowAgrees();
+    bool AgreesToClose(QelWindow& window, bool askExitFunction);
+
+    QelWindowObject* WindowAt(QelPosition position, bool& blocked) const;
+    QelEventType PointAt(QelWindowObject& window, const QelEvent& event, QelEventType code);
+    QelEventType PointAtBackground(const QelEvent& event, QelEventType code);
+    void SetPointerObject(QelWindowObject* object, const QelEvent& event);
+    void CloseMenusOver(QelWindowObject& window, QelPosition position);
+    bool Activate(QelWindowObject& window);
+
+    void OpenWindow(const QelIChar* path);
+    QelEventType CloseWindowsNamed(const QelIChar* name);
+    void MinimizeWindows(bool minimize);
+
+    void PaintBackground(const QelRegionList& area);
+
     QelExitFunction exitFunction;
+    /// Rectangles of the screen that do not overlap.
     QelRegionList damageList;
     WeakPointer<QelTimer> damageTimer;
+    bool repairing = false;
+    /// A window is on its way to the front, and no other is to be given the focus.
+    bool focusReserved = false;
 };
 
 } // namespace qel

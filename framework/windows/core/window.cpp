@@ -1,0 +1,337 @@
+// A window's children and support objects, their selection, and its options.
+
+#include "windows/core/window.hpp"
+
+#include "foundation/i18n/collation.hpp"
+#include "foundation/text/text.hpp"
+#include "windows/core/window_manager.hpp"
+
+#include <utility>
+
+namespace qel {
+namespace {
+
+constexpr QelIChar pathSeparator = '~';
+
+const QelIChar* TextOf(QelElement* element)
+{
+    auto* object = ClassCast<QelWindowObject>(element);
+    return object ? object->Text() : nullptr;
+}
+
+} // namespace
+
+QelWindow::QelWindow(int left, int top, int width, int height)
+    : QelWindowObject(left, top, width, height), normalRegion(QelRegion::Sized(0, 0, width, height, QEL_CELL))
+{}
+
+QelWindow::QelWindow(const QelWindow& other)
+    : QelWindowObject(other), QelListOf(nullptr), normalRegion(other.normalRegion), restoreRegion(other.restoreRegion),
+      selectionType(other.selectionType), restoreClientArea(other.restoreClientArea)
+{
+    UnpackOptions(*this, storedOptions, PackOptions(other, storedOptions));
+    other.AnyMember([&](const QelWindowObject& member) {
+        QelWindowObject* copy = QelWindow::Add(member.Duplicate());
+        if (&member == other.defaultButton)
+            SetDefaultButton(copy);
+        return false;
+    });
+    if (other.defaultButton && !defaultButton)
+        DesignateButtonNamed(other.defaultButton->StringID());
+}
+
+QelWindow::~QelWindow()
+{
+    if (windowManager && windowManager->Contains(this))
+        windowManager->Subtract(this);
+    supportList.Destroy();
+    QelList::Destroy();
+}
+
+QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)
+{
+    if (!object)
+        return nullptr;
+    if (!Contains(object) && !supportList.Contains(object))
+        Link(*object, position);
+    else if (object == Current())
+        return object;
+
+    // The focus and the selection are taken off and put back, so that this window hears of them.
+    const Pin pin(object);
+    const bool hadFocus = object->Focus();
+    const bool wasSelected = object->Selected();
+    object->SetFocus(false);
+    object->SetSelected(false);
+    object->SetParent(this);
+
+    if (Shown() && !object->Shown())
+        CreateOnScreen(*object);
+    if (hadFocus && focus)
+        object->SetFocus(true);
+    else if (hadFocus)
+        SetCurrent(object);
+    if (wasSelected)
+        object->SetSelected(true);
+    return object;
+}
+
+void QelWindow::Link(QelWindowObject& object, QelWindowObject* position)
+{
+    if (object.SupportObject()) {
+        // The minimize icon has no place until the window is minimized.
+        if (object.IsAClassID(ID_ICON))
+            object.SetRegion(neverPlaced);
+        supportList.Insert(&object, supportList.Contains(position) ? position : nullptr);
+        return;
+    }
+
+    if (Contains(position))
+        Insert(&object, position);
+    else
+        QelList::Add(&object);
+    if (!Current() && !object.Noncurrent() && !Noncurrent())
+        SetCurrent(&object);
+}
+
+void QelWindow::CreateOnScreen(QelWindowObject& object)
+{
+    // A new frame part stays hidden until the others have made room for it.
+    const bool wasVisible = std::exchange(object.visible, false);
+    object.Send(S_CREATE);
+    if (object.SupportObject())
+        UpdateScreenRegion();
+    object.SetVisible(wasVisible);
+}
+
+QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
+{
+    if (!Contains(object) && !supportList.Contains(object))
+        return nullptr;
+
+    const Pin pinWindow(this);
+    const Pin pinObject(object);
+    if (object->IsAClassID(ID_TITLE) && object == FramePart(QEL_NUMID_TITLE))
+        DeleteElement(SupportObjectOfClass(ID_CLOSE_BUTTON));
+
+    const bool wasShown = object->Shown();
+    const bool hadOwnScreenArea = wasShown && object->ScreenID() != screenID;
+    const QelRegion onScreen = hadOwnScreenArea ? object->ScreenRegion() : QelRegion();
+    if (wasShown)
+        object->Send(S_DEREGISTER_OBJECT);
+
+    // A hook that ran when the object lost the focus may have removed it already.
+    QelWindowObject* following = object->Next();
+    const bool wasPart = supportList.Contains(object);
+    if (!wasPart && !Contains(object))
+        return nullptr;
+    object->List()->Subtract(object);
+    object->SetParent(nullptr);
+    if (currentPart == object)
+        currentPart = nullptr;
+
+    if (wasPart)
+        UpdateScreenRegion();
+    if (hadOwnScreenArea)
+        windowManager->RedisplayRegion(onScreen, Repair::Now);
+    else if (wasShown)
+        RedisplayRegion(object->Region(), Repair::Later, wasPart ? Origin::Object : Origin::Client);
+    return following;
+}
+
+void QelWindow::DeinitializeChildren()
+{
+    for (QelWindowObject* child : *this)
+        child->Send(S_DEREGISTER_OBJECT);
+}
+
+void QelWindow::Destroy()
+{
+    const Pin pin(this);
+    DeinitializeChildren();
+    QelList::Destroy();
+    if (Drawable())
+        RepaintPlace(region, Repair::Later);
+}
+
+void QelWindow::CloseChild(QelWindow& child)
+{
+    const Pin pinWindow(this);
+    const Pin pinChild(&child);
+    Subtract(&child);
+    if (child.Destroyable())
+        DeleteElement(&child);
+    if (QelWindowObject* front = First())
+        front->SetFocus(true);
+}
+
+void QelWindow::SetCurrent(QelWindowObject* object)
+{
+    QelList::SetCurrent(object);
+    currentPart = Contains(object) ? nullptr : object;
+}
+
+QelWindowObject* QelWindow::GetObject(QelNumberID number)
+{
+    if (number == NumberID())
+        return this;
+    if (number < 0)
+        return FramePart(number);
+
+    QelWindowObject* found = nullptr;
+    AnyMember([&](QelWindowObject& member) { return (found = member.GetObject(number)) != nullptr; });
+    return found;
+}
+
+QelWindowObject* QelWindow::GetObject(const QelIChar* name)
+{
+    QelWindowObject* found = QelWindowObject::GetObject(name);
+    return found || View(name).starts_with(pathSeparator) ? found : FindMember(name);
+}
+
+QelWindowObject* QelWindow::FindMember(const QelIChar* path)
+{
+    QelWindowObject* found = nullptr;
+    const std::size_t headLength = View(path).find(pathSeparator);
+    if (headLength == QelIStringView::npos) {
+        AnyMember([&](QelWindowObject& member) { return (found = member.GetObject(path)) != nullptr; });
+        return found;
+    }
+
+    const QelIChar* rest = path + headLength + 1;
+    AnyMember([&](QelWindowObject& member) {
+        if (View(member.StringID()) != QelIStringView(path, headLength))
+            return false;
+        found = IsEmpty(rest) ? &member : member.GetObject(rest);
+        return true;
+    });
+    return found;
+}
+
+QelWindowObject* QelWindow::SupportObjectOfClass(QelClassID partClass) const
+{
+    for (QelWindowObject* part : supportList) {
+        if (part->IsAClassID(partClass))
+            return part;
+    }
+    return nullptr;
+}
+
+int QelWindow::CompareAscending(QelElement* a, QelElement* b)
+{
+    const QelIChar* first = TextOf(a);
+    const QelIChar* second = TextOf(b);
+    if (!first || !second)
+        return first ? 1 : -1;
+    return StrColl(first, second);
+}
+
+int QelWindow::CompareDescending(QelElement* a, QelElement* b)
+{
+    return -CompareAscending(a, b);
+}
+
+const QelIChar* QelWindow::Text()
+{
+    QelWindowObject* title = FramePart(QEL_NUMID_TITLE);
+    return title ? title->Text() : nullptr;
+}
+
+int QelWindow::SetText(const QelIChar* text)
+{
+    QelWindowObject* title = FramePart(QEL_NUMID_TITLE);
+    return title ? title->SetText(text) : ERROR_INVALID;
+}
+
+QelWindowObject* QelWindow::NotifySelection(QelWindowObject* object, bool isSelected)
+{
+    if (!object || object->SupportObject() || selectionType != QEL_SINGLE_SELECTION)
+        return object;
+
+    if (!isSelected) {
+        // The last selected child stays so.
+        object->selected = !AnyMember([](QelWindowObject& each) { return each.Selected() && !each.SupportObject(); });
+        return object;
+    }
+
+    SelectOnly(object);
+    // The focus must not be left behind on a child that is no longer the current one.
+    if (Current() && Current() != object && Current()->Focus())
+        object->SetFocus(true);
+    else
+        SetCurrent(object);
+    return object;
+}
+
+void QelWindow::SelectOnly(QelWindowObject* chosen)
+{
+    for (QelWindowObject* child : *this) {
+        if (!chosen && child->Selected())
+            chosen = child;
+        else if (child != chosen && child->Selected())
+            child->SetSelected(false);
+    }
+}
+
+QelSelectionType QelWindow::SetSelectionType(QelSelectionType type)
+{
+    if (Change(option::selectionType, selectionType, type) && selectionType == QEL_SINGLE_SELECTION)
+        SelectOnly(Current() && Current()->Selected() ? Current() : nullptr);
+    return selectionType;
+}
+
+bool QelWindow::Changed() const
+{
+    for (const QelWindowObject* child : *this) {
+        if (child->Changed())
+            return true;
+    }
+    return changed;
+}
+
+bool QelWindow::SetChanged(bool value)
+{
+    if (!QelWindowObject::SetChanged(value)) {
+        for (QelWindowObject* child : *this)
+            child->SetChanged(false);
+    }
+    return changed;
+}
+
+QelCoordinateType QelWindow::SetCoordinateType(QelCoordinateType type)
+{
+    const QelCoordinateType before = coordinateType;
+    if (QelWindowObject::SetCoordinateType(type) != before && !Shown())
+        normalRegion.coordinateType = coordinateType;
+    return coordinateType;
+}
+
+bool QelWindow::SetVisible(bool value)
+{
+    const Pin pin(this);
+    const bool wasVisible = visible;
+    if (value && !visible && windowManager && windowManager->First() == this)
+        SetFocus(true);
+
+    // A child with a screen area of its own can be shown or hidden only by handing that area out anew.
+    if (QelWindowObject::SetVisible(value) != wasVisible && Shown() && Container() && HasOwnScreenArea())
+        RepaintPlace(region, Repair::Now);
+    return visible;
+}
+
+int QelWindow::SetTopLevelOption(int value)
+{
+    return parent ? topLevelOption : Set(option::topLevelOption, topLevelOption, value);
+}
+
+const OptionRule* QelWindow::RuleFor(const Option& option) const
+{
+    static constexpr OptionRule rules[] = {
+        Fixed(option::copyDraggable, false),    Fixed(option::linkDraggable, false),
+        Fixed(option::moveDraggable, false),    Fixed(option::parentDrawBorder, false),
+        Fixed(option::parentDrawFocus, false),  Fixed(option::selected, false),
+    };
+    return FindRule(rules, option, QelWindowObject::RuleFor(option));
+}
+
+} // namespace qel

@@ -1,0 +1,227 @@
+// The stored form of a window: its own stream, and a level for each of its members.
+
+#include "windows/core/window.hpp"
+
+#include "foundation/storage/object_persistence.hpp"
+#include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/text.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace qel {
+namespace {
+
+constexpr std::uint16_t selectionTypeMask = 0x0F;
+constexpr const QelIChar* compareFunctionEntry = "compareFunction";
+
+/// The entries that a window's directory holds besides its members.
+constexpr const QelIChar* reservedNames[] = {"objectData", "userFunction", "userObject", compareFunctionEntry};
+
+struct StoredMember {
+    QelIString name;
+    OwnedText className;
+    QelClassID classID;
+};
+
+std::vector<StoredMember> ListStoredMembers(QelFileSystem& fileSystem)
+{
+    constexpr const QelIChar* everything = "*";
+    std::vector<StoredMember> members;
+    QelFindInfo entry;
+    for (int end = fileSystem.FindFirst(entry, everything); end == 0; end = fileSystem.FindNext(entry, everything)) {
+        if (entry.IsDirectory() && entry.stringID)
+            members.push_back({entry.name, entry.stringID, entry.numberID});
+    }
+    fileSystem.FindClose(entry);
+    return members;
+}
+
+QelCompareFunction ReadCompareFunction(QelObjectPersistence& persistence)
+{
+    QelFileSystem& fileSystem = *persistence.CurrentFileSystem();
+    std::unique_ptr<QelFile> file = fileSystem.Open(compareFunctionEntry, FILE_READ);
+    const OwnedText name = file && file->Error() == ERROR_NONE ? file->NextString() : nullptr;
+    fileSystem.Close(std::move(file));
+    return name ? persistence.GetCompareFunction(name) : nullptr;
+}
+
+} // namespace
+
+const OptionBit<QelWindow> QelWindow::storedOptions[] = {
+    {0x0001, &QelWindow::destroyable}, {0x0002, &QelWindow::locked},   {0x0004, &QelWindow::maximized},
+    {0x0008, &QelWindow::minimized},   {0x0010, &QelWindow::moveable}, {0x0020, &QelWindow::sizeable},
+    {0x0040, &QelWindow::temporary},   {0x0080, &QelWindow::modal},    {0x0100, &QelWindow::hotKeysWithoutAlt},
+};
+
+QelWindow::QelWindow(const QelIChar* name, QelObjectPersistence& persistence)
+    : QelWindowObject(name, BeginLevel<QelWindow>(persistence, LevelType::TopLevel))
+{
+    const PersistenceLevel level(persistence, *this);
+    if (QelFile* file = level.File())
+        ReadData(*file, persistence);
+}
+
+void QelWindow::ReadData(QelFile& file, QelObjectPersistence& persistence)
+{
+    const int width = file.NextInt32();
+    const int height = file.NextInt32();
+    normalRegion = QelRegion::Sized(0, 0, std::max(width, 0), std::max(height, 0), coordinateType);
+    UnpackOptions(*this, storedOptions, file.NextUInt16());
+    selectionType = static_cast<QelSelectionType>(file.NextUInt16() & selectionTypeMask);
+    const OwnedText defaultButtonName = file.NextString();
+    // The compare function's name follows, but the one that counts is in an entry of its own.
+    file.NextString();
+    if (file.Error() != ERROR_NONE)
+        return;
+
+    QelList::SetCompareFunction(ReadCompareFunction(persistence));
+    ReadChildren(persistence);
+    DesignateButtonNamed(defaultButtonName);
+}
+
+void QelWindow::ReadChildren(QelObjectPersistence& persistence)
+{
+    int firstError = persistence.Error();
+    for (const StoredMember& member : ListStoredMembers(*persistence.CurrentFileSystem())) {
+        const QelObjectConstructor read = persistence.GetObjectConstructor(0, member.className);
+        if (!read)
+            continue;
+
+        persistence.PushLevel(member.className, member.classID, LevelType::Child);
+        QelWindow::Add(ClassCast<QelWindowObject>(read(member.name.c_str(), persistence)));
+        const int outcome = persistence.PopLevel().Error();
+        if (firstError == ERROR_NONE)
+            firstError = outcome;
+    }
+    // A member that was read well does not make up for an earlier one that was not.
+    persistence.SetError(firstError);
+}
+
+void QelWindow::Write(QelObjectPersistence& persistence)
+{
+    NameMembers();
+
+    // A maximized or minimized window stores the place that it would go back to.
+    const ScopedValue normalPlace(region, restoreClientArea ? restoreRegion : region);
+    const ScopedValue normalClientArea(normalRegion, restoreClientArea.value_or(normalRegion));
+
+    const PersistenceLevel level(persistence, *this, LevelType::TopLevel);
+    QelWindowObject::Write(persistence);
+    const auto sound = [&] { return level.File() && persistence.Error() == ERROR_NONE; };
+    if (sound())
+        WriteData(persistence);
+    if (sound())
+        WriteSupportObjects(persistence);
+    if (sound())
+        WriteChildren(persistence);
+}
+
+void QelWindow::WriteData(QelObjectPersistence& persistence)
+{
+    QelFile& file = *persistence.CurrentFile();
+    QelRegion clientSize = normalRegion;
+    ConvertRegion(clientSize, coordinateType);
+    file.WriteInt32(clientSize.Width());
+    file.WriteInt32(clientSize.Height());
+    file.WriteUInt16(PackOptions(*this, storedOptions));
+    file.WriteUInt16(selectionType & selectionTypeMask);
+
+    const QelIChar* compareName = CompareFunctionName(CompareFunction(), persistence);
+    file.WriteString(defaultButton ? defaultButton->StringID() : nullptr);
+    file.WriteString(compareName);
+    WriteHookName(persistence, compareFunctionEntry, compareName, ID_COMPARE_FUNCTION);
+}
+
+void QelWindow::WriteSupportObjects(QelObjectPersistence& persistence)
+{
+    // A window makes its own close button whenever it is shown.
+    for (QelWindowObject* part : supportList) {
+        if (!part->IsAClassID(ID_CLOSE_BUTTON) && !WriteMember(*part, persistence))
+            return;
+    }
+}
+
+void QelWindow::WriteChildren(QelObjectPersistence& persistence)
+{
+    for (QelWindowObject* child : *this) {
+        if (!WriteMember(*child, persistence))
+            return;
+    }
+}
+
+bool QelWindow::WriteMember(QelWindowObject& object, QelObjectPersistence& persistence)
+{
+    persistence.PushLevel(object.ClassName(), object.ClassID(), LevelType::Child);
+    object.Write(persistence);
+    return persistence.PopLevel().Error() == ERROR_NONE;
+}
+
+const QelIChar* QelWindow::CompareFunctionName(QelCompareFunction function, QelObjectPersistence& persistence)
+{
+    return persistence.CompareFunctionName(function);
+}
+
+void QelWindow::CollectMembers(std::vector<QelWindowObject*>& members) const
+{
+    AnyMember([&](QelWindowObject& member) {
+        members.push_back(&member);
+        if (const auto* window = ClassCast<QelWindow>(&member))
+            window->CollectMembers(members);
+        return false;
+    });
+}
+
+// The whole tree is named before anything is written, because the root stores the counter of the numbers and the name
+// of the default button.
+void QelWindow::NameMembers()
+{
+    std::vector<QelWindowObject*> members;
+    CollectMembers(members);
+
+    const auto unnamed = [](const QelWindowObject* member) { return IsEmpty(member->StringID()); };
+    if (std::ranges::any_of(members, unnamed)) {
+        // Those that have a number go first, and move the counter past it.
+        for (QelWindowObject* member : members) {
+            if (unnamed(member))
+                member->SetStringID(nullptr);
+            if (member->NumberID() != 0)
+                member->AssignDefaultIdentifiers();
+        }
+        for (QelWindowObject* member : members) {
+            if (unnamed(member))
+                member->AssignDefaultIdentifiers();
+        }
+    }
+
+    MakeNamesUnique();
+    for (QelWindowObject* member : members) {
+        if (auto* window = ClassCast<QelWindow>(member))
+            window->MakeNamesUnique();
+    }
+}
+
+/// The first to bear a name keeps it; the others get "_2", "_3" and so on after it.
+void QelWindow::MakeNamesUnique()
+{
+    std::unordered_map<QelIString, int> lastSuffixes;
+    for (const QelIChar* name : reservedNames)
+        lastSuffixes.emplace(name, 1);
+
+    std::vector<QelWindowObject*> namesakes;
+    AnyMember([&](QelWindowObject& member) {
+        if (!lastSuffixes.emplace(member.StringID(), 1).second)
+            namesakes.push_back(&member);
+        return false;
+    });
+
+    for (QelWindowObject* member : namesakes) {
+        const QelIString stem = member->StringID();
+        QelIString name = stem;
+        while (!lastSuffixes.emplace(name, 1).second)
+            name = stem + '_' + IntegerToText(++lastSuffixes[stem]);
+        member->SetStringID(name.c_str());
+    }
+}
+
+} // namespace qel
