@@ -178,7 +178,9 @@ private:
     std::shared_ptr<const host::Font> fallbackFont;
     std::shared_ptr<const host::Font> glyphs; ///< The last font selected that had any.
     std::array<DeviceImage, deviceImageCount> deviceImages;
-    host::Point passOrigin;            ///< Where the pass's 0, 0 is on the screen.
+    host::Point passOrigin; ///< Where the pass's 0, 0 is on the screen.
+    /// The clip that the pass began with. No later one reaches beyond it, or a child could paint over a frame.
+    host::Rect passLimit;
     std::vector<host::Rect> passAreas; ///< The parts of the screen that `screenID` owns.
 };
 

@@ -75,6 +75,7 @@ int QelScreenDisplay::BeginDraw(QelWindowObject*, int passScreenID, const QelReg
     devicesLocked = true;
     screenID = passScreenID;
     clip = screenRegion;
+    passLimit = ToRect(Bounds());
     if (screenID == SCREEN_ID_DIRECT || screenID == SCREEN_ID_BACKGROUND)
         drawRegion = ToRegion(ToRect(region).Intersection(ToRect(Bounds())));
     else
@@ -88,6 +89,7 @@ void QelScreenDisplay::EnterWindow(const host::Rect& window, const host::Rect& w
     const host::Rect place = window.Empty() ? host::Rect::At({farAway, farAway}, 1, 1) : window;
     drawRegion = ToRegion(place);
     passOrigin = place.TopLeft();
+    passLimit = windowClip;
     screenRegion = ToRegion({std::max(-place.left, 0), std::max(-place.top, 0), place.Width() - 1, place.Height() - 1});
     ClipTo(windowClip.Moved(-place.left, -place.top));
 }
@@ -100,8 +102,9 @@ void QelScreenDisplay::GatherPassAreas()
         return;
     }
     for (const QelRegionElement* element : regionList) {
-        if (element->screenID == screenID)
-            passAreas.push_back(ToRect(element->region));
+        const host::Rect area = ToRect(element->region).Intersection(passLimit);
+        if (element->screenID == screenID && !area.Empty())
+            passAreas.push_back(area);
     }
 }
 

@@ -327,9 +327,9 @@ int QelWindow::SetTopLevelOption(int value)
 const OptionRule* QelWindow::RuleFor(const Option& option) const
 {
     static constexpr OptionRule rules[] = {
-        Fixed(option::copyDraggable, false),    Fixed(option::linkDraggable, false),
-        Fixed(option::moveDraggable, false),    Fixed(option::parentDrawBorder, false),
-        Fixed(option::parentDrawFocus, false),  Fixed(option::selected, false),
+        Fixed(option::copyDraggable, false),   Fixed(option::linkDraggable, false),
+        Fixed(option::moveDraggable, false),   Fixed(option::parentDrawBorder, false),
+        Fixed(option::parentDrawFocus, false), Fixed(option::selected, false),
     };
     return FindRule(rules, option, QelWindowObject::RuleFor(option));
 }

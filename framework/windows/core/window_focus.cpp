@@ -266,7 +266,8 @@ QelWindowObject* QelWindow::SetDefaultButton(QelWindowObject* button, bool desig
     if (!designated) {
         MakeCurrentDefault(button);
     } else if (button != defaultButton) {
-        const bool takesOver = !currentDefaultButton || (currentDefaultButton == defaultButton && !defaultButton->Focus());
+        const bool takesOver =
+            !currentDefaultButton || (currentDefaultButton == defaultButton && !defaultButton->Focus());
         defaultButton = button;
         if (takesOver)
             MakeCurrentDefault(button);

@@ -245,7 +245,8 @@ QelWindowObject* QelWindowManager::GetObject(const QelIChar* name)
 
     // After the leading "~", a lone name is that of a top-level window.
     const QelIChar* path = name + 1;
-    return View(path).find('~') == QelIStringView::npos ? ClassCast<QelWindowObject>(FindStringID(path)) : FindMember(path);
+    return View(path).find('~') == QelIStringView::npos ? ClassCast<QelWindowObject>(FindStringID(path))
+                                                        : FindMember(path);
 }
 
 QelWindowObject* QelWindowManager::FocusObject()
