@@ -15,6 +15,12 @@ struct QelConstructorEntry {
     QelReadFunction<Persistence> Read;
 };
 
+template <class Class>
+constexpr QelConstructorEntry<typename Class::Persistence> ConstructorRow()
+{
+    return {Class::classID, Class::className, Class::Read};
+}
+
 /// A row of a table of functions or objects that are stored by name. A table ends with `{nullptr, nullptr}`.
 template <class Value>
 struct QelNamedEntry {
