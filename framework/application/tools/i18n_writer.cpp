@@ -6,6 +6,7 @@
 #include "foundation/storage/data_persistence.hpp"
 #include "foundation/storage/storage.hpp"
 #include "foundation/values/date_names.hpp"
+#include "windows/frame/system_button.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +16,10 @@ namespace {
 
 /// Every set of messages in the framework, one a line.
 constexpr const QelMessageSet* messageSets[] = {
-    &dayMessages,   // QelDayStrings
-    &monthMessages, // QelMonthStrings
-    &timeMessages,  // QelTimeStrings
+    &dayMessages,          // QelDayStrings
+    &monthMessages,        // QelMonthStrings
+    &timeMessages,         // QelTimeStrings
+    &systemButtonMessages, // QelSystemButton
 };
 
 bool Store(QelData&& data, const QelIChar* name, QelDataPersistence& persistence)

@@ -13,6 +13,7 @@ class QelGeometryManager;
 class QelIcon;
 class QelMaximizeButton;
 class QelMinimizeButton;
+class QelPopUpMenu;
 class QelPullDownMenu;
 class QelRegionList;
 class QelScrollBar;
@@ -115,6 +116,7 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     template <class Part = QelPullDownMenu>    Part* PullDownMenu() const        { return FramePart<Part>(QEL_NUMID_PULL_DOWN_MENU); }
     template <class Part = QelIcon>            Part* MinimizeIcon() const        { return FramePart<Part>(QEL_NUMID_MIN_ICON); }
     // clang-format on
+    QelPopUpMenu* SystemButtonMenu() const;
 
     /// The title's text.
     const QelIChar* Text() override;
@@ -279,6 +281,7 @@ protected:
     bool temporary = false;
 
 private:
+    friend class QelSystemButton; // stores the items of its menu as its own
     friend class QelWindowManager;
 
     /// Calls the action for every support object and then every child, until it answers true.
