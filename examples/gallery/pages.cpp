@@ -1,0 +1,33 @@
+#include "gallery/pages.hpp"
+
+using namespace qel;
+
+namespace gallery {
+
+std::span<const Page> Pages()
+{
+    // clang-format off
+    static constexpr Page pages[] = {
+        {"Frames", FramesPage},
+    };
+    // clang-format on
+    return pages;
+}
+
+QelWindowObject* Open(const Page& page)
+{
+    QelWindowManager& manager = *QelApplication::windowManager;
+    if (auto* open = ClassCast<QelWindow>(manager.FindStringID(page.title))) {
+        open->SetMinimized(false);
+        return manager.Add(open);
+    }
+
+    QelWindow* window = page.make();
+    window->SetStringID(page.title);
+    manager.Add(window);
+    // Only now is the size of its frame known.
+    QelWindowManager::Center(window);
+    return window;
+}
+
+} // namespace gallery

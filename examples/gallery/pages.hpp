@@ -1,0 +1,23 @@
+#pragma once
+
+#include <qel.hpp>
+
+#include <span>
+
+namespace gallery {
+
+/// One subject of the gallery. `make` answers a new window that fits a screen of 640 × 480.
+struct Page {
+    const char* title;
+    qel::QelWindow* (*make)();
+};
+
+std::span<const Page> Pages();
+
+/// Shows the page in the middle of the screen, or brings it to the front when it is open already.
+qel::QelWindowObject* Open(const Page& page);
+
+// One for each file in pages/
+qel::QelWindow* FramesPage();
+
+} // namespace gallery

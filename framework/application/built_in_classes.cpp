@@ -1,0 +1,43 @@
+#include "application/built_in_classes.hpp"
+
+#include "qel.hpp"
+
+namespace qel {
+
+// clang-format off
+const QelDataConstructorEntry builtInDataClasses[] = {
+    ConstructorRow<QelBignumData>(),
+    ConstructorRow<QelBitmapData>(),
+    ConstructorRow<QelCodeSetData>(),
+    ConstructorRow<QelDateData>(),
+    ConstructorRow<QelIconData>(),
+    ConstructorRow<QelIntegerData>(),
+    ConstructorRow<QelLanguageData>(),
+    ConstructorRow<QelLocaleData>(),
+    ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelRealData>(),
+    ConstructorRow<QelScrollData>(),
+    ConstructorRow<QelStringData>(),
+    ConstructorRow<QelTimeData>(),
+    ConstructorRow<QelUTimeData>(),
+    {ID_END, nullptr, nullptr},
+};
+
+// The controls by name, then the windows, then the geometry manager with its constraints.
+const QelObjectConstructorEntry builtInObjectClasses[] = {
+    ConstructorRow<QelBorder>(),
+    ConstructorRow<QelButton>(),
+    ConstructorRow<QelIcon>(),
+    ConstructorRow<QelMaximizeButton>(),
+    ConstructorRow<QelMinimizeButton>(),
+    ConstructorRow<QelPopUpItem>(),
+    ConstructorRow<QelPopUpMenu>(),
+    ConstructorRow<QelSystemButton>(),
+    ConstructorRow<QelTitle>(),
+    ConstructorRow<QelWindow>(),
+    ConstructorRow<QelDialogWindow>(),
+    {ID_END, nullptr, nullptr},
+};
+// clang-format on
+
+} // namespace qel
