@@ -129,6 +129,9 @@ QelEventType QelPopUpItem::Draw(const QelEvent& event, QelEventType code)
     const DrawingPass pass(BeginDraw());
     DrawingPass::NarrowClip(event.region);
     QelRegion area = pass.region;
+    // The line that two items share is the lower one's, whichever is painted last.
+    if (Next() && Next()->Visible())
+        DrawingPass::NarrowClip({area.left, area.top, area.right, area.bottom - 1});
     DrawBackground(area, code);
     if (itemType == QEL_SEPARATOR_ITEM) {
         DrawSeparator(area);
