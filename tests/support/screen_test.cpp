@@ -74,7 +74,7 @@ void ScreenTest::StartProgram()
 {
     dataManager = new QelDataManager;
     I18nInitialize("en_US");
-    display = new QelScreenDisplay(0, nullptr);
+    coordinateConverter = display = new QelScreenDisplay(0, nullptr);
     eventManager = new QelEventManager;
     eventManager->Add(new QelKeyboard);
     eventManager->Add(new QelMouse);
@@ -88,6 +88,7 @@ void ScreenTest::EndProgram()
     Release(eventManager);
     ReleaseStatics(true);
     Release(dataManager);
+    coordinateConverter = nullptr;
     Release(display);
 }
 
