@@ -49,7 +49,7 @@ bool QueueIsEmpty()
 } // namespace
 
 ScreenTest::Spot::Spot(const QelWindowObject* object)
-    : Point(At(object, object->Region().Width() / 2, object->Region().Height() / 2))
+    : Point(At(object, object->OwnArea().Width() / 2, object->OwnArea().Height() / 2))
 {}
 
 ScreenTest::ScreenTest()

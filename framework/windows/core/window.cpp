@@ -135,7 +135,7 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
     if (hadOwnScreenArea)
         windowManager->RedisplayRegion(onScreen, Repair::Now);
     else if (wasShown)
-        RedisplayRegion(object->Region(), Repair::Later, wasPart ? Origin::Object : Origin::Client);
+        RedisplayRegion(object->region, Repair::Later, wasPart ? Origin::Object : Origin::Client);
     return following;
 }
 

@@ -51,11 +51,11 @@ QelWindowObject* FindNeighbor(const QelWindow& window, const QelWindowObject& fr
     QelWindowObject* ahead = nullptr;
     QelWindowObject* behind = nullptr;
     for (QelWindowObject* child : window) {
-        if (child == &from || !CanTakeFocus(*child) || !heading.InLine(child->Region(), from.Region()))
+        if (child == &from || !CanTakeFocus(*child) || !heading.InLine(child->ScreenRegion(), from.ScreenRegion()))
             continue;
-        const int distance = heading.Distance(child->Region());
-        QelWindowObject*& best = distance > heading.Distance(from.Region()) ? ahead : behind;
-        if (!best || distance < heading.Distance(best->Region()))
+        const int distance = heading.Distance(child->ScreenRegion());
+        QelWindowObject*& best = distance > heading.Distance(from.ScreenRegion()) ? ahead : behind;
+        if (!best || distance < heading.Distance(best->ScreenRegion()))
             best = child;
     }
     return ahead ? ahead : behind;

@@ -186,7 +186,7 @@ TEST_F(PopUpMenuTest, StaysOnTheScreen)
     QelPopUpMenu::CloseMenusBefore();
 
     // There is no room above either.
-    while (menu->Count() < 14)
+    while (menu->Count() * display->cellHeight < screen.Height())
         AddItem(*menu, "More");
     menu->OpenAt({10, screen.Height() / 2});
     EXPECT_EQ(menu->Region().top, 0);
