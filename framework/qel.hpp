@@ -5,6 +5,7 @@
 #include "application/application.hpp"
 #include "application/built_in_classes.hpp"
 #include "application/help_tips.hpp"
+#include "containers/pictures/bitmap.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/disk_file.hpp"
 #include "foundation/files/disk_file_system.hpp"

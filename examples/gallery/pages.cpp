@@ -9,6 +9,7 @@ std::span<const Page> Pages()
     // clang-format off
     static constexpr Page pages[] = {
         {"Frames", FramesPage},
+        {"Buttons", ButtonsPage},
     };
     // clang-format on
     return pages;

@@ -19,5 +19,6 @@ qel::QelWindowObject* Open(const Page& page);
 
 // One for each file in pages/
 qel::QelWindow* FramesPage();
+qel::QelWindow* ButtonsPage();
 
 } // namespace gallery

@@ -25,6 +25,7 @@ const QelDataConstructorEntry builtInDataClasses[] = {
 
 // The controls by name, then the windows, then the geometry manager with its constraints.
 const QelObjectConstructorEntry builtInObjectClasses[] = {
+    ConstructorRow<QelBitmap>(),
     ConstructorRow<QelBorder>(),
     ConstructorRow<QelButton>(),
     ConstructorRow<QelIcon>(),

@@ -7,6 +7,7 @@
 #include "foundation/storage/storage.hpp"
 #include "foundation/values/date_names.hpp"
 #include "windows/frame/system_button.hpp"
+#include "windows/popup/pop_up_item.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +17,11 @@ namespace {
 
 /// Every set of messages in the framework, one a line.
 constexpr const QelMessageSet* messageSets[] = {
-    &dayMessages,          // QelDayStrings
-    &monthMessages,        // QelMonthStrings
-    &timeMessages,         // QelTimeStrings
-    &systemButtonMessages, // QelSystemButton
+    &dayMessages,             // QelDayStrings
+    &monthMessages,           // QelMonthStrings
+    &timeMessages,            // QelTimeStrings
+    &storedPopUpItemMessages, // QelPopUpItem
+    &systemButtonMessages,    // QelSystemButton
 };
 
 bool Store(QelData&& data, const QelIChar* name, QelDataPersistence& persistence)

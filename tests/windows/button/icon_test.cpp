@@ -54,7 +54,11 @@ TEST_F(IconTest, SharesOrCopiesAnothersPictureButNeverChangesABuiltInOne)
     EXPECT_THAT(target->IconData()->Icon().Pixels(), testing::Contains(RED));
     EXPECT_THAT(QelIcon::SystemIcon(QEL_QUESTION_ICON)->Icon().Pixels(), testing::Not(testing::Contains(RED)));
 
-    Drag(source, target);
+    MoveTo(source);
+    PressButton();
+    MoveTo(At(source, 2, 2));
+    MoveTo(target);
+    ReleaseButton();
     EXPECT_EQ(target->IconData(), source->IconData());
     EXPECT_STREQ(target->Text(), "Stop");
 
