@@ -154,6 +154,10 @@ void ScreenTest::Drag(Spot from, Spot to, int modifiers)
     ForgetLastPress();
     console.MoveTo(from);
     console.Press();
+    // Like a hand, it first moves a little, so that a drag begins while the pointer is still on the object.
+    constexpr int nudge = 4;
+    console.MoveTo(
+        {from.x + std::clamp(to.x - from.x, -nudge, nudge), from.y + std::clamp(to.y - from.y, -nudge, nudge)});
     console.MoveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
     console.MoveTo(to);
     console.HoldModifiers(modifiers);

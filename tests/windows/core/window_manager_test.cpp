@@ -152,6 +152,7 @@ TEST_F(WindowManager, AHookMayCloseTheWindowThatItRunsIn)
             return windowManager->Event(QelEvent::About(S_CLOSE, box));
         };
         Show(window);
+        MoveTo(other);
         Click(box);
         EXPECT_EQ(windowManager->Count(), 1) << trigger;
         EXPECT_EQ(windowManager->FocusObject(), other);
