@@ -1,0 +1,73 @@
+#include "support/application_test.hpp"
+
+#include "qel.hpp"
+
+namespace qel::test {
+namespace {
+
+struct Application : ApplicationTest {
+    Application() { arguments.push_back("caf\xE9.vdf"); }
+
+    QelWindow* ShowWindow() { return Show((new QelWindow(1, 1, 30, 4))->AddStandardFrame("Main")); }
+};
+
+TEST_F(Application, KeepsItsArgumentsAndFindsTheI18nFileBesideTheProgram)
+{
+    ASSERT_EQ(program->argc, 2);
+    EXPECT_STREQ(program->argv[1], "caf\xE9.vdf");
+    EXPECT_EQ(program->argv[2], nullptr);
+    EXPECT_EQ(application, &*program);
+    EXPECT_TRUE(i18nStorage && dataPersistence);
+}
+
+TEST_F(Application, TheMainLoopEndsWithTheLastWindowOrWhenTheUserLeaves)
+{
+    EXPECT_EQ(program->Control(), S_NO_OBJECT);
+
+    ShowWindow();
+    console.PressKey(KEY_F4, M_ALT);
+    EXPECT_EQ(program->Control(), S_NO_OBJECT);
+
+    ShowWindow();
+    console.RequestClose();
+    EXPECT_EQ(program->Control(), S_EXIT);
+}
+
+TEST_F(Application, EndsCleanlyWithAMenuOpen)
+{
+    ShowWindow();
+    Press(KEY_SPACE, M_ALT);
+    objectPersistence = new QelObjectPersistence;
+    EndProgram();
+    EXPECT_FALSE(application || display || windowManager || eventManager || dataManager || objectPersistence);
+}
+
+TEST_F(Application, MakesNothingFurtherWithoutADisplay)
+{
+    EndProgram();
+    console.UnplugDisplay();
+    testing::internal::CaptureStdout();
+    StartProgram();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Couldn't initialize the screen display.\n");
+    EXPECT_EQ(program->Status(), 13);
+    EXPECT_FALSE(application || eventManager || windowManager);
+}
+
+TEST_F(Application, TheBuiltInTablesReadAFramedWindowInAnotherProgram)
+{
+    QelWindow original(2, 3, 40, 10);
+    original.AddStandardFrame("Stored")->SetStringID("Main");
+    original.Add(new QelButton(2, 1, 12, 1, "Ok"));
+    ScratchStorage scratch;
+    original.Write(scratch.persistence);
+
+    QelObjectPersistence reader(&scratch.storage, builtInDataClasses, builtInObjectClasses);
+    QelWindow copy("Main", reader);
+    EXPECT_EQ(copy.Error(), ERROR_NONE);
+    EXPECT_STREQ(copy.Text(), "Stored");
+    EXPECT_EQ(copy.supportList.Count(), original.supportList.Count());
+    EXPECT_EQ(copy.Count(), 1);
+}
+
+} // namespace
+} // namespace qel::test

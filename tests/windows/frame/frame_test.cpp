@@ -1,0 +1,284 @@
+#include "support/screen_test.hpp"
+#include "windows/button/icon.hpp"
+#include "windows/frame/border.hpp"
+#include "windows/frame/frame_buttons.hpp"
+#include "windows/frame/system_button.hpp"
+#include "windows/frame/title.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qel::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Frame : ScreenTest {
+    static QelWindow* NewWindow(const char* title, int left = 10, int top = 4)
+    {
+        auto* window = new QelWindow(left, top, 40, 6);
+        window->Add(new QelButton(2, 1, 12, 1, "One"));
+        window->Add(new QelButton(16, 1, 12, 1, "Two"));
+        return window->AddStandardFrame(title);
+    }
+
+    static QelWindowObject* CloseButton(const QelWindow* window) { return window->FramePart(QEL_NUMID_CLOSE); }
+
+    static QelWindowObject* Item(const QelWindow* window, POPUP_ITEM_TYPE type)
+    {
+        for (QelWindowObject* item : *window->SystemButtonMenu()) {
+            if (ClassCast<QelPopUpItem>(item)->ItemType() == type)
+                return item;
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> EnabledItems(const QelWindow* window)
+    {
+        std::vector<std::string> texts;
+        for (QelWindowObject* item : *window->SystemButtonMenu()) {
+            if (!item->Disabled())
+                texts.emplace_back(item->Text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(Frame, ThePartsShareTheTopRowAndTheTitleShowsWhichWindowIsActive)
+{
+    QelWindow* back = Show(NewWindow("Behind", 2, 1));
+    QelWindow* window = Show(NewWindow("In front"));
+    SaveScreenshot("frame");
+
+    const int line = display->cellHeight - display->preSpace - display->postSpace;
+    const int right = window->Region().Width() - 5;
+    EXPECT_EQ(CloseButton(window)->Region(), (QelRegion{right - (line - 2), 4, right, 4 + line - 3}));
+    EXPECT_EQ(window->SystemButton()->Region(), (QelRegion{4, 4, 4 + line, 4 + line - 3}));
+    EXPECT_EQ(window->MaximizeButton()->Region().right + 1, CloseButton(window)->Region().left);
+    EXPECT_EQ(window->Title()->Region().right + 1, window->MinimizeButton()->Region().left);
+    EXPECT_EQ(window->NormalRegion(),
+              QelRegion::Sized(4, 4 + line - 2, 40 * display->cellWidth, 6 * display->cellHeight));
+
+    EXPECT_EQ(PixelAt(window->Title()), BLUE);
+    EXPECT_EQ(PixelAt(back->Title()), DARK_GRAY);
+    Click(back->Title());
+    EXPECT_EQ(PixelAt(back->Title()), BLUE);
+    back->SetText("A title that is far too long for the bar that it has to fit into");
+    ExpectCleanScreen();
+}
+
+TEST_F(Frame, MovingSizingMaximizingAndMinimizingLeaveNoTraces)
+{
+    Show(NewWindow("Behind", 20, 6));
+    QelWindow* window = Show(NewWindow("In front"));
+    const QelRegion start = window->Region();
+
+    const Point grip = Spot(window->Title());
+    Drag(grip, {grip.x + 120, grip.y + 70});
+    EXPECT_EQ(window->Region(), start.Moved(120, 70));
+    ExpectCleanScreen();
+
+    QelRegion place = window->Region();
+    Drag({place.right - 1, place.bottom - 1}, {place.right + 29, place.bottom - 21});
+    Drag({place.left + 1, place.top + 60}, {place.left + 41, place.top + 90});
+    place = {place.left + 40, place.top, place.right + 30, place.bottom - 20};
+    EXPECT_EQ(window->Region(), place);
+    ExpectCleanScreen();
+
+    DoubleClick(window->Title());
+    EXPECT_EQ(window->Region(), display->Bounds());
+    Drag({1, 100}, {50, 100});
+    EXPECT_EQ(window->Region(), display->Bounds());
+    ExpectCleanScreen();
+
+    Click(window->MinimizeButton());
+    EXPECT_TRUE(window->Minimized());
+    SaveScreenshot("frame_minimized");
+    ExpectCleanScreen();
+
+    Click(window->MinimizeButton());
+    EXPECT_EQ(window->Region(), place);
+    ExpectCleanScreen();
+
+    Click(window->MaximizeButton());
+    Click(window->MaximizeButton());
+    EXPECT_EQ(window->Region(), place);
+    ExpectCleanScreen();
+}
+
+TEST_F(Frame, ThePointerShowsWhichWayTheBorderSizes)
+{
+    const QelRegion place = Show(NewWindow("Main"))->Region();
+    const auto pointerAt = [&](int x, int y) {
+        MoveTo({x, y});
+        return console.PointerImage();
+    };
+    const auto pointer = [&](QelEventType code) {
+        eventManager->DeviceState(E_MOUSE, code);
+        return console.PointerImage();
+    };
+    const std::tuple<int, int, QelEventType> cases[] = {
+        {place.left + 10, place.top, DM_TOP_LEFT_CORNER}, {place.left, place.bottom - 10, DM_TOP_RIGHT_CORNER},
+        {place.right, place.top + 80, DM_LEFT_SIDE},      {place.left + 100, place.bottom, DM_TOP_SIDE},
+        {place.left + 100, place.bottom - 10, DM_ARROW},
+    };
+    for (const auto& [x, y, code] : cases) {
+        const host::Sprite shown = pointerAt(x, y);
+        EXPECT_TRUE(shown == pointer(code)) << code;
+    }
+}
+
+TEST_F(Frame, TheSystemMenuOffersWhatAppliesAndGivesTheFocusBack)
+{
+    QelWindow* window = Show(NewWindow("Main"));
+    Press(KEY_TAB);
+    Click(window->SystemButton());
+    SaveScreenshot("frame_menu");
+    EXPECT_THAT(EnabledItems(window), ElementsAre("Move", "Size", "Minimize", "Maximize", "Close"));
+    EXPECT_EQ(windowManager->focusObject, Item(window, QEL_MOVE_ITEM));
+    ExpectCleanScreen();
+
+    Click(Item(window, QEL_MAXIMIZE_ITEM));
+    EXPECT_TRUE(window->Maximized());
+    EXPECT_EQ(windowManager->focusObject, window->Last());
+    ExpectCleanScreen();
+
+    Press(KEY_SPACE, M_ALT);
+    EXPECT_THAT(EnabledItems(window), ElementsAre("Restore", "Minimize", "Close"));
+    Press(KEY_ENTER);
+    EXPECT_FALSE(window->Maximized());
+    EXPECT_EQ(windowManager->focusObject, window->Last());
+
+    const std::function<void()> waysOut[] = {[&] { Press(KEY_ESCAPE); },     [&] { TapAlt(); },
+                                             [&] { Click({900, 700}); },     [&] { Click(window->SystemButton()); },
+                                             [&] { Click(window->Last()); }, [&] { Click(window->Title()); }};
+    for (const auto& wayOut : waysOut) {
+        SCOPED_TRACE(&wayOut - waysOut);
+        Click(window->SystemButton());
+        ASSERT_TRUE(window->SystemButtonMenu()->IsOpen());
+        wayOut();
+        EXPECT_EQ(FrontWindow(), window);
+        EXPECT_EQ(windowManager->focusObject, window->Last());
+        EXPECT_TRUE(window->Last()->Focus());
+        EXPECT_FALSE(window->SystemButton()->Focus());
+        ExpectCleanScreen();
+    }
+}
+
+TEST_F(Frame, AWindowIsDeletedThroughItsOwnParts)
+{
+    Show(NewWindow("Behind", 2, 1));
+    const std::function<void(QelWindow*)> ways[] = {
+        [&](QelWindow* window) { Click(CloseButton(window)); },
+        [&](QelWindow* window) { DoubleClick(window->SystemButton()); },
+        [&](QelWindow* window) {
+            Click(window->SystemButton());
+            Click(Item(window, QEL_CLOSE_ITEM));
+        },
+        [&](QelWindow*) {
+            Press(KEY_SPACE, M_ALT);
+            Press(KEY_F4, M_ALT);
+        },
+        [&](QelWindow* window) {
+            Press(KEY_SPACE, M_ALT);
+            DeleteElement(window);
+        },
+        [&](QelWindow* window) {
+            MoveTo(window->Title());
+            PressButton();
+            MoveTo({300, 300});
+            DeleteElement(window);
+            ReleaseButton();
+        },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(&way - ways);
+        const WeakPointer<QelWindow> window = Show(NewWindow("Doomed"));
+        way(window);
+        EXPECT_FALSE(window);
+        EXPECT_EQ(windowManager->Count(), 1);
+        ExpectCleanScreen();
+    }
+}
+
+TEST_F(Frame, ALockedWindowOrOneWhoseMenuLacksCloseStaysOpen)
+{
+    QelWindow* locked = NewWindow("Locked");
+    locked->SetLocked(true);
+    QelWindow* custom = NewWindow("Custom");
+    custom->SystemButton()->BuildMenu(QEL_CUSTOM_SYSTEM_MENU);
+    custom->SystemButton()->Add(new QelPopUpItem("About"));
+
+    for (QelWindow* window : {locked, custom}) {
+        Show(window);
+        EXPECT_TRUE(CloseButton(window)->Disabled());
+        Click(CloseButton(window));
+        DoubleClick(window->SystemButton());
+        Press(KEY_ESCAPE);
+        ASSERT_EQ(FrontWindow(), window);
+
+        Press(KEY_SPACE, M_ALT);
+        EXPECT_TRUE(window->SystemButtonMenu()->IsOpen());
+    }
+}
+
+TEST_F(Frame, ThePartsKeepTheirOptions)
+{
+    QelTitle title("Title");
+    QelMinimizeButton minimize;
+    QelSystemButton system;
+    for (QelButton* part : std::initializer_list<QelButton*>{&title, &minimize, &system}) {
+        const QelEventType command = part->SendMessageValue();
+        EXPECT_EQ(part->SetSendMessageValue(S_CLOSE), command);
+        EXPECT_TRUE(part->SetSupportObject(false));
+        EXPECT_FALSE(part->SetDisabled(true) || part->SetQuickTip("tip") || part->SetHotKey('a', 0));
+    }
+    EXPECT_EQ(minimize.SetSendMessageValue(S_MDI_RESTORE), S_MDI_RESTORE);
+    EXPECT_FALSE(system.SetNoncurrent(true));
+
+    QelBorder border;
+    border.SetWidth(-3);
+    EXPECT_EQ(border.Width(), 1);
+    EXPECT_EQ(Show(NewWindow("Main"))->Border()->Width(), 4);
+}
+
+TEST_F(Frame, CopiesAndStoredWindowsLookTheSameAndKeepCustomItems)
+{
+    QelWindow* original = NewWindow("Main");
+    original->SystemButton()->BuildMenu(7);
+    original->SystemButton()->Add(new QelPopUpItem("First"));
+    original->SystemButton()->Add(new QelPopUpItem("Close", QEL_CLOSE_ITEM));
+    const auto look = [&](QelWindow* window) {
+        Show(window);
+        Press(KEY_SPACE, M_ALT);
+        EXPECT_THAT(EnabledItems(window), ElementsAre("First", "Close"));
+        const auto pixels = console.Frame().Pixels();
+        Press(KEY_F4, M_ALT);
+        return pixels;
+    };
+
+    Show(NewWindow("Behind", 2, 1));
+    QelWindow* copy = original->Duplicate();
+    QelWindow* stored = RoundTrip(*original).release();
+    QelWindow* storedWhileShown = RoundTrip(*Show(original)).release();
+    const auto expected = look(original);
+    EXPECT_TRUE(look(copy) == expected);
+    EXPECT_TRUE(look(stored) == expected);
+    EXPECT_TRUE(look(storedWhileShown) == expected);
+}
+
+TEST_F(Frame, MostPartsStoreNothingButTheirPresence)
+{
+    QelWindow* window = Show(NewWindow("Main"));
+    window->SetStringID("Main");
+    ScratchStorage scratch;
+    const std::unique_ptr<QelWindow> copy = scratch.RoundTrip(*window);
+
+    EXPECT_EQ(scratch.Bytes("~QelWindow~Main~QEL_NUMID_BORDER~objectData"), "");
+    EXPECT_EQ(scratch.Bytes("~QelWindow~Main~QEL_NUMID_MAXIMIZE~objectData"), "");
+    EXPECT_TRUE(copy->Border() && copy->MaximizeButton() && copy->MinimizeButton() && copy->MinimizeIcon());
+    EXPECT_FALSE(CloseButton(copy.get()));
+    EXPECT_EQ(copy->SystemButtonMenu()->Count(), 7);
+}
+
+} // namespace
+} // namespace qel::test
