@@ -179,10 +179,15 @@ QelEventType QelSystemButton::ComputeSize()
 QelEventType QelSystemButton::Press()
 {
     doubleClicked = false;
-    if (Menu().IsOpen())
-        CloseMenu();
-    else
+    if (!Menu().IsOpen()) {
         OpenMenu();
+        return L_BEGIN_SELECT;
+    }
+
+    // As after Esc, the focus goes back to where it was: on this button it could not be seen.
+    CloseMenu();
+    if (parent && focus)
+        parent->Send(L_CANCEL);
     return L_BEGIN_SELECT;
 }
 
