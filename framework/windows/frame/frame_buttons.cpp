@@ -61,6 +61,7 @@ QelEventType FrameButton::Event(const QelEvent& event)
 QelEventType FrameButton::Draw(const QelEvent& event, QelEventType code)
 {
     const DrawingPass pass(BeginDraw());
+    ClipToFrame(*this);
     if (code == S_REDISPLAY_REGION)
         DrawingPass::NarrowClip(event.region);
     display->SetAttributes(TitleBarPalette(*this));

@@ -80,6 +80,13 @@ QelRegion TitleBarBand(QelWindowObject& part)
     return band;
 }
 
+void ClipToFrame(const QelWindowObject& part)
+{
+    const auto* window = ClassCast<QelWindow>(part.Parent());
+    if (const QelWindowObject* border = window ? window->FramePart(QEL_NUMID_BORDER) : nullptr)
+        DrawingPass::NarrowClip(border->Region().Moved(-part.Region().left, -part.Region().top));
+}
+
 QelPaletteStruct TitleBarPalette(const QelWindowObject& part)
 {
     const auto* window = ClassCast<QelWindow>(part.Parent());

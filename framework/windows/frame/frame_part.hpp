@@ -27,6 +27,8 @@ void WriteEmptyEntry(QelWindowObject& part, QelObjectPersistence& persistence);
 int TitleBarHeight();
 /// The band at the top of the space that the window has left for the part.
 QelRegion TitleBarBand(QelWindowObject& part);
+/// Keeps an open drawing pass off the border, which the title bar overlaps in a window that is too small for it.
+void ClipToFrame(const QelWindowObject& part);
 /// The colours of the window's title, or the part's own when there is none.
 QelPaletteStruct TitleBarPalette(const QelWindowObject& part);
 const QelPaletteEntry* TitleBarButtonPalette(QelPaletteType type, QelPaletteState state);

@@ -226,6 +226,7 @@ QelEventType QelSystemButton::GiveFocusBack(const QelEvent& event)
 QelEventType QelSystemButton::Draw(const QelEvent& event, QelEventType code)
 {
     const DrawingPass pass(BeginDraw());
+    ClipToFrame(*this);
     DrawingPass::NarrowClip(event.region);
     display->SetAttributes(TitleBarPalette(*this));
     display->Rectangle(pass.region, noOutline, true);

@@ -110,6 +110,7 @@ bool QelTitle::DataChanged()
 QelEventType QelTitle::Draw(const QelEvent& event, QelEventType code)
 {
     const DrawingPass pass(BeginDraw());
+    ClipToFrame(*this);
     DrawingPass::NarrowClip(event.region);
     UseTextPalette(PaletteState());
     display->Rectangle(pass.region, noOutline, true);

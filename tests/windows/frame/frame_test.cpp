@@ -16,7 +16,7 @@ struct Frame : ScreenTest {
     static QelWindow* NewWindow(const char* title, int left = 10, int top = 4)
     {
         auto* window = new QelWindow(left, top, 40, 6);
-        window->Add(new QelButton(2, 1, 12, 1, "One"));
+        window->Add(new QelButton(2, 0, 12, 1, "One"));
         window->Add(new QelButton(16, 1, 12, 1, "Two"));
         return window->AddStandardFrame(title);
     }
@@ -93,6 +93,8 @@ TEST_F(Frame, MovingSizingMaximizingAndMinimizingLeaveNoTraces)
     Click(window->MinimizeButton());
     EXPECT_TRUE(window->Minimized());
     SaveScreenshot("frame_minimized");
+    Press(KEY_SPACE, M_ALT);
+    Press(KEY_ESCAPE);
     ExpectCleanScreen();
 
     Click(window->MinimizeButton());
