@@ -4,6 +4,11 @@
 
 namespace qel {
 
+constexpr bool IsDragCode(QelEventType code)
+{
+    return S_DEFAULT_DROP <= code && code <= S_MOVE_DRAG;
+}
+
 /// One object's part in dragging, as the source or as the target. What a plain object drags is its text.
 class DragAndDrop : QelGlobals {
 public:

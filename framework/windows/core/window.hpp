@@ -297,16 +297,19 @@ private:
         return false;
     }
 
+    // Members
     void Link(QelWindowObject& object, QelWindowObject* position);
     void CreateOnScreen(QelWindowObject& object);
     void DesignateButtonNamed(const QelIChar* name);
     void SelectOnly(QelWindowObject* chosen);
 
+    // Storing
     void ReadData(QelFile& file, QelObjectPersistence& persistence);
     void CollectMembers(std::vector<QelWindowObject*>& members) const;
     void NameMembers();
     void MakeNamesUnique();
 
+    // Events
     QelEventType Initialize(const QelEvent& event);
     QelEventType Register(const QelEvent& event);
     QelEventType Deinitialize(const QelEvent& event);
@@ -319,6 +322,7 @@ private:
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
 
+    // The focus
     QelWindowObject* AskToLeaveCurrent(QelWindowObject* newcomer);
     QelEventType ShowActivation(const QelEvent& event, QelEventType code);
     QelEventType FocusNext(const QelEvent& event, QelEventType code);
@@ -328,6 +332,7 @@ private:
     QelEventType Enter(const QelEvent& event);
     void MakeCurrentDefault(QelWindowObject* button);
 
+    // Layout
     void OrderFrame();
     void GatherFrameSpace(QelRegionList& space, const QelWindowObject* stop) const;
     void LayOutFrame();
@@ -340,6 +345,7 @@ private:
     bool InClientArea(const QelWindowObject* object) const;
     QelPosition OriginOf(const QelWindowObject* object) const;
 
+    // Drawing
     bool HasOwnScreenArea() const;
     void ClaimScreenArea();
     QelRegion VisiblePart(QelRegion place) const;

@@ -103,6 +103,7 @@ private:
     void CloseTemporaryWindows(const QelWindowObject* stop = nullptr);
     void ForgetContentsOf(const QelWindowObject& window);
 
+    // Events
     QelEventType Dispatch(const QelEvent& event, QelEventType code);
     QelEventType SendToFront(const QelEvent& event);
     QelEventType LeaveMenus(const QelEvent& event);
@@ -117,6 +118,7 @@ private:
     bool MainWindowAgrees();
     bool AgreesToClose(QelWindow& window, bool askExitFunction);
 
+    // The pointer
     QelWindowObject* WindowAt(QelPosition position, bool& blocked) const;
     QelEventType PointAt(QelWindowObject& window, const QelEvent& event, QelEventType code);
     QelEventType PointAtBackground(const QelEvent& event, QelEventType code);
@@ -124,6 +126,7 @@ private:
     void CloseMenusOver(QelWindowObject& window, QelPosition position);
     bool Activate(QelWindowObject& window);
 
+    // The application's requests
     void OpenWindow(const QelIChar* path);
     QelEventType CloseWindowsNamed(const QelIChar* name);
     void MinimizeWindows(bool minimize);

@@ -4,20 +4,16 @@
 
 #include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
+#include "windows/core/drag_and_drop.hpp"
 
 namespace qel {
 namespace {
-
-bool IsDragOrDrop(QelEventType code)
-{
-    return S_DEFAULT_DROP <= code && code <= S_MOVE_DRAG;
-}
 
 /// These go to the window under the pointer, and all others to the front window.
 bool FollowsPointer(QelEventType code)
 {
     return code == L_MOUSE_MOVE || code == L_BEGIN_SELECT || code == L_CONTINUE_SELECT || code == L_END_SELECT ||
-           code == L_DOUBLE_CLICK || IsDragOrDrop(code);
+           code == L_DOUBLE_CLICK || IsDragCode(code);
 }
 
 bool IsMinimized(const QelWindowObject& object)
@@ -43,7 +39,7 @@ QelEventType QelWindowManager::PointerEvent(const QelEvent& event)
         return PointAtBackground(event, code);
 
     const Pin pin(window);
-    if (window == First() || code == L_MOUSE_MOVE || IsDragOrDrop(code))
+    if (window == First() || code == L_MOUSE_MOVE || IsDragCode(code))
         return PointAt(*window, event, code);
 
     const bool hasMenuOpen = TemporaryFront() && window->Holds(First()) && !IsMinimized(*window);
@@ -87,7 +83,7 @@ QelEventType QelWindowManager::PointAtBackground(const QelEvent& event, QelEvent
         if (menuReturnObject)
             menuReturnObject->SetFocus(true);
     }
-    return IsDragOrDrop(code) ? S_ERROR : code;
+    return IsDragCode(code) ? S_ERROR : code;
 }
 
 void QelWindowManager::SetPointerObject(QelWindowObject* object, const QelEvent& event)

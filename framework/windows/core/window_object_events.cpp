@@ -58,11 +58,6 @@ bool IsScrollCode(QelEventType code)
     return (S_HSCROLL_COMPUTE <= code && code <= S_VSCROLL) || code == N_VSCROLL || code == N_HSCROLL;
 }
 
-bool IsDragCode(QelEventType code)
-{
-    return S_DEFAULT_DROP <= code && code <= S_MOVE_DRAG;
-}
-
 } // namespace
 
 QelEventType QelWindowObject::MapEvent(const QelEvent& event)

@@ -2,6 +2,8 @@
 #include "windows/core/help_stub.hpp"
 #include "windows/core/probes.hpp"
 
+#include <gtest/gtest-spi.h>
+
 namespace qel::test {
 namespace {
 
@@ -275,6 +277,11 @@ TEST_F(Dialog, ControlAnswersWhatEndedIt)
     dialog.SetDestroyable(true);
     EXPECT_EQ(dialog.Control(), S_ERROR);
     ExpectCleanScreen();
+}
+
+TEST_F(Dialog, OneThatNobodyAnswersFailsItsTestInsteadOfHanging)
+{
+    EXPECT_NONFATAL_FAILURE(QelDialogWindow(5, 5, 20, 4).Control(), "a modal loop waits for input");
 }
 
 TEST_F(Dialog, NothingBehindItGetsInput)

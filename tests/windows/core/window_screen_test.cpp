@@ -96,6 +96,31 @@ TEST_F(WindowScreen, AKeyboardMoveFollowsThePointerAndSurvivesARepair)
     ExpectCleanScreen();
 }
 
+TEST_F(WindowScreen, AFramedWindowLeavesNoDebrisWhateverTheUserDoes)
+{
+    Show((new QelWindow(30, 8, 40, 10))->AddStandardFrame("Behind"));
+    QelWindow* window = Show((new QelWindow(2, 2, 40, 10))->AddStandardFrame("In front"));
+    window->Add(new Box(10, 10));
+    const QelRegion start = window->Region();
+
+    const Spot title = window->FramePart(QEL_NUMID_TITLE);
+    Drag(title, {title.x + 100, title.y + 60});
+    const Spot corner = At(window, start.Width() - 2, start.Height() - 2);
+    Drag(corner, {corner.x - 50, corner.y + 30});
+    const QelRegion placed =
+        QelRegion::Sized(start.left + 100, start.top + 60, start.Width() - 50, start.Height() + 30);
+    ExpectCleanScreen();
+    SaveScreenshot("framed-windows");
+
+    for (const QelNumberID button : {QEL_NUMID_MAXIMIZE, QEL_NUMID_MINIMIZE}) {
+        for (const bool restores : {false, true}) {
+            Click(window->FramePart(button));
+            EXPECT_EQ(window->Region() == placed, restores) << button;
+            ExpectCleanScreen();
+        }
+    }
+}
+
 TEST_F(WindowScreen, RestoringReturnsToTheNormalPlaceFromEitherState)
 {
     Show(NewBusyWindow(10, 600));

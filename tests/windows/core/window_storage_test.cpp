@@ -1,3 +1,4 @@
+#include "windows/button/button.hpp"
 #include "windows/core/dialog_window.hpp"
 #include "windows/core/probes.hpp"
 
@@ -6,7 +7,7 @@ namespace {
 
 using namespace std::string_literals;
 
-/// A stored child, which can pass for a button or a frame part.
+/// A stored child, which can pass for a frame part.
 class Leaf : public QelWindow {
     QEL_CLASS(Leaf, QelWindow, 5000)
     using QelWindow::QelWindow;
@@ -84,6 +85,20 @@ TEST_F(WindowStorage, MembersOptionsAndTheOrderComeBack)
     dialog.SetStringID("Ask");
     EXPECT_TRUE(scratch.RoundTrip(dialog)->Modal());
     EXPECT_EQ(scratch.storage.ChDir("~QelDialogWindow~Ask"), 0);
+}
+
+TEST_F(WindowStorage, AnUnnamedDefaultButtonIsFoundAgain)
+{
+    window.AddStandardFrame("Title");
+    window.Add(new QelButton(1, 1, 10, 1, "No"));
+    window.SetDefaultButton(window.Add(new QelButton(1, 2, 10, 1, "Yes")));
+
+    const std::unique_ptr<QelWindow> copies[] = {std::unique_ptr<QelWindow>(window.Duplicate()),
+                                                 scratch.RoundTrip(window)};
+    for (const auto& copy : copies) {
+        EXPECT_EQ(copy->DefaultButton(), copy->Last());
+        EXPECT_STREQ(copy->Text(), "Title");
+    }
 }
 
 TEST_F(WindowStorage, NoChildOverwritesAnother)
