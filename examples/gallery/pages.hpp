@@ -20,5 +20,6 @@ qel::QelWindowObject* Open(const Page& page);
 // One for each file in pages/
 qel::QelWindow* FramesPage();
 qel::QelWindow* ButtonsPage();
+qel::QelWindow* ConstraintsPage();
 
 } // namespace gallery

@@ -33,10 +33,15 @@ const QelObjectConstructorEntry builtInObjectClasses[] = {
     ConstructorRow<QelMinimizeButton>(),
     ConstructorRow<QelPopUpItem>(),
     ConstructorRow<QelPopUpMenu>(),
+    ConstructorRow<QelPrompt>(),
     ConstructorRow<QelSystemButton>(),
     ConstructorRow<QelTitle>(),
     ConstructorRow<QelWindow>(),
     ConstructorRow<QelDialogWindow>(),
+    ConstructorRow<QelGeometryManager>(),
+    ConstructorRow<QelAttachment>(),
+    ConstructorRow<QelDimensionConstraint>(),
+    ConstructorRow<QelRelativeConstraint>(),
     {ID_END, nullptr, nullptr},
 };
 // clang-format on

@@ -17,13 +17,6 @@ QelNumberID NumberAfter(QelNumberID number)
     return number > 0 && number < std::numeric_limits<QelNumberID>::max() ? number + 1 : 1;
 }
 
-QelNumberID TakeNumber(QelElement& counter)
-{
-    const QelNumberID number = counter.NumberID() > 0 ? counter.NumberID() : 1;
-    counter.SetNumberID(NumberAfter(number));
-    return number;
-}
-
 } // namespace
 
 QelWindowObject::QelWindowObject(int left, int top, int width, int height)
@@ -91,11 +84,18 @@ QelWindowObject* QelWindowObject::GetObject(const QelIChar* name)
     return StringCompare(name, StringID()) == 0 ? this : nullptr;
 }
 
+QelNumberID QelWindowObject::TakeNumber()
+{
+    const QelNumberID number = NumberID() > 0 ? NumberID() : 1;
+    SetNumberID(NumberAfter(number));
+    return number;
+}
+
 void QelWindowObject::AssignDefaultIdentifiers()
 {
     QelWindowObject* counter = parent ? RootObject() : windowManager;
     if (NumberID() == 0)
-        SetNumberID(counter ? TakeNumber(*counter) : QelNumberID{1});
+        SetNumberID(counter ? counter->TakeNumber() : QelNumberID{1});
     else if (parent && NumberID() > 0 && counter->NumberID() <= NumberID())
         counter->SetNumberID(NumberAfter(NumberID()));
 

@@ -121,6 +121,8 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
 
     /// Numbers and names an object that has no number or name. The root's own number is the counter.
     void AssignDefaultIdentifiers();
+    /// For a root: gives out the counter's number and moves it on.
+    QelNumberID TakeNumber();
 
     // --- Events
 

@@ -4,38 +4,14 @@
 
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/persistence_level.hpp"
-#include "foundation/text/text.hpp"
+#include "windows/core/stored_members.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace qel {
 namespace {
 
 constexpr std::uint16_t selectionTypeMask = 0x0F;
-constexpr const QelIChar* compareFunctionEntry = "compareFunction";
-
-/// The entries that a window's directory holds besides its members.
-constexpr const QelIChar* reservedNames[] = {"objectData", "userFunction", "userObject", compareFunctionEntry};
-
-struct StoredMember {
-    QelIString name;
-    OwnedText className;
-    QelClassID classID;
-};
-
-std::vector<StoredMember> ListStoredMembers(QelFileSystem& fileSystem)
-{
-    constexpr const QelIChar* everything = "*";
-    std::vector<StoredMember> members;
-    QelFindInfo entry;
-    for (int end = fileSystem.FindFirst(entry, everything); end == 0; end = fileSystem.FindNext(entry, everything)) {
-        if (entry.IsDirectory() && entry.stringID)
-            members.push_back({entry.name, entry.stringID, entry.numberID});
-    }
-    fileSystem.FindClose(entry);
-    return members;
-}
 
 QelCompareFunction ReadCompareFunction(QelObjectPersistence& persistence)
 {
@@ -82,20 +58,12 @@ void QelWindow::ReadData(QelFile& file, QelObjectPersistence& persistence)
 
 void QelWindow::ReadChildren(QelObjectPersistence& persistence)
 {
-    int firstError = persistence.Error();
-    for (const StoredMember& member : ListStoredMembers(*persistence.CurrentFileSystem())) {
-        const QelObjectConstructor read = persistence.GetObjectConstructor(0, member.className);
-        if (!read)
-            continue;
-
-        persistence.PushLevel(member.className, member.classID, LevelType::Child);
-        QelWindow::Add(ClassCast<QelWindowObject>(read(member.name.c_str(), persistence)));
-        const int outcome = persistence.PopLevel().Error();
-        if (firstError == ERROR_NONE)
-            firstError = outcome;
+    for (QelElement* member : ReadMembers(persistence, LevelType::Child)) {
+        if (auto* object = ClassCast<QelWindowObject>(member))
+            QelWindow::Add(object);
+        else
+            DeleteElement(member);
     }
-    // A member that was read well does not make up for an earlier one that was not.
-    persistence.SetError(firstError);
 }
 
 void QelWindow::Write(QelObjectPersistence& persistence)
@@ -201,27 +169,14 @@ void QelWindow::NameMembers()
     }
 }
 
-/// The first to bear a name keeps it; the others get "_2", "_3" and so on after it.
 void QelWindow::MakeNamesUnique()
 {
-    std::unordered_map<QelIString, int> lastSuffixes;
-    for (const QelIChar* name : reservedNames)
-        lastSuffixes.emplace(name, 1);
-
-    std::vector<QelWindowObject*> namesakes;
+    std::vector<QelElement*> members;
     AnyMember([&](QelWindowObject& member) {
-        if (!lastSuffixes.emplace(member.StringID(), 1).second)
-            namesakes.push_back(&member);
+        members.push_back(&member);
         return false;
     });
-
-    for (QelWindowObject* member : namesakes) {
-        const QelIString stem = member->StringID();
-        QelIString name = stem;
-        while (!lastSuffixes.emplace(name, 1).second)
-            name = stem + '_' + IntegerToText(++lastSuffixes[stem]);
-        member->SetStringID(name.c_str());
-    }
+    qel::MakeNamesUnique(members);
 }
 
 } // namespace qel
