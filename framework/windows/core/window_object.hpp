@@ -358,6 +358,17 @@ protected:
         return field;
     }
 
+    /// Changes one row of the object's own palettes, which are made when there are none yet.
+    template <class Edit>
+    void EditPalette(QelPaletteType type, QelPaletteState state, Edit edit)
+    {
+        if (!paletteData)
+            paletteData.Reset(new QelPaletteData);
+        QelPaletteStruct palette = paletteData->GetPalette(type, state);
+        edit(palette);
+        paletteData->SetPalette(type, state, palette);
+    }
+
     bool IsFixed(const Option& option) const;
     /// Reads a stored coordinate or size; an absurd one fails the file.
     static int ReadCoordinate(QelFile& file);
@@ -442,8 +453,6 @@ private:
 
     void PaletteNotify();
     QelPaletteStruct OwnPalette(QelPaletteType type) const;
-    template <class Edit>
-    void EditPalette(QelPaletteType type, QelPaletteState state, Edit edit);
 
     DataHandle<QelPaletteData> paletteData{this, &QelWindowObject::PaletteNotify};
 };

@@ -168,16 +168,6 @@ int QelWindowObject::Font() const
     return OwnPalette(PALETTE_TEXT).font;
 }
 
-template <class Edit>
-void QelWindowObject::EditPalette(QelPaletteType type, QelPaletteState state, Edit edit)
-{
-    if (!paletteData)
-        paletteData.Reset(new QelPaletteData);
-    QelPaletteStruct palette = paletteData->GetPalette(type, state);
-    edit(palette);
-    paletteData->SetPalette(type, state, palette);
-}
-
 int QelWindowObject::SetBackgroundColor(int color, int monoColor)
 {
     EditPalette(PALETTE_BACKGROUND, STATE_ANY, [&](QelPaletteStruct& palette) {
