@@ -90,8 +90,8 @@ void QelWindow::RedisplayRegion(std::optional<QelRegion> area, Repair when, Orig
 
     const Pin pin(this);
     if (!clientOnly) {
-        DrawFrame(QelEvent(S_REDISPLAY_REGION, 0, part), S_REDISPLAY_REGION);
         DrawFrameGaps(part);
+        DrawFrame(QelEvent(S_REDISPLAY_REGION, 0, part), S_REDISPLAY_REGION);
     }
     Draw(QelEvent(S_REDISPLAY_REGION, 0, RelativeTo(normalRegion, part)), S_REDISPLAY_REGION);
     if (!clientOnly)

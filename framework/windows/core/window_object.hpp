@@ -295,6 +295,8 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
                                  Origin origin = Origin::Object);
     /// Paints at least the event's region.
     virtual QelEventType Draw(const QelEvent&, QelEventType code) { return code; }
+    /// Paints the object, shown or not, at a place in another: as its child, unselected, and with its focus.
+    void DrawInside(QelWindowObject& host, const QelRegion& place);
 
     /// Opens a drawing pass, to be held by a `DrawingPass`, and answers the region to draw in.
     [[nodiscard]] virtual QelRegion BeginDraw();
@@ -368,6 +370,9 @@ protected:
         edit(palette);
         paletteData->SetPalette(type, state, palette);
     }
+
+    /// Draws the edge of something that stands out, two pixels wide, and shrinks the area by it.
+    void DrawRaisedFrame(QelRegion& area) const;
 
     bool IsFixed(const Option& option) const;
     /// Reads a stored coordinate or size; an absurd one fails the file.

@@ -2,6 +2,7 @@
 
 #include "windows/core/window_object.hpp"
 
+#include "foundation/core/scoped_value.hpp"
 #include "platform/display/display.hpp"
 
 #include <cstdlib>
@@ -25,6 +26,16 @@ void DrawingPass::NarrowClip(const QelRegion& area)
     QelRegion clip;
     QelGlobals::display->Clip().Intersect(area, clip);
     QelGlobals::display->SetClip(clip);
+}
+
+void QelWindowObject::DrawInside(QelWindowObject& host, const QelRegion& place)
+{
+    const ScopedValue asChild(parent, &host);
+    const ScopedValue atPlace(region, place);
+    const ScopedValue onScreen(screenID, host.screenID);
+    const ScopedValue withFocus(focus, host.focus);
+    const ScopedValue unselected(selected, false);
+    Draw(QelEvent(S_REDISPLAY_REGION, 0, OwnArea()), S_REDISPLAY_REGION);
 }
 
 QelRegion QelWindowObject::BeginDraw()
@@ -82,6 +93,15 @@ QelEventType QelWindowObject::DrawBorder(QelRegion& area, QelEventType code)
     DrawingPass::DrawRing(area, dark.foreground, light.background);
     DrawingPass::DrawRing(area, light.foreground, dark.background);
     return code;
+}
+
+void QelWindowObject::DrawRaisedFrame(QelRegion& area) const
+{
+    const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);
+    const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, STATE_ANY);
+    display->SetAttributes(dark);
+    DrawingPass::DrawRing(area, light.foreground, dark.background);
+    DrawingPass::DrawRing(area, light.background, dark.foreground);
 }
 
 QelEventType QelWindowObject::DrawShadow(QelRegion& area, int depth, QelEventType code)

@@ -160,11 +160,7 @@ QelEventType QelPopUpMenu::PlaceItems()
 
 QelEventType QelPopUpMenu::DrawBorder(QelRegion& area, QelEventType code)
 {
-    const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);
-    const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, STATE_ANY);
-    display->SetAttributes(dark);
-    DrawingPass::DrawRing(area, light.foreground, dark.background);
-    DrawingPass::DrawRing(area, light.background, dark.foreground);
+    DrawRaisedFrame(area);
     return code;
 }
 
