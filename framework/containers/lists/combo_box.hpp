@@ -124,7 +124,9 @@ private:
     QelEventType Initialize(const QelEvent& event);
     QelEventType ChangeFocus(const QelEvent& event);
     QelEventType Type(const QelEvent& event);
-    QelEventType Press(const QelEvent& event);
+    QelEventType Select(const QelEvent& event);
+    QelEventType TakeHotKey(const QelEvent& event);
+    QelEventType Press(const QelEvent& event, QelEventType code);
     QelEventType TrackPointer(const QelEvent& event, QelEventType code);
     QelEventType BeginDrag(const QelEvent& event);
     void ToggleList();

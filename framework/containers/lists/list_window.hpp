@@ -34,9 +34,9 @@ protected:
     /// Takes an accepted drop, whose code is `S_MOVE_DROP` or `S_COPY_DROP`. Answers that code, or `S_ERROR`.
     virtual QelEventType TakeDrop(QelWindowObject& dragged, QelEventType code) = 0;
     /// The selected items of a dragged list, taken out of it for a move and else duplicated. The caller owns them.
-    static std::vector<QelWindowObject*> TakeSelectedItems(QelWindow& source, QelEventType code);
-    /// The object as a window, when it is a list of any kind.
-    static QelWindow* AsList(QelWindowObject& object);
+    static std::vector<QelWindowObject*> TakeSelectedItems(QelWindowObject& list, QelEventType code);
+    /// The window that holds the items of a list of any kind; null for any other object.
+    static QelWindow* ItemsOf(QelWindowObject& object);
 
     /// Lets pointer input start a drag. Answers true when a drag, or the edit mode, has used the input up.
     bool TrackDrag(const QelEvent& event, QelEventType code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "containers/lists/list_window.hpp"
+#include "windows/scroll/scroll_codes.hpp"
 
 namespace qel {
 
@@ -59,7 +60,7 @@ protected:
     ScrollingList(Axis axis, const QelIChar* name, QelObjectPersistence& persistence);
     void WriteList(QelObjectPersistence& persistence);
 
-    /// Gives every item its region, with `topItem` in the corner of the client area.
+    /// Gives every item its region, with `topItem`, which is not null, in the corner of the client area.
     virtual void PlaceItems() = 0;
     /// Where a key leads from an item, for the keys that the two lists treat differently; null for nowhere.
     virtual QelWindowObject* ItemBeyond(QelWindowObject& from, QelEventType code) const = 0;
@@ -88,31 +89,30 @@ private:
     void ItemsChanged();
     void LayOut();
     void FinishLayout();
-    void FindBottomItem();
+    void ItemsMoved();
+    void TakeText(QelWindowObject& source, QelEventType code);
 
     QelEventType GainedFocus(const QelEvent& event);
     QelEventType ChooseByKey(const QelEvent& event);
     QelEventType TrackPointer(const QelEvent& event, QelEventType code);
-    QelEventType TrackPointerOnFrame(const QelEvent& event, QelPosition position);
+    QelEventType TrackPointerOnFrame(const QelEvent& event, QelEventType code);
+    QelEventType DoubleClick(const QelEvent& event);
     void Choose(QelWindowObject& item, const QelEvent& event);
-    QelWindowObject* ItemAt(QelPosition position) const;
+    QelWindowObject* ItemAt(QelPosition position);
     QelWindowObject* NavigationTarget(QelEventType code) const;
-
-    QelEventType DropItems(QelWindow& source, QelEventType code);
-    QelEventType DropText(QelWindowObject& source, QelEventType code);
 
     int ViewEnd() const { return ClientArea().End(axis); }
     QelWindowObject* AdjacentLine(QelWindowObject& item, Direction direction) const;
-    int LinesStartingIn(int from, int to) const;
-    QelWindowObject* ScrollBar() const;
-    void UpdateScrollBar();
+    int LinesBefore(int position, Direction direction) const;
+    void TellScrollBar(QelEventType code, const QelScrollStruct& scroll);
+    QelScrollStruct ScrollRange() const;
     void RevealCurrent();
     int ScrollBy(int lines);
 
     static const OptionBit<ScrollingList> storedOptions[1];
 
     Axis axis;
-    /// Items have come or gone while automatic update was off.
+    /// Items have come or gone since the list was last laid out.
     bool layoutPending = false;
 };
 
