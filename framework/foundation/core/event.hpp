@@ -5,8 +5,6 @@
 #include "foundation/core/region.hpp"
 #include "foundation/core/scroll_struct.hpp"
 
-#include <span>
-
 namespace qel {
 
 class QelWindowObject;
@@ -79,13 +77,5 @@ public:
     /// The part of the screen, in pixels, in which the caret may show while this object owns it.
     virtual QelRegion CaretClip(const QelRegion& screen) const { return screen; }
 };
-
-struct QelEventName {
-    const QelIChar* name;
-    QelEventType value;
-};
-
-/// The codes that a button can be told to send, by name.
-std::span<const QelEventName> EventNames();
 
 } // namespace qel

@@ -193,6 +193,7 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     QelRegion ClientArea() const { return normalRegion.Moved(-normalRegion.left, -normalRegion.top); }
     /// Where a maximized or minimized window goes back to.
     QelRegion RestoreRegion() const { return restoreRegion; }
+    bool AwayFromNormalPlace() const { return restoreClientArea.has_value(); }
     /// The point, in the children's coordinates, that lies in the client area's corner. Conversions, clipping, hit
     /// tests and repainting all allow for it, so a window that scrolls need override nothing else for them.
     virtual QelPosition ScrollOffset() const { return {}; }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "designer/protocol/host.hpp"
+#include "designer/protocol/object_support.hpp"
+#include "foundation/storage/object_persistence.hpp"
+
+namespace qel::designer {
+
+/// The design class of a framework class: it looks the same and is stored the same, but is edited instead of worked.
+/// All that sets one design class apart is its record:
+///
+///     struct PromptDesign {
+///         using Base = QelPrompt;
+///         static constexpr DesignRules rules{.refitsOnSelect = true};
+///         static QelPropertyList Properties() { return {WindowObjectProperties(), promptProperties}; }
+///         template <class Class>
+///         static Class* Make() { return new Class(0, 0, 15, "prompt"); }  // what its tool places
+///     };
+template <class Record>
+class Design : public Record::Base, public DesignerObjectSupport {
+public:
+    using Base = typename Record::Base;
+
+    /// The constructor function of the class table: reads the named object, or without a name makes a new one as
+    /// `Maker` says. In test mode the result is a plain framework object. `Class` is for a subclass to name itself.
+    template <class Maker = Record, class Class = Design>
+    static QelElement* New(const QelIChar* name, QelObjectPersistence& persistence)
+    {
+        if (InTestMode())
+            return name ? new Base(name, persistence) : Maker::template Make<Base>();
+        if (name)
+            return new Class(name, persistence);
+
+        Class* object = Maker::template Make<Class>();
+        TakeUniqueName(*object);
+        return object;
+    }
+
+    /// Takes the arguments of any of the framework class's constructors.
+    template <class... Arguments>
+    requires std::is_constructible_v<Base, Arguments...> &&
+        (sizeof...(Arguments) != 1 ||
+         !(std::is_base_of_v<Design, std::decay_t<Arguments>> && ...)) explicit Design(Arguments&&... arguments)
+        : Base(std::forward<Arguments>(arguments)...), DesignerObjectSupport(*this, Record::rules)
+    {}
+
+    Design(const Design& other) : Base(static_cast<const Base&>(other)), DesignerObjectSupport(*this, Record::rules)
+    {
+        CopyDesignState(other);
+        this->editMode = false;
+    }
+
+    /// Reads within the level that the caller has begun, so the object's directory is still the current one.
+    Design(const QelIChar* name, QelObjectPersistence& persistence)
+        : Base(name, persistence), DesignerObjectSupport(*this, Record::rules)
+    {
+        ReadDesignState(persistence);
+    }
+
+    QelClassID ClassID() const override { return derivedName.empty() ? Base::classID : QelClassID{ID_DERIVED_CLASS}; }
+    const QelIChar* ClassName() const override { return derivedName.empty() ? Base::className : derivedName.c_str(); }
+    QelClassID BaseClassID() const override { return Base::classID; }
+    const QelIChar* BaseClassName() const override { return Base::className; }
+
+    const QelPropertyList& Properties() const override
+    {
+        static const QelPropertyList properties = Record::Properties();
+        return properties;
+    }
+
+    QelEventType Event(const QelEvent& event) override
+    {
+        return DesignEvent(event, MapDesignEvent(event, Base::MapEvent(event)));
+    }
+
+    QelPaletteStruct LogicalPalette(QelPaletteType type, QelPaletteState state) const override
+    {
+        return Highlighted(Base::LogicalPalette(type, state), type);
+    }
+
+    [[nodiscard]] Base* Duplicate() const override
+    {
+        const UserState userState(*this);
+        return InTestMode() ? new Base(static_cast<const Base&>(*this)) : DesignCopy();
+    }
+
+    void Write(QelObjectPersistence& persistence) override
+    {
+        const UserState userState(*this);
+        if (!derivedName.empty())
+            RegisterDerivedName(persistence);
+        Base::Write(persistence);
+    }
+
+    QelObjectConstructor ReadFunction() const override { return New<>; }
+    const QelIChar* UserFunctionName(QelUserFunction, QelObjectPersistence&) override { return userFunctionName; }
+    const QelIChar* UserObjectName(void*, QelObjectPersistence&) override { return userObjectName; }
+    /// Overrides the window's, where the framework class is one.
+    const QelIChar* CompareFunctionName(QelCompareFunction, QelObjectPersistence&)
+    {
+        return compareFunctionName;
+    } // NOLINT
+
+protected:
+    QelEventType FrameworkEvent(const QelEvent& event) override { return Base::Event(event); }
+    [[nodiscard]] virtual Base* DesignCopy() const { return new Design(*this); }
+};
+
+} // namespace qel::designer

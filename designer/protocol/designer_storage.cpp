@@ -1,0 +1,94 @@
+#include "designer/protocol/designer_storage.hpp"
+
+namespace qel::designer {
+namespace {
+
+StoredEntry EntryOf(const QelFindInfo& info)
+{
+    return {info.name, info.stringID, info.numberID, info.IsDirectory()};
+}
+
+bool NamesAnEntry(const StoragePath& path)
+{
+    return !path.IsRoot() && path.Valid();
+}
+
+} // namespace
+
+bool QelDesignerStorage::Enter(const StoragePath& directory)
+{
+    const auto literal = LiteralNames();
+    return directory.Valid() && ChDir(directory.Text().c_str()) == 0;
+}
+
+bool QelDesignerStorage::MakePath(const StoragePath& directory)
+{
+    if (directory.IsRoot() || Exists(directory))
+        return true;
+    const auto literal = LiteralNames();
+    return directory.Valid() && MakePath(directory.Directory()) && MkDir(directory.Text().c_str()) == 0;
+}
+
+void QelDesignerStorage::ClearDirectory(const StoragePath& directory)
+{
+    for (const StoredEntry& entry : Entries(directory)) {
+        if (entry.isDirectory)
+            RemoveEntry(directory / entry.name);
+    }
+}
+
+std::optional<StoredEntry> QelDesignerStorage::Entry(const StoragePath& path)
+{
+    const auto literal = LiteralNames();
+    QelFindInfo info;
+    if (!NamesAnEntry(path) || FindFirst(info, path.Text().c_str()) != 0)
+        return std::nullopt;
+    return EntryOf(info);
+}
+
+std::vector<StoredEntry> QelDesignerStorage::Entries(const StoragePath& directory)
+{
+    const DirectoryScope restore(*this);
+    std::vector<StoredEntry> entries;
+    if (!Enter(directory))
+        return entries;
+
+    const ScopedValue patterns(literalNames, false);
+    QelFindInfo info;
+    for (int result = FindFirst(info, "*"); result == 0; result = FindNext(info, "*"))
+        entries.push_back(EntryOf(info));
+    return entries;
+}
+
+bool QelDesignerStorage::RemoveEntry(const StoragePath& path)
+{
+    if (!NamesAnEntry(path))
+        return false;
+    if (IsPathWithin(path, StoragePath::Parse(GetCWD())))
+        Enter({});
+    const auto literal = LiteralNames();
+    return RmDir(path.Text().c_str(), true) == 0;
+}
+
+bool QelDesignerStorage::MoveEntry(const StoragePath& from, const StoragePath& to, QelEntryTag tag)
+{
+    const auto literal = LiteralNames();
+    return NamesAnEntry(from) && NamesAnEntry(to) && Rename(from.Text().c_str(), to.Text().c_str(), tag) == 0;
+}
+
+std::unique_ptr<QelFile> QelDesignerStorage::OpenEntry(const StoragePath& path, QelFileMode openMode, QelEntryTag tag)
+{
+    const bool creates = (openMode & (FILE_CREATE | FILE_APPEND)) != 0;
+    if (!NamesAnEntry(path) || (creates && !MakePath(path.Directory())))
+        return nullptr;
+    const auto literal = LiteralNames();
+    return Open(path.Text().c_str(), openMode, tag);
+}
+
+bool QelDesignerStorage::CloseEntry(std::unique_ptr<QelFile> file)
+{
+    const bool sound = file && file->Error() == ERROR_NONE;
+    return Close(std::move(file)) == 0 && sound;
+}
+
+} // namespace qel::designer

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "designer/protocol/storage_path.hpp"
+#include "foundation/storage/storage.hpp"
+
+namespace qel::designer {
+
+/// What a directory says of one of its entries.
+struct StoredEntry {
+    QelIString name;
+    OwnedText className;
+    QelClassID classID = 0;
+    bool isDirectory = false;
+};
+
+/// A data file as the designer edits it. These operations go by whole paths and take names literally, so that none
+/// can land in the wrong directory; only `Enter` moves the current one. They answer true on success.
+class QelDesignerStorage : public QelStorage {
+public:
+    using QelStorage::QelStorage;
+
+    bool Enter(const StoragePath& directory);
+    /// Makes whichever directories of the path are missing.
+    bool MakePath(const StoragePath& directory);
+    /// Removes the directories in it; plain entries stay.
+    void ClearDirectory(const StoragePath& directory);
+
+    std::optional<StoredEntry> Entry(const StoragePath& path);
+    bool Exists(const StoragePath& path) { return Entry(path).has_value(); }
+    /// In their stored order; none when the directory is missing.
+    std::vector<StoredEntry> Entries(const StoragePath& directory);
+
+    /// With all that it holds. The root becomes the current directory when that lay inside.
+    bool RemoveEntry(const StoragePath& path);
+    bool MoveEntry(const StoragePath& from, const StoragePath& to, QelEntryTag tag = {});
+
+    /// Opens a plain entry; to write, its directory is made when it is missing.
+    std::unique_ptr<QelFile> OpenEntry(const StoragePath& path, QelFileMode openMode, QelEntryTag tag = {});
+    /// Hands the file back, and answers whether all that was done with it has succeeded.
+    bool CloseEntry(std::unique_ptr<QelFile> file);
+};
+
+} // namespace qel::designer

@@ -1,0 +1,93 @@
+#include "designer/protocol/property_rows.hpp"
+
+#include "containers/lists/combo_box.hpp"
+#include "controls/string/string.hpp"
+#include "designer/protocol/designer_persistence.hpp"
+#include "designer/protocol/host.hpp"
+#include "designer/protocol/off_screen.hpp"
+#include "windows/button/button.hpp"
+
+namespace qel::designer {
+namespace {
+
+constexpr int choiceItemWidth = 30;
+
+QelIString Replaced(QelIStringView text, QelIStringView from, QelIStringView to)
+{
+    QelIString result;
+    for (std::size_t found = 0; (found = text.find(from)) != text.npos; text.remove_prefix(found + from.size()))
+        result.append(text.substr(0, found)).append(to);
+    return result.append(text);
+}
+
+} // namespace
+
+void FetchChoice(QelPropertyValue& cell, PropertyChoices choices, int value)
+{
+    const auto choice = std::ranges::find(choices, value, &PropertyChoice::value);
+    cell = {choice == choices.end() ? nullptr : choice->name, value};
+}
+
+OwnedText TextOrNone(const QelIChar* text)
+{
+    return IsEmpty(text) ? noneText : text;
+}
+
+const QelIChar* TextUnlessNone(const QelIChar* text)
+{
+    return IsEmpty(text) || View(text) == noneText ? nullptr : text;
+}
+
+QelIString EscapeNewlines(const QelIChar* text)
+{
+    return Replaced(View(text), "\n", "\\n");
+}
+
+QelIString UnescapeNewlines(const QelIChar* text)
+{
+    return Replaced(View(text), "\\n", "\n");
+}
+
+void EditAsVariableName(const PropertyExchange& exchange)
+{
+    auto* field = ClassCast<QelString>(exchange.editor);
+    if (field && !field->VariableName()) {
+        const OffScreen offScreen(*field);
+        field->SetVariableName(true);
+    }
+}
+
+void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>& names)
+{
+    auto* list = ClassCast<QelComboBox>(exchange.editor);
+    if (!list)
+        return;
+
+    list->SetAutoSort(true);
+    list->Destroy();
+    list->Add(NewChoiceItem(noneText));
+    for (const QelIString& name : names)
+        list->Add(NewChoiceItem(name.c_str()));
+}
+
+void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory)
+{
+    std::vector<QelIString> names;
+    if (QelDesignerPersistence* file = OpenFilePersistence()) {
+        for (const StoredEntry& entry : file->Storage().Entries({directory}))
+            names.push_back(entry.name);
+    }
+    OfferNames(exchange, names);
+}
+
+QelWindowObject* NewChoiceItem(const QelIChar* text, int value)
+{
+    auto* item = new QelButton(0, 0, choiceItemWidth, 1, text, nullptr, QEL_FLAT_BUTTON);
+    item->SetHzJustify(HZ_LEFT);
+    item->SetAutoSize(false);
+    item->SetBordered(false);
+    item->SetSendMessageValue(value);
+    return item;
+}
+
+} // namespace qel::designer
