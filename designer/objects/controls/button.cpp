@@ -11,7 +11,7 @@ namespace {
 
 constexpr PropertyChoice typeChoices[] = {
     {"Native", QEL_NATIVE_BUTTON}, {"Radio button", QEL_RADIO_BUTTON}, {"Check box", QEL_CHECK_BOX},
-    {"3D", QEL_3D_BUTTON},         {"Flat", QEL_FLAT_BUTTON},          {"Toolbar button", QEL_TOOLBAR_BUTTON},
+    {"3D", QEL_3D_BUTTON},         {"Flat", QEL_FLAT_BUTTON},          {"Toolbar button", QEL_TOOL_BAR_BUTTON},
 };
 
 /// The mark of a check box or a radio button is not a picture of the user's.
