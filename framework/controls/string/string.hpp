@@ -127,6 +127,9 @@ protected:
     virtual std::vector<QelData*> StoredData() const;
     /// Null for an empty name, and for a failure, which is left in `Error`.
     std::unique_ptr<QelStringData> ReadText(const QelIChar* name, QelObjectPersistence& persistence);
+    /// Puts their names into the field's stream, and the texts beside it.
+    static void WriteTexts(QelFile& file, QelObjectPersistence& persistence,
+                           std::initializer_list<QelStringData*> texts);
 
     /// Someone else has changed the text.
     virtual void StringDataNotification() { DataChanged(); }
@@ -173,6 +176,7 @@ protected:
 
 private:
     class Layout;
+    using DataSetter = int (QelString::*)(QelStringData*);
 
     static const OptionBit<QelString> storedOptions[10];
     /// The field in which the left button went down, and which alone follows the pointer.
@@ -182,6 +186,7 @@ private:
     void WriteFields(QelFile& file, QelObjectPersistence& persistence);
     void MakeDataNamesUnique();
     int SetFormatData(DataHandle<QelStringData>& handle, QelStringData* data);
+    int GiveText(DataHandle<QelStringData>& handle, DataSetter setter, const QelIString& text);
     QelIChar Converted(QelIChar character) const;
 
     QelEventType Confirm(const QelEvent& event, QelEventType code);
@@ -191,6 +196,7 @@ private:
     bool CursorMoves() const;
     int CursorTarget(QelEventType move) const;
     void MoveCursor(int position, bool marking);
+    void ChangeMark(Span span);
     void MarkWord();
     void TrackPointer(const QelEvent& event, QelEventType code);
     QelEventType PointerEntered(const QelEvent& event);
@@ -200,20 +206,26 @@ private:
     void Backspace();
     void Copy();
     void Paste();
+    Span InsertionSpan() const { return HasMark() ? Span{markStart, markEnd} : Span{cursor, cursor}; }
     bool HasRoomFor(int count) const;
     void Replace(Span span, QelIString text);
 
+    QelEventType Redisplay(const QelEvent& event);
     QelEventType BecomeCurrent(const QelEvent& event);
     QelEventType BecomeNonCurrent(const QelEvent& event);
+    QelEventType LeaveScreen(const QelEvent& event);
     void TakeCaret();
+    void RestoreCaret();
     static void ReleaseCaret();
 
     /// The text as the user sees it.
     QelIString DisplayedText() const;
     bool Overflows() const;
     int PositionAt(int column) const;
+    int ScrolledFor(const Layout& layout, int position) const;
     void ShowCaret(const Layout& layout) const;
     void RepaintCharacters(Span span);
+    void RepaintFrom(int position);
     void DrawCharacters(const Layout& layout, Span span, bool marked) const;
 };
 
