@@ -167,6 +167,14 @@ void InsertFrameObject(QelWindow& window, QelWindowObject* part)
     window.Add(part, position);
 }
 
+QelWindowObject* DesignerObjectSupport::TopmostObject() const
+{
+    QelWindowObject* topmost = &object;
+    while (topmost->Parent())
+        topmost = topmost->Parent();
+    return topmost;
+}
+
 QelEventType DesignerObjectSupport::MapDesignEvent(const QelEvent& event, QelEventType inherited)
 {
     return LookupEvent(designerEventMap, event, inherited);

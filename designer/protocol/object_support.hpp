@@ -91,6 +91,7 @@ protected:
     void ReadDesignState(QelObjectPersistence& persistence);
     void RegisterDerivedName(QelObjectPersistence& persistence) const;
 
+    QelWindowObject* TopmostObject() const;
     /// The meaning of the designer's own keys, or else the one given.
     static QelEventType MapDesignEvent(const QelEvent& event, QelEventType inherited);
     QelEventType DesignEvent(const QelEvent& event, QelEventType code);

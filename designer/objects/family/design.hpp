@@ -68,6 +68,9 @@ public:
         return properties;
     }
 
+    /// Even an MDI child is edited as a part of the window around it.
+    QelWindowObject* RootObject() override { return TopmostObject(); }
+
     QelEventType Event(const QelEvent& event) override
     {
         return DesignEvent(event, MapDesignEvent(event, Base::MapEvent(event)));

@@ -119,7 +119,7 @@ void QelList::Sort()
 
     std::vector<QelElement*> elements;
     elements.reserve(count);
-    for (QelElement* element : Elements())
+    for (QelElement* element = first; element; element = element->next)
         elements.push_back(element);
     std::ranges::stable_sort(elements, [this](QelElement* a, QelElement* b) { return compareFunction(b, a) > 0; });
 
@@ -145,7 +145,7 @@ int QelList::Index(const QelElement* element) const
 
 QelElement* QelList::FindNumberID(QelNumberID number) const
 {
-    for (QelElement* element : Elements()) {
+    for (QelElement* element = first; element; element = element->next) {
         if (QelElement* match = element->MatchNumberID(number))
             return match;
     }
@@ -154,7 +154,7 @@ QelElement* QelList::FindNumberID(QelNumberID number) const
 
 QelElement* QelList::FindStringID(const QelIChar* name) const
 {
-    for (QelElement* element : Elements()) {
+    for (QelElement* element = first; element; element = element->next) {
         if (QelElement* match = element->MatchStringID(name))
             return match;
     }
@@ -165,7 +165,7 @@ QelElement* QelList::Find(QelFindFunction findFunction, void* data) const
 {
     if (current && findFunction(current, data) == 0)
         return current;
-    for (QelElement* element : Elements()) {
+    for (QelElement* element = first; element; element = element->next) {
         if (findFunction(element, data) == 0)
             return element;
     }

@@ -72,7 +72,7 @@ Natural Natural::operator*(const Natural& other) const
 Natural Natural::DivideOut(const Natural& divisor)
 {
     Natural quotient;
-    for (int place = Length() - divisor.Length(); place >= 0; --place) {
+    for (int place = std::min(Length() - divisor.Length(), capacity - 1); place >= 0; --place) {
         const Natural step = divisor.Shifted(place);
         for (; *this >= step; *this -= step)
             ++quotient.At(place);

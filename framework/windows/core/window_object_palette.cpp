@@ -97,10 +97,7 @@ QelPaletteStruct QelWindowObject::LogicalPalette(QelPaletteType type, QelPalette
 
 QelPaletteState QelWindowObject::PaletteState() const
 {
-    const QelWindowObject* root = this;
-    while (root->parent)
-        root = root->parent;
-
+    const QelWindowObject* root = const_cast<QelWindowObject*>(this)->RootObject();
     return (root->focus ? STATE_ACTIVE : STATE_INACTIVE) | (focus ? STATE_FOCUSED : STATE_UNFOCUSED) |
            (selected ? STATE_SELECTED : STATE_UNSELECTED) | (Disabled(true) ? STATE_DISABLED : STATE_ENABLED);
 }
