@@ -255,6 +255,7 @@ QelString::Span QelString::DeletionSpan(QelEventType code) const
 
 void QelString::CopyToClipboard(Span span) const
 {
+    span.end = std::min(span.end, Length());
     if (windowManager && span.start < span.end)
         windowManager->clipboardText = DisplayedText().substr(span.start, span.end - span.start);
 }
