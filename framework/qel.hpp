@@ -12,6 +12,8 @@
 #include "containers/menus/pull_down_menu.hpp"
 #include "containers/pictures/bitmap.hpp"
 #include "controls/prompt/prompt.hpp"
+#include "controls/string/formatted_string.hpp"
+#include "controls/string/string.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/disk_file.hpp"
 #include "foundation/files/disk_file_system.hpp"

@@ -10,6 +10,7 @@ std::span<const Page> Pages()
     static constexpr Page pages[] = {
         {"Frames", FramesPage},
         {"Buttons", ButtonsPage},
+        {"Entry fields", EntryFieldsPage},
         {"Constraints", ConstraintsPage},
     };
     // clang-format on

@@ -20,6 +20,7 @@ qel::QelWindowObject* Open(const Page& page);
 // One for each file in pages/
 qel::QelWindow* FramesPage();
 qel::QelWindow* ButtonsPage();
+qel::QelWindow* EntryFieldsPage();
 qel::QelWindow* ConstraintsPage();
 
 } // namespace gallery

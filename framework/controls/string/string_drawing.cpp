@@ -121,7 +121,7 @@ int QelString::ScrolledFor(const Layout& layout, int position) const
 
 void QelString::ShowCaret(const Layout& layout) const
 {
-    if (!AutomaticUpdate(true)) {
+    if (!AutomaticUpdate()) {
         eventManager->DeviceState(E_CURSOR, D_OFF);
         return;
     }

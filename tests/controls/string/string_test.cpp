@@ -88,7 +88,6 @@ TEST_F(StringField, ConvertsWhatIsLoadedTypedAndPasted)
     Press(KEY_END);
     Type(" c");
     Press('v', M_CTRL);
-    Press('q', M_ALT);
     EXPECT_STREQ(field->Text(), "A_B_CD_E");
 }
 
@@ -139,9 +138,9 @@ TEST_F(StringField, ThePointerMarks)
 TEST_F(StringField, LeavesNoDebrisWhileItScrolls)
 {
     constexpr std::pair<int, int> keys[] = {
-        {KEY_LEFT, M_SHIFT}, {KEY_LEFT, M_CTRL | M_SHIFT}, {'W', 0},           {KEY_HOME, M_SHIFT},
-        {KEY_RIGHT, M_SHIFT}, {KEY_END, M_SHIFT},          {KEY_HOME, 0},      {KEY_RIGHT, M_CTRL},
-        {KEY_DELETE, 0},     {KEY_DELETE, M_CTRL},         {KEY_BACKSPACE, 0}, {KEY_TAB, 0},
+        {KEY_LEFT, M_SHIFT},  {KEY_LEFT, M_CTRL | M_SHIFT}, {'W', 0},           {KEY_HOME, M_SHIFT},
+        {KEY_RIGHT, M_SHIFT}, {KEY_END, M_SHIFT},           {KEY_HOME, 0},      {KEY_RIGHT, M_CTRL},
+        {KEY_DELETE, 0},      {KEY_DELETE, M_CTRL},         {KEY_BACKSPACE, 0}, {KEY_TAB, 0},
     };
     for (const int justify : {HZ_LEFT, HZ_RIGHT, HZ_CENTER}) {
         auto* narrow = new QelString(1, 1, 10);
@@ -155,6 +154,20 @@ TEST_F(StringField, LeavesNoDebrisWhileItScrolls)
         }
         EXPECT_STREQ(field->Text(), "far");
     }
+}
+
+TEST_F(StringField, TheCaretStaysInTheFieldWhenTheTextScrollsOrTheWindowMoves)
+{
+    const auto caretInField = [&] {
+        const host::Rect caret = console.CaretArea();
+        return !caret.Empty() && field->ScreenRegion().Contains({caret.left, caret.top});
+    };
+    Open(new QelString(1, 1, 10));
+    Type("far more than the field can show");
+    EXPECT_TRUE(caretInField());
+    QelWindowManager::Center(FrontWindow());
+    Settle();
+    EXPECT_TRUE(caretInField());
 }
 
 TEST_F(StringField, SharedTextFollowsEveryEditAndOutlivesOneField)
@@ -202,7 +215,7 @@ TEST_F(StringField, AnInvalidValueHoldsTheFocusOnlyWithinItsWindow)
 TEST(StringFormats, TheOutputFormatLeadsTheInputFormats)
 {
     constexpr std::pair<const char*, const char*> cases[] = {
-        {"%x", "%d\n%x"},     {"%x\n%d", "%d\n%x\n"},         {"%d\n%x", "%d\n%x"},
+        {"%x", "%d\n%x"},   {"%x\n%d", "%d\n%x\n"},       {"%d\n%x", "%d\n%x"},
         {"$%d", "%d\n$%d"}, {"%x\n%d\n%o", "%d\n%x\n%o"},
     };
     QelString field(0, 0, 10);
