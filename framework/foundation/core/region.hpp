@@ -74,6 +74,11 @@ struct QelRegion {
         return {left + dx, top + dy, right + dx, bottom + dy, coordinateType};
     }
 
+    [[nodiscard]] constexpr QelRegion Moved(Axis axis, int distance) const
+    {
+        return axis == Axis::Horizontal ? Moved(distance, 0) : Moved(0, distance);
+    }
+
     /// Smaller by the margin on every side.
     [[nodiscard]] constexpr QelRegion Inset(int margin) const
     {

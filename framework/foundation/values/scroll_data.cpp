@@ -71,6 +71,12 @@ int QelScrollData::SetScrollStruct(const QelScrollStruct& values)
     return ERROR_NONE;
 }
 
+void QelScrollData::SetCurrentQuietly(int value)
+{
+    scroll.current = value;
+    scroll = Clamped(scroll);
+}
+
 int QelScrollData::Set(std::int32_t QelScrollStruct::*field, int value)
 {
     const Pin pin(this);

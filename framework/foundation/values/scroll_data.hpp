@@ -34,6 +34,8 @@ class QelScrollData : public QelData {
 
     virtual int SetScroll(int minimum, int maximum, int current, int delta, int showing);
     virtual int SetScrollStruct(const QelScrollStruct& values);
+    /// Tells no observer: for a scroll bar, which reports its own moves.
+    void SetCurrentQuietly(int value);
 
 private:
     static constexpr QelScrollStruct cleared{.showing = 1, .delta = 1};

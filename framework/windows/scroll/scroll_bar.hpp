@@ -2,11 +2,10 @@
 
 #include "foundation/values/scroll_data.hpp"
 #include "windows/core/window.hpp"
+#include "windows/scroll/scroll_button.hpp"
 #include "windows/scroll/scroll_codes.hpp"
 
 namespace qel {
-
-class QelScrollButton;
 
 enum QelScrollType : std::uint8_t {
     QEL_CORNER_SCROLL = 0, ///< the square between two scroll bars
@@ -92,6 +91,53 @@ protected:
 private:
     void DataUpdated() { ScrollDataUpdate(); }
     void DataChangeRequested() { ScrollDataChange(); }
+    void ReadFields(QelFile& file, QelObjectPersistence& persistence);
+    void WriteFields(QelFile& file, QelObjectPersistence& persistence);
+
+    bool HasArrows() const { return scrollType == QEL_HORIZONTAL_SCROLL || scrollType == QEL_VERTICAL_SCROLL; }
+    void BuildButtons();
+    QelEventType ComputeSize();
+    QelEventType PlaceButtons();
+
+    // These regions and positions count from the client area.
+    QelRegion Track() const;
+    int ThumbTravel() const;
+    /// How far along the track a region lies, from the end where the minimum is.
+    int OffsetInTrack(const QelRegion& area) const;
+    void PlaceThumb(int length);
+    QelPosition TrackPosition(const QelEvent& event) { return ToChildCoordinates(PointerPosition(event)); }
+
+    void Move(const QelEvent& event);
+    /// Moves the bar, and tells the window whose frame it is in.
+    void ScrollBy(std::int64_t distance, QelEventType cause = 0);
+    QelEventType ScrollByKey(QelEventType code);
+    QelEventType ChangeFocus(const QelEvent& event);
+
+    bool CanSizeWindow() const;
+    QelEventType PointerEntered(const QelEvent& event);
+    QelEventType Press(const QelEvent& event);
+    QelEventType TrackPointer(const QelEvent& event);
+    QelEventType Release(const QelEvent& event);
+    void StartPaging();
+    QelEventType RepeatPaging(QelEventType code);
+    void StartDrag();
+    void DragTo(QelPosition position);
+    void Drop(QelPosition position);
+    void ShowOutline(std::optional<QelRegion> place);
+
+    void DrawGroove(QelRegion area, QelEventType code);
+    void DrawGrip(const QelRegion& area);
+
+    WeakPointer<QelScrollButton> decrementButton;
+    WeakPointer<QelScrollButton> thumb;
+    WeakPointer<QelScrollButton> incrementButton;
+
+    /// Stands in for the thumb while that is dragged.
+    std::optional<QelRegion> dragOutline;
+    /// Where the held pointer was last seen.
+    QelPosition dragLast;
+    /// `L_PGUP` or `L_PGDN` while the track is held.
+    QelEventType repeatAction = L_NONE;
 };
 
 } // namespace qel
