@@ -57,6 +57,7 @@ class QelWindowManager : public QelWindow {
     void RedisplayRegion(std::optional<QelRegion> area = {}, Repair when = Repair::Later,
                          Origin origin = Origin::Object) override;
     void RepairDamage();
+    bool AwaitsRepair() const { return repairing || damageList.First(); }
     /// Tells the display anew which window may draw where. `RepairDamage` begins with it.
     void AssignScreenAreas();
 

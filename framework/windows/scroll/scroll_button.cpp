@@ -3,6 +3,7 @@
 #include "foundation/i18n/static_release.hpp"
 #include "foundation/images/picture.hpp"
 #include "platform/display/display.hpp"
+#include "windows/button/shared_image.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <algorithm>
@@ -51,22 +52,16 @@ constexpr Picture rightArrow{
 // clang-format on
 
 struct Arrows {
-    Arrows()
-    {
-        for (QelBitmapData* arrow : {&up, &down, &left, &right})
-            arrow->SetDestroyable(false);
-    }
-
     QelBitmapData* For(QelScrollButton::Kind kind)
     {
         QelBitmapData* const byKind[] = {&up, nullptr, &down, &left, nullptr, &right};
         return byKind[static_cast<int>(kind)];
     }
 
-    QelBitmapData up{upArrow};
-    QelBitmapData down{downArrow};
-    QelBitmapData left{leftArrow};
-    QelBitmapData right{rightArrow};
+    SharedBitmap up{upArrow};
+    SharedBitmap down{downArrow};
+    SharedBitmap left{leftArrow};
+    SharedBitmap right{rightArrow};
 };
 
 constexpr QelPaletteEntry classPalettes[] = {

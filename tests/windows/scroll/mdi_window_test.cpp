@@ -1,0 +1,179 @@
+#include "windows/scroll/mdi_window.hpp"
+
+#include "support/screen_test.hpp"
+#include "windows/scroll/scroll_bar.hpp"
+
+namespace qel::test {
+namespace {
+
+class MDIWindowTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        desk = new QelMDIWindow(2, 1, 74, 16);
+        desk->AddStandardFrame("Desk");
+        for (const QelScrollType type : {QEL_CORNER_SCROLL, QEL_VERTICAL_SCROLL, QEL_HORIZONTAL_SCROLL})
+            desk->Add(new QelScrollBar(type));
+        Show(desk);
+        back = AddChild("M", 1, 1);
+        middle = AddChild("L", 8, 3);
+        front = AddChild("K", 15, 5);
+    }
+
+    QelMDIWindow* AddChild(const char* title, int left, int top, bool locked = false)
+    {
+        auto* child = new QelMDIWindow(left, top, 30, 6, QEL_MDI_CHILD);
+        child->SetLocked(locked);
+        child->AddStandardFrame(title);
+        child->Add(new QelButton(1, 1, 12, 1, title));
+        desk->Add(child);
+        Settle();
+        return child;
+    }
+
+    /// The children's titles, from the front to the back.
+    std::string Order() const
+    {
+        std::string titles;
+        for (QelWindowObject* child : *desk)
+            titles += child->Text();
+        return titles;
+    }
+
+    QelMDIWindow* desk = nullptr;
+    QelMDIWindow* front = nullptr;
+    QelMDIWindow* middle = nullptr;
+    QelMDIWindow* back = nullptr;
+};
+
+TEST_F(MDIWindowTest, KeysAndClicksCycleRaiseAndCloseChildren)
+{
+    const auto expectOrder = [&](const char* order) {
+        EXPECT_EQ(Order(), order);
+        EXPECT_TRUE(desk->First()->Focus());
+        ExpectCleanScreen();
+    };
+    expectOrder("KLM");
+    SaveScreenshot("mdi_window");
+    Press(KEY_F6, M_CTRL);
+    expectOrder("LMK");
+    Click(At(back, 40, 10));
+    expectOrder("MLK");
+    Press(KEY_F4, M_CTRL);
+    expectOrder("LK");
+    Click(middle->FramePart(QEL_NUMID_CLOSE));
+    expectOrder("K");
+    Press(KEY_TAB, M_CTRL);
+    expectOrder("K");
+
+    AddChild("Z", 2, 2, true);
+    Press(KEY_F4, M_CTRL);
+    expectOrder("ZK");
+}
+
+TEST_F(MDIWindowTest, AChildsHookMayCloseIt)
+{
+    front->First()->SetUserFunction([](QelWindowObject*, QelEvent&, QelEventType code) -> QelEventType {
+        return code == L_SELECT ? QelGlobals::windowManager->Send(S_MDI_CLOSE) : 0;
+    });
+    Click(front->First());
+    EXPECT_EQ(Order(), "LM");
+
+    back->Send(S_CLOSE);
+    Settle();
+    EXPECT_EQ(Order(), "L") << "the child that asked, not the front one";
+
+    middle->First()->SetUserFunction([](QelWindowObject* button, QelEvent&, QelEventType code) -> QelEventType {
+        return code == L_SELECT ? QelGlobals::windowManager->Send(QelEvent::About(S_CLOSE, button->Parent())) : 0;
+    });
+    Press(KEY_SPACE);
+    EXPECT_EQ(Order(), "");
+    ExpectCleanScreen();
+}
+
+TEST_F(MDIWindowTest, AChildThatKeepsTheFocusIsNotClosedInAnothersPlace)
+{
+    front->First()->SetUserFunction([](QelWindowObject*, QelEvent&, QelEventType code) -> QelEventType {
+        return code == N_NON_CURRENT ? S_ERROR : 0;
+    });
+    Click(back->FramePart(QEL_NUMID_CLOSE));
+    Press(KEY_F6, M_CTRL);
+    EXPECT_EQ(Order(), "KLM");
+}
+
+TEST_F(MDIWindowTest, FrameButtonsMaximizeMinimizeAndRestoreWithinTheParent)
+{
+    const QelRegion normal = front->Region();
+    Click(front->FramePart(QEL_NUMID_MAXIMIZE));
+    EXPECT_EQ(front->Region(), desk->ClientArea());
+    desk->SetMaximized(true);
+    EXPECT_EQ(front->Region(), desk->ClientArea());
+    ExpectCleanScreen();
+
+    Click(front->FramePart(QEL_NUMID_MINIMIZE));
+    const int cellWidth = display->cellWidth;
+    const int bottom = desk->ClientArea().bottom - display->cellHeight;
+    EXPECT_EQ(front->Region(), (QelRegion{cellWidth, bottom - display->cellHeight, 31 * cellWidth, bottom}));
+    middle->SetMinimized(true);
+    EXPECT_EQ(middle->Region().left, front->Region().right + 2 * cellWidth);
+    ExpectCleanScreen();
+    SaveScreenshot("mdi_minimized");
+
+    Click(front->FramePart(QEL_NUMID_MINIMIZE));
+    EXPECT_EQ(front->Region(), normal);
+    EXPECT_FALSE(desk->Minimized());
+    ExpectCleanScreen();
+}
+
+TEST_F(MDIWindowTest, TheRangeFollowsAChildThatIsDraggedOutAndBack)
+{
+    const QelScrollBar* bar = desk->HorizontalScrollBar();
+    const QelRegion still = middle->ScreenRegion();
+    const int overhang = 30;
+    const int distance = front->Region().left + overhang;
+    EXPECT_EQ(bar->Scroll().maximum, 0);
+
+    Drag(At(front, 160, 10), At(front, 160 - distance, 10));
+    EXPECT_EQ(front->Region().left, 0);
+    EXPECT_EQ(bar->Scroll().current, overhang);
+    EXPECT_EQ(middle->ScreenRegion(), still);
+    ExpectCleanScreen();
+
+    Drag(At(front, 160, 10), At(front, 160 + distance, 10));
+    EXPECT_EQ(bar->Scroll().maximum, 0);
+    EXPECT_EQ(middle->ScreenRegion(), still);
+    ExpectCleanScreen();
+}
+
+TEST_F(MDIWindowTest, ScrollingMovesTheChildrenAndStopsAtTheEnd)
+{
+    AddChild("Far", 40, 14);
+    const QelScrollBar* bar = desk->VerticalScrollBar();
+    const int top = front->ScreenRegion().top;
+    Click(bar->Get(1));
+    EXPECT_EQ(front->ScreenRegion().top, top - display->cellHeight);
+    ExpectCleanScreen();
+
+    desk->Send(QelEvent(S_VSCROLL, 0, QelScrollStruct{.delta = bar->Scroll().maximum}));
+    EXPECT_EQ(front->ScreenRegion().top, top - bar->Scroll().maximum);
+    ExpectCleanScreen();
+
+    Show((new QelWindow(20, 4, 40, 3))->AddStandardFrame("Cover"));
+    desk->Send(QelEvent(S_VSCROLL, 0, QelScrollStruct{.delta = -9}));
+    ExpectCleanScreen();
+}
+
+TEST_F(MDIWindowTest, IsStoredWithItsChildren)
+{
+    const auto copy = RoundTrip(*desk);
+    EXPECT_EQ(copy->MDIType(), QEL_MDI_PARENT);
+    ASSERT_EQ(copy->Count(), 3);
+    auto* child = ClassCast<QelMDIWindow>(copy->First());
+    ASSERT_NE(child, nullptr);
+    EXPECT_STREQ(child->Text(), "K");
+    EXPECT_EQ(child->SetMDIType(QEL_MDI_PARENT), QEL_MDI_CHILD);
+}
+
+} // namespace
+} // namespace qel::test
