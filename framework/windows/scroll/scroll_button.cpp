@@ -179,8 +179,8 @@ QelEventType QelScrollButton::DrawShadow(QelRegion& area, int shadowDepth, QelEv
     const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, PaletteState());
     const QelPaletteStruct dark = LogicalPalette(PALETTE_DARK_EDGE, PaletteState());
     display->SetAttributes(dark);
-    DrawRing(area, light.foreground, dark.background);
-    DrawRing(area, light.background, dark.foreground);
+    DrawingPass::DrawRing(area, light.foreground, dark.background);
+    DrawingPass::DrawRing(area, light.background, dark.foreground);
     return code;
 }
 
