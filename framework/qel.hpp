@@ -61,3 +61,6 @@
 #include "windows/geometry/relative_constraint.hpp"
 #include "windows/popup/pop_up_item.hpp"
 #include "windows/popup/pop_up_menu.hpp"
+#include "windows/scroll/mdi_window.hpp"
+#include "windows/scroll/scroll_bar.hpp"
+#include "windows/scroll/scrolled_window.hpp"

@@ -11,6 +11,7 @@ std::span<const Page> Pages()
         {"Frames", FramesPage},
         {"Buttons", ButtonsPage},
         {"Entry fields", EntryFieldsPage},
+        {"Scrolling", ScrollingPage},
         {"Constraints", ConstraintsPage},
     };
     // clang-format on
