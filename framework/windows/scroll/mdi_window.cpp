@@ -214,14 +214,19 @@ QelEventType QelMDIWindow::CloseFrontChild()
     return S_MDI_CLOSE;
 }
 
-QelEventType QelMDIWindow::PointerEvent(const QelEvent& event)
+QelWindowObject* QelMDIWindow::ChildToRaise(const QelEvent& event)
 {
     const bool engaged = moveSizeMode != 0 || windowManager->captureObject == this || windowManager->dragObject;
     if (parent || engaged || MapEvent(event) != L_BEGIN_SELECT)
-        return QelWindow::PointerEvent(event);
+        return nullptr;
 
-    const WeakPointer<QelWindowObject> child = MemberAt(PointerPosition(event));
-    if (Contains(child) && !child->Disabled(true) && !child->Noncurrent()) {
+    QelWindowObject* child = MemberAt(PointerPosition(event));
+    return Contains(child) && !child->Focus() && !child->Disabled(true) && !child->Noncurrent() ? child : nullptr;
+}
+
+QelEventType QelMDIWindow::PointerEvent(const QelEvent& event)
+{
+    if (const WeakPointer<QelWindowObject> child = ChildToRaise(event)) {
         child->SetFocus(true);
         // A child's frame buttons act on the front child, so one that could not come forward gets no press.
         if (!child || !child->Focus())
@@ -232,6 +237,10 @@ QelEventType QelMDIWindow::PointerEvent(const QelEvent& event)
 
 QelWindowObject* QelMDIWindow::HitTest(const QelEvent& event)
 {
+    // The window manager hands a press straight to what is hit, and this one has to raise the child first.
+    if (ChildToRaise(event))
+        return this;
+
     QelWindowObject* hit = QelWindow::HitTest(event);
     const bool onFrame = !parent && !normalRegion.Contains(PointerPosition(event));
     return !hit && onFrame ? QelWindowObject::HitTest(event) : hit;

@@ -72,6 +72,8 @@ private:
     QelEventType CloseFrontChild();
     QelEventType ChangeState(const QelEvent& event, QelEventType code);
     QelEventType CycleChildren();
+    /// The child without the focus on which the event is a press, or null.
+    QelWindowObject* ChildToRaise(const QelEvent& event);
     /// Puts the child before `position`, or last, and repaints where that makes a difference.
     void Restack(QelWindowObject& child, QelWindowObject* position);
 };
