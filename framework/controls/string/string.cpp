@@ -222,7 +222,10 @@ int QelString::SetInputFormatData(QelStringData* data)
 
 int QelString::SetOutputFormatData(QelStringData* data)
 {
-    return SetFormatData(outputFormatData, data);
+    const int refusal = SetFormatData(outputFormatData, data);
+    if (!refusal)
+        OutputFormatChanged();
+    return refusal;
 }
 
 int QelString::SetRangeData(QelStringData* data)
@@ -257,6 +260,7 @@ int QelString::SetOutputFormat(const QelIChar* format)
         return ERROR_INVALID;
     if (const int refusal = GiveText(outputFormatData, &QelString::SetOutputFormatData, QelIString(View(format))))
         return refusal;
+    OutputFormatChanged();
     return SetInputFormat(inputFormatData ? InputFormat() : OutputFormat());
 }
 

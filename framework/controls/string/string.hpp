@@ -134,6 +134,7 @@ protected:
     /// Someone else has changed the text.
     virtual void StringDataNotification() { DataChanged(); }
     void WriteBack() { UpdateData(); }
+    virtual void OutputFormatChanged() {}
 
     /// The handle's data; an empty text takes the place of one that its owner has deleted.
     static QelStringData& Present(DataHandle<QelStringData>& handle);

@@ -37,6 +37,7 @@ enum : QelClassID {
     ID_GROUP = 23,
     ID_BIGNUM = 24,
     ID_TREE_ITEM = 27,
+    ID_SPIN_BUTTON = 29,
     ID_CHART = 30,
     ID_SPLITTER = 31,
     ID_BITMAP = 32,
