@@ -13,6 +13,8 @@ std::span<const Page> Pages()
         {"Entry fields", EntryFieldsPage},
         {"Scrolling", ScrollingPage},
         {"Constraints", ConstraintsPage},
+        {"Text", TextPage},
+        {"Pictures", PicturesPage},
     };
     // clang-format on
     return pages;

@@ -23,5 +23,7 @@ qel::QelWindow* ButtonsPage();
 qel::QelWindow* EntryFieldsPage();
 qel::QelWindow* ScrollingPage();
 qel::QelWindow* ConstraintsPage();
+qel::QelWindow* TextPage();
+qel::QelWindow* PicturesPage();
 
 } // namespace gallery
