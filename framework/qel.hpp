@@ -18,6 +18,8 @@
 #include "controls/string/formatted_string.hpp"
 #include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
+#include "dialogs/error_system.hpp"
+#include "dialogs/message_window.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/disk_file.hpp"
 #include "foundation/files/disk_file_system.hpp"

@@ -15,6 +15,7 @@ std::span<const Page> Pages()
         {"Constraints", ConstraintsPage},
         {"Text", TextPage},
         {"Pictures", PicturesPage},
+        {"Messages", MessagesPage},
     };
     // clang-format on
     return pages;

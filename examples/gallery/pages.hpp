@@ -25,5 +25,6 @@ qel::QelWindow* ScrollingPage();
 qel::QelWindow* ConstraintsPage();
 qel::QelWindow* TextPage();
 qel::QelWindow* PicturesPage();
+qel::QelWindow* MessagesPage();
 
 } // namespace gallery

@@ -1,6 +1,7 @@
 #include "application/application.hpp"
 
 #include "application/help_tips.hpp"
+#include "dialogs/error_system.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/search_path.hpp"
@@ -86,11 +87,13 @@ QelApplication::QelApplication(int argumentCount, const char* const* arguments)
     eventManager = new QelEventManager;
     AddDevices(*eventManager);
     windowManager = new QelWindowManager;
+    errorSystem = new QelErrorSystem;
     application = this;
 }
 
 QelApplication::~QelApplication()
 {
+    Release(errorSystem);
     Release(objectPersistence);
     Release(dataPersistence);
     Release(searchPath);

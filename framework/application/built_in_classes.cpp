@@ -45,6 +45,7 @@ const QelObjectConstructorEntry builtInObjectClasses[] = {
     ConstructorRow<QelWindow>(),
     ConstructorRow<QelDialogWindow>(),
     ConstructorRow<QelMDIWindow>(),
+    ConstructorRow<QelMessageWindow>(),
     ConstructorRow<QelScrolledWindow>(),
     ConstructorRow<QelGeometryManager>(),
     ConstructorRow<QelAttachment>(),

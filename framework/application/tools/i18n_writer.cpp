@@ -1,5 +1,7 @@
 // Writes the internationalisation file: the built-in locale, and the English table of every set of messages.
 
+#include "dialogs/error_system.hpp"
+#include "dialogs/message_window.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_manager.hpp"
 #include "foundation/i18n/locale_data.hpp"
@@ -18,6 +20,8 @@ namespace {
 /// Every set of messages in the framework, one a line.
 constexpr const QelMessageSet* messageSets[] = {
     &dayMessages,             // QelDayStrings
+    &errorSystemMessages,     // QelErrorSystem
+    &messageWindowMessages,   // QelMessageWindow
     &monthMessages,           // QelMonthStrings
     &timeMessages,            // QelTimeStrings
     &storedPopUpItemMessages, // QelPopUpItem

@@ -1,0 +1,129 @@
+// How a message window measures and places its contents, in pixels.
+
+#include "dialogs/message_window.hpp"
+
+#include "controls/text/text.hpp"
+#include "windows/core/window_manager.hpp"
+
+#include <algorithm>
+
+namespace qel {
+namespace {
+
+/// What the text field needs beyond its text, each way.
+constexpr int textPadding = 10;
+
+// In cells
+constexpr int sideMargin = 2;
+constexpr int iconGap = 2;
+constexpr int buttonRowMargins = 3;
+constexpr int buttonPadding = 2;
+constexpr int narrowestButton = 10;
+constexpr int linesToButtonBottom = 3; ///< beside the text's own
+constexpr int linesAroundText = 4;
+constexpr int frameRoom = 2;
+
+/// Takes the first line off the text. A line ends at CR, at LF or at the two in that order; the last one leaves none.
+QelIStringView TakeLine(std::optional<QelIStringView>& text)
+{
+    const QelIStringView whole = *text;
+    const std::size_t end = whole.find_first_of("\r\n");
+    if (end == QelIStringView::npos)
+        text.reset();
+    else
+        text = whole.substr(end + (whole.substr(end).starts_with("\r\n") ? 2 : 1));
+    return whole.substr(0, end);
+}
+
+QelRegion MeasureLines(const QelDisplay& display, QelIStringView text)
+{
+    const int lineHeight = display.TextSize(" ").Height();
+    int width = 0;
+    int height = 0;
+    for (std::optional<QelIStringView> rest = text; rest; height += lineHeight) {
+        const QelIStringView line = TakeLine(rest);
+        width = std::max(width, display.TextSize(line.data(), static_cast<int>(line.size())).Width());
+    }
+    return QelRegion::Sized(0, 0, width, height);
+}
+
+} // namespace
+
+QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
+{
+    // Once placed, it stays where the user drags it.
+    if (Shown() && displayedRegion != neverPlaced)
+        return S_COMPUTE_SIZE;
+
+    const int cellWidth = display->cellWidth;
+    const int cellHeight = display->cellHeight;
+    const QelRegion iconRoom = MeasureIcon(event);
+    const QelRegion text = MeasureMessage();
+    const int buttonWidth = MeasureButtonWidth();
+    const int rowWidth = ButtonCount() * (cellWidth + buttonWidth);
+
+    // A message that is larger than the screen is cut off, or it would push the buttons out of reach.
+    const int beside = 2 * sideMargin * cellWidth + iconRoom.Width();
+    const int textWidth = std::min(text.Width(), display->width - beside - frameRoom * cellWidth);
+    const int textHeight = std::min(text.Height(), display->height - (linesAroundText + frameRoom) * cellHeight);
+    const int width = std::max(beside + textWidth, buttonRowMargins * cellWidth + rowWidth);
+    const int height = textHeight + linesAroundText * cellHeight;
+
+    if (textObject)
+        textObject->SetRegion(
+            QelRegion::Sized(sideMargin * cellWidth + iconRoom.Width(), cellHeight, textWidth, textHeight));
+    const int rowEnd = std::max(iconRoom.Height(), textHeight) + linesToButtonBottom * cellHeight;
+    PlaceButtons(event, (width - rowWidth + cellWidth) / 2, buttonWidth, rowEnd - display->postSpace - 1);
+
+    normalRegion = QelRegion::Sized(0, 0, width, height);
+    region = QelRegion::Sized(0, 0, width + frameRoom * cellWidth, height + frameRoom * cellHeight);
+    sizeFromClient = true;
+    QelWindowManager::Center(this);
+    return S_COMPUTE_SIZE;
+}
+
+QelRegion QelMessageWindow::MeasureMessage() const
+{
+    QelRegion lines = QelRegion::Sized(0, 0, 0, 0);
+    if (textObject) {
+        display->SetAttributes(textObject->LogicalPalette(PALETTE_TEXT, PaletteState()));
+        lines = MeasureLines(*display, View(Message()));
+    }
+    return QelRegion::Sized(0, 0, lines.Width() + textPadding, lines.Height() + textPadding);
+}
+
+QelRegion QelMessageWindow::MeasureIcon(const QelEvent& event)
+{
+    if (!iconObject)
+        return QelRegion::Sized(0, 0, 0, 0);
+    iconObject->Send(event);
+    const QelRegion area = iconObject->OwnArea();
+    return QelRegion::Sized(0, 0, area.Width() + iconGap * display->cellWidth, area.Height());
+}
+
+int QelMessageWindow::MeasureButtonWidth() const
+{
+    int width = narrowestButton * display->cellWidth;
+    if (firstButton)
+        display->SetFont(firstButton->LogicalPalette(PALETTE_TEXT, STATE_ANY).font);
+    for (QelWindowObject* button = firstButton; button; button = button->Next())
+        width = std::max(width, display->TextSize(button->Text()).Width() + buttonPadding * display->cellWidth);
+    return width;
+}
+
+int QelMessageWindow::ButtonCount() const
+{
+    return firstButton ? Count() - firstButton->ListIndex() : 0;
+}
+
+void QelMessageWindow::PlaceButtons(const QelEvent& event, int left, int width, int bottom)
+{
+    for (QelWindowObject* button = firstButton; button; button = button->Next()) {
+        button->Send(event);
+        const int height = button->OwnArea().Height();
+        button->SetRegion(QelRegion::Sized(left, bottom - height + 1, width, height));
+        left += display->cellWidth + width;
+    }
+}
+
+} // namespace qel

@@ -1,0 +1,81 @@
+#include "dialogs/error_system.hpp"
+
+#include "support/screen_test.hpp"
+
+namespace qel::test {
+namespace {
+
+class ErrorSystemTest : public ScreenTest {
+protected:
+    QelEventType Report(QelMessageButtons buttons, const std::string& message, std::function<void()> step)
+    {
+        InModalLoop(std::move(step));
+        return QelErrorSystem().ReportError(nullptr, nullptr, buttons, "%s", message);
+    }
+
+    /// The buttons' texts and columns, such as "Ok 15 ".
+    static std::string ButtonRow()
+    {
+        std::string row;
+        for (QelWindowObject* button = FrontWindow()->Get(2); button; button = button->Next())
+            row += Sprintf("%s %d ", button->Text(), button->Region().left / display->cellWidth);
+        return row;
+    }
+};
+
+TEST_F(ErrorSystemTest, ShowsTheButtonsThatAreAskedForAndAnswersTheChosenOne)
+{
+    const struct {
+        QelMessageButtons buttons;
+        const char* row;
+        const char* keys;
+        QelEventType answer;
+    } cases[] = {
+        {QEL_BUTTON_OK | QEL_BUTTON_YES, "Ok 15 ", "\n", QEL_ANSWER_OK},
+        {QEL_BUTTON_OK | QEL_BUTTON_CANCEL, "Cancel 9 Ok 22 ", "\n", QEL_ANSWER_CANCEL},
+        {QEL_BUTTON_OK | QEL_BUTTON_CANCEL | QEL_BUTTON_HELP, "Cancel 2 Ok 15 Help 28 ", "\t\n", QEL_ANSWER_OK},
+    };
+    for (const auto& each : cases) {
+        const auto step = [&] {
+            EXPECT_STREQ(FrontWindow()->Text(), "Error");
+            EXPECT_EQ(ButtonRow(), each.row);
+            SaveScreenshot("error_report");
+            ExpectCleanScreen();
+            Type(each.keys);
+        };
+        EXPECT_EQ(Report(each.buttons, "The disk is full.", step), each.answer);
+        EXPECT_EQ(FrontWindow(), nullptr);
+    }
+}
+
+TEST_F(ErrorSystemTest, WithoutAButtonItIsClosedLikeAnyWindow)
+{
+    QelWindow* behind = Show(new QelWindow(1, 1, 10, 3));
+    EXPECT_NE(Report(0, "No way on.", [&] { Press(KEY_F4, M_ALT); }), QEL_ANSWER_OK);
+    EXPECT_EQ(FrontWindow(), behind);
+    EXPECT_EQ(QelErrorSystem().ShowError(nullptr, nullptr, QEL_BUTTON_OK, nullptr), 0);
+}
+
+TEST_F(ErrorSystemTest, AHugeMessageLeavesTheButtonsOnTheScreen)
+{
+    const std::string message(5000, 'x');
+    const auto step = [&] {
+        EXPECT_EQ(FrontWindow()->Get(1)->Text(), message);
+        EXPECT_TRUE(FrontWindow()->Region().Inside(display->Bounds()));
+        Click(FrontWindow()->Last());
+    };
+    EXPECT_EQ(Report(QEL_BUTTON_OK, message, step), QEL_ANSWER_OK);
+}
+
+TEST_F(ErrorSystemTest, TheFirstIsTheGlobalOneWhileItLives)
+{
+    {
+        const QelErrorSystem first;
+        QelErrorSystem();
+        EXPECT_EQ(errorSystem, &first);
+    }
+    EXPECT_EQ(errorSystem, nullptr);
+}
+
+} // namespace
+} // namespace qel::test

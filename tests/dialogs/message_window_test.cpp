@@ -1,0 +1,114 @@
+#include "dialogs/message_window.hpp"
+
+#include "support/screen_test.hpp"
+
+namespace qel::test {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr QelMessageButtons yesNoCancel = QEL_BUTTON_YES | QEL_BUTTON_NO | QEL_BUTTON_CANCEL;
+
+class MessageWindowTest : public ScreenTest {
+protected:
+    QelEventType Answer(QelMessageWindow& box, std::function<void()> step)
+    {
+        InModalLoop(std::move(step));
+        return box.Control();
+    }
+
+    int HeightOf(const QelIChar* message)
+    {
+        QelMessageWindow box("", QEL_NO_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s", message);
+        Answer(box, [&] { Press(KEY_ENTER); });
+        return box.ClientArea().Height();
+    }
+};
+
+TEST_F(MessageWindowTest, AnswersTheChosenButtonEachTimeThatItIsRun)
+{
+    QelMessageWindow box("Close", QEL_QUESTION_ICON, yesNoCancel, QEL_BUTTON_NO, "%s has changed.\nSave it?", "100%d");
+    EXPECT_STREQ(box.Message(), "100%d has changed.\nSave it?");
+    InModalLoop([&] { SaveScreenshot("message_window"); });
+    EXPECT_EQ(Answer(box, [&] { Press(KEY_ENTER); }), S_DLG_NO);
+    const QelRegion place = box.Region();
+    EXPECT_EQ(Answer(box, [&] { Type("\t\n"); }), S_DLG_CANCEL);
+    EXPECT_EQ(Answer(box, [&] { Press('y', M_ALT); }), S_DLG_YES);
+    EXPECT_EQ(Answer(box, [&] { Click(box.Last()); }), S_DLG_CANCEL);
+    EXPECT_EQ(Answer(box, [&] { Press(KEY_F4, M_ALT); }), S_NO_OBJECT);
+    EXPECT_EQ(box.Count(), 5);
+    EXPECT_EQ(box.Region(), place);
+
+    box.SetIcon(QEL_NO_ICON);
+    box.ClearButtons(QEL_BUTTON_NO | QEL_BUTTON_CANCEL);
+    EXPECT_EQ(Answer(box, [&] { Press(KEY_ENTER); }), S_DLG_YES);
+    EXPECT_EQ(box.Count(), 2);
+}
+
+TEST_F(MessageWindowTest, HelpLeavesItOpenAndTheHighButtonsAnswerTheirOwnCodes)
+{
+    QelMessageWindow box("", QEL_NO_ICON, QEL_BUTTON_HELP | 0x0100 | 0x8000, 0x0100, "Which?");
+    InModalLoop([&] { Press('h', M_ALT); });
+    EXPECT_EQ(Answer(box, [&] { Click(box.Last()); }), S_DLG_OK + 15);
+    EXPECT_EQ(Answer(box, [&] { Press(KEY_ENTER); }), S_DLG_OK + 8);
+}
+
+TEST_F(MessageWindowTest, KeepsItsContentsWhileShownAndStaysWhereItIsDragged)
+{
+    QelMessageWindow box("Note", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "Before");
+    QelRegion place;
+    InModalLoop([&] {
+        box.SetMessage("After");
+        EXPECT_STREQ(box.Message(), "Before");
+        EXPECT_EQ(box.AddButtons(QEL_BUTTON_NO), QEL_BUTTON_OK);
+        place = box.Region();
+        const Point grip = At(&box, 60, 10);
+        Drag(grip, {grip.x - 50, grip.y - 30});
+    });
+    Answer(box, [&] {
+        EXPECT_EQ(box.Region(), place.Moved(-50, -30));
+        ExpectCleanScreen();
+        Press(KEY_ENTER);
+    });
+}
+
+TEST_F(MessageWindowTest, GrowsByALineForEachBreak)
+{
+    const int line = HeightOf("a\nb") - HeightOf("a");
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(HeightOf("a\r\nb"), HeightOf("a") + line);
+    EXPECT_EQ(HeightOf("a\n\rb"), HeightOf("a") + 2 * line);
+}
+
+TEST_F(MessageWindowTest, AHugeMessageReadsBackAndLeavesTheButtonsOnTheScreen)
+{
+    const std::string message = std::string(5000, 'x') + std::string(200, '\n');
+    QelMessageWindow box("Long", QEL_HAND_ICON, QEL_BUTTON_OK, 0, "%s", message);
+    const auto copy = RoundTrip(box);
+    EXPECT_EQ(copy->Message(), message);
+    EXPECT_EQ(Answer(*copy, [&] { Click(copy->Last()); }), S_DLG_OK);
+
+    box.SetMessageSized(4, "%s", message);
+    EXPECT_STREQ(box.Message(), "xxx");
+}
+
+TEST_F(MessageWindowTest, ACopyStoresItsTitleWhetherOrNotItWasShown)
+{
+    QelMessageWindow box("Close", QEL_QUESTION_ICON, yesNoCancel, QEL_BUTTON_NO, "Save?");
+    box.SetStringID("Box");
+    for (int round = 0; round < 2; ++round) {
+        QelMessageWindow copy(box);
+        ScratchStorage scratch;
+        const auto read = scratch.RoundTrip(copy);
+        EXPECT_NE(scratch.Bytes("~QelMessageWindow~Box~objectData").find("\4\0\x46\0\4\0"s), std::string::npos);
+        for (QelMessageWindow* each : {read.get(), &copy, &box}) {
+            EXPECT_EQ(Answer(*each, [&] { Press(KEY_ENTER); }), S_DLG_NO);
+            EXPECT_STREQ(each->Text(), "Close");
+            EXPECT_STREQ(each->Message(), "Save?");
+            EXPECT_EQ(each->Count(), 5);
+        }
+    }
+}
+
+} // namespace
+} // namespace qel::test
