@@ -51,7 +51,8 @@ TEST_F(MDIWindowTest, KeysAndClicksCycleRaiseAndCloseChildren)
 {
     const auto expectOrder = [&](const char* order) {
         EXPECT_EQ(Order(), order);
-        EXPECT_TRUE(desk->First()->Focus());
+        for (const QelWindowObject* child : *desk)
+            EXPECT_EQ((child->PaletteState() & STATE_ACTIVE) != 0, child == desk->First());
         ExpectCleanScreen();
     };
     expectOrder("KLM");
