@@ -167,6 +167,22 @@ TEST_F(MultiLineText, ThePointerPlacesTheCursorAndMarks)
     ExpectCleanScreen();
 }
 
+TEST_F(MultiLineText, TheCaretStaysAtTheCursorWhenTheWindowMoves)
+{
+    const auto caretOnSecondLine = [&] {
+        const Point inside = At(field, 2, 20);
+        return console.Screen().At(inside.x, inside.y) == BLACK;
+    };
+    Open("");
+    Type("\n");
+    EXPECT_TRUE(caretOnSecondLine());
+    window->Send(QelEvent(S_SIZE, 0, window->Region().Moved(30, 30)));
+    Settle();
+    EXPECT_TRUE(caretOnSecondLine());
+    Press(KEY_UP);
+    EXPECT_FALSE(caretOnSecondLine());
+}
+
 TEST_F(MultiLineText, KeepsToItsLimitCountingTheMarkAsFree)
 {
     Open("abcd", true, 4);
