@@ -35,16 +35,19 @@ QelIStringView TakeLine(std::optional<QelIStringView>& text)
     return whole.substr(0, end);
 }
 
+/// The room that a text field needs for the text, in the display's present font.
 QelRegion MeasureLines(const QelDisplay& display, QelIStringView text)
 {
     const int lineHeight = display.TextSize(" ").Height();
     int width = 0;
-    int height = 0;
-    for (std::optional<QelIStringView> rest = text; rest; height += lineHeight) {
+    int lines = 0;
+    for (std::optional<QelIStringView> rest = text; rest; ++lines) {
         const QelIStringView line = TakeLine(rest);
         width = std::max(width, display.TextSize(line.data(), static_cast<int>(line.size())).Width());
     }
-    return QelRegion::Sized(0, 0, width, height);
+    // The padding takes up the space between a few lines, but not between many.
+    const int spare = std::max(textPadding, lines * QelText::lineSpacing);
+    return QelRegion::Sized(0, 0, width + textPadding, lines * lineHeight + spare);
 }
 
 } // namespace
@@ -84,12 +87,10 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
 
 QelRegion QelMessageWindow::MeasureMessage() const
 {
-    QelRegion lines = QelRegion::Sized(0, 0, 0, 0);
-    if (textObject) {
-        display->SetAttributes(textObject->LogicalPalette(PALETTE_TEXT, PaletteState()));
-        lines = MeasureLines(*display, View(Message()));
-    }
-    return QelRegion::Sized(0, 0, lines.Width() + textPadding, lines.Height() + textPadding);
+    if (!textObject)
+        return QelRegion::Sized(0, 0, textPadding, textPadding);
+    display->SetAttributes(textObject->LogicalPalette(PALETTE_TEXT, PaletteState()));
+    return MeasureLines(*display, View(Message()));
 }
 
 QelRegion QelMessageWindow::MeasureIcon(const QelEvent& event)

@@ -80,6 +80,21 @@ TEST_F(MessageWindowTest, GrowsByALineForEachBreak)
     EXPECT_EQ(HeightOf("a\n\rb"), HeightOf("a") + 2 * line);
 }
 
+TEST_F(MessageWindowTest, ShowsTheLastOfManyLinesWhole)
+{
+    const auto inkOf = [&](const std::string& message) {
+        QelMessageWindow box("", QEL_NO_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s", message);
+        int ink = 0;
+        Answer(box, [&] {
+            ink = CountPixels(box.First()->ScreenRegion(), BLACK);
+            Press(KEY_ENTER);
+        });
+        return ink;
+    };
+    EXPECT_GT(inkOf("Tq"), 0);
+    EXPECT_EQ(inkOf(std::string(15, '\n') + "Tq"), inkOf("Tq"));
+}
+
 TEST_F(MessageWindowTest, AHugeMessageReadsBackAndLeavesTheButtonsOnTheScreen)
 {
     const std::string message = std::string(5000, 'x') + std::string(200, '\n');

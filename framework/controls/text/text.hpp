@@ -19,6 +19,9 @@ inline constexpr Option wordWrap = anyTime;
 class QelText : public QelWindow {
     QEL_STORED_CLASS(QelText, QelWindow, ID_TEXT)
 
+    /// The pixels between two lines in the dialog font.
+    static constexpr int lineSpacing = 2;
+
     QelText(int left, int top, int width, int height, const QelIChar* text, int maxLength = QelStringData::noLimit);
     QelText(int left, int top, int width, int height, QelStringData* data = nullptr);
     QelText(const QelText& other);

@@ -11,7 +11,6 @@
 namespace qel {
 namespace {
 
-constexpr int lineSpacing = 2;
 constexpr int caretHeight = 14;
 /// The display draws no more characters than this at a time.
 constexpr std::size_t longestPiece = 255;
