@@ -16,6 +16,8 @@ std::span<const Page> Pages()
         {"Text", TextPage},
         {"Pictures", PicturesPage},
         {"Messages", MessagesPage},
+        {"Menus", MenusPage},
+        {"Lists", ListsPage},
     };
     // clang-format on
     return pages;

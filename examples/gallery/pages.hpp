@@ -26,5 +26,7 @@ qel::QelWindow* ConstraintsPage();
 qel::QelWindow* TextPage();
 qel::QelWindow* PicturesPage();
 qel::QelWindow* MessagesPage();
+qel::QelWindow* MenusPage();
+qel::QelWindow* ListsPage();
 
 } // namespace gallery
