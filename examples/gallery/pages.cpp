@@ -11,6 +11,7 @@ std::span<const Page> Pages()
         {"Frames", FramesPage},
         {"Buttons", ButtonsPage},
         {"Entry fields", EntryFieldsPage},
+        {"Numbers and dates", TypedFieldsPage},
         {"Scrolling", ScrollingPage},
         {"Constraints", ConstraintsPage},
         {"Text", TextPage},

@@ -21,6 +21,7 @@ qel::QelWindowObject* Open(const Page& page);
 qel::QelWindow* FramesPage();
 qel::QelWindow* ButtonsPage();
 qel::QelWindow* EntryFieldsPage();
+qel::QelWindow* TypedFieldsPage();
 qel::QelWindow* ScrollingPage();
 qel::QelWindow* ConstraintsPage();
 qel::QelWindow* TextPage();

@@ -1,5 +1,6 @@
 // Writes the internationalisation file: the built-in locale, and the English table of every set of messages.
 
+#include "controls/typed/field_messages.hpp"
 #include "dialogs/error_system.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/i18n/code_set_data.hpp"
@@ -24,6 +25,12 @@ constexpr const QelMessageSet* messageSets[] = {
     &messageWindowMessages,   // QelMessageWindow
     &monthMessages,           // QelMonthStrings
     &timeMessages,            // QelTimeStrings
+    &bignumFieldMessages,     // QelBignum
+    &integerFieldMessages,    // QelInteger
+    &realFieldMessages,       // QelReal
+    &dateFieldMessages,       // QelDate
+    &timeFieldMessages,       // QelTime
+    &utimeFieldMessages,      // QelUTime
     &storedPopUpItemMessages, // QelPopUpItem
     &systemButtonMessages,    // QelSystemButton
 };

@@ -26,10 +26,10 @@ protected:
     Arrow pressedArrow = Arrow::None;
 
 private:
-    QelEventType TakePlace();
-    QelEventType PressArrow(const QelEvent& event, QelEventType code);
+    QelEventType TakePlace(const QelEvent& event);
     Arrow ArrowUnder(const QelEvent& event);
     void Hold(Arrow arrow);
+    void LetGo();
     void SendStep();
     void DrawArrow(Arrow arrow, const QelRegion& half, QelEventType code);
 };

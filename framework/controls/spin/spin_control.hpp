@@ -68,7 +68,6 @@ class QelSpinControl : public QelWindow {
     QelWindowObject* HitTest(const QelEvent& event) override;
 
     QelCoordinateType SetCoordinateType(QelCoordinateType type) override;
-    void AssignScreenID() override { QelWindowObject::AssignScreenID(); } // NOLINT(bugprone-parent-virtual-call)
     const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
     const OptionRule* RuleFor(const Option& option) const override;
 
@@ -91,12 +90,20 @@ private:
     void ListenToField();
     bool SetThroughField(const Option& option, bool& flag, FlagSetter setter, bool on);
 
+    /// Gives the field the value that the control has taken, and answers it.
+    template <class Value>
+    Value TellField(Value (QelWindowObject::*setter)(Value), Value value)
+    {
+        if (Field())
+            (Field()->*setter)(value);
+        return value;
+    }
+
     QelEventType Step(const QelEvent& event, QelEventType code, Direction direction);
     QelEventType PrepareField(const QelEvent& event);
     QelEventType Press(const QelEvent& event, QelEventType code);
     QelEventType TrackPointer(const QelEvent& event, QelEventType code);
     QelEventType Hover(const QelEvent& event, QelWindowObject* part);
-    QelEventType PointerEntered(const QelEvent& event);
     bool OverField(const QelEvent& event) { return Field() && normalRegion.Contains(PointerPosition(event)); }
     QelEvent EventFor(const QelWindowObject& part, const QelEvent& event);
 

@@ -28,4 +28,11 @@ inline constexpr QelPaletteStruct markedTextPalette{LINE_SOLID,  PATTERN_SOLID, 
 /// whatever it means to any window object.
 QelEventType MapEditingEvent(const QelEvent& event);
 
+/// For a control whose constructor takes no height, before its unit changes: a line stays a line in the new unit.
+inline void KeepLineHeight(QelRegion& region, QelCoordinateType type)
+{
+    if (region.coordinateType == QEL_CELL && type != QEL_CELL && region.Height() == 1)
+        region.bottom = region.top + ConvertRegion(region, type).Height() - 1;
+}
+
 } // namespace qel

@@ -352,12 +352,8 @@ bool QelString::SetSelected(bool on)
 
 QelCoordinateType QelString::SetCoordinateType(QelCoordinateType type)
 {
-    if (type == coordinateType || Shown())
-        return coordinateType;
-
-    // The constructor takes no height, so a line stays a line in the new unit.
-    if (coordinateType == QEL_CELL && region.Height() == 1)
-        region.bottom = region.top + qel::ConvertRegion(region, type).Height() - 1;
+    if (!Shown())
+        KeepLineHeight(region, type);
     return QelWindowObject::SetCoordinateType(type);
 }
 

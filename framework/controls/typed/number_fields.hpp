@@ -17,7 +17,7 @@ class QelInteger : public TypedField<QelInteger, QelIntegerData> {
     QelInteger(int left, int top, int width, int value) : TypedField(left, top, width, new QelIntegerData(value)) {}
 
     int Value() { return ParsedValue().Value(); }
-    virtual int SetValue(int value);
+    virtual int SetValue(int value) { return Answer().SetValue(value); }
     QelIntegerData* IntegerData() { return &ValueData(); }
     virtual int SetIntegerData(QelIntegerData* data) { return SetValueData(data); }
 };
@@ -30,7 +30,7 @@ class QelReal : public TypedField<QelReal, QelRealData> {
     QelReal(int left, int top, int width, double value) : TypedField(left, top, width, new QelRealData(value)) {}
 
     double Value() { return ParsedValue().Value(); }
-    virtual int SetValue(double value);
+    virtual int SetValue(double value) { return Answer().SetValue(value); }
     QelRealData* RealData() { return &ValueData(); }
     virtual int SetRealData(QelRealData* data) { return SetValueData(data); }
 };
@@ -45,8 +45,8 @@ class QelBignum : public TypedField<QelBignum, QelBignumData> {
 
     int IntValue() { return static_cast<int>(ParsedValue()); }
     double DoubleValue() { return static_cast<double>(ParsedValue()); }
-    virtual int SetValue(int value);
-    virtual int SetValue(double value);
+    virtual int SetValue(int value) { return Answer().SetValue(value); }
+    virtual int SetValue(double value) { return Answer().SetDouble(value); }
     QelBignumData* BignumData() { return &ValueData(); }
     virtual int SetBignumData(QelBignumData* data) { return SetValueData(data); }
 };

@@ -46,12 +46,11 @@ protected:
     int SetValueData(Data* data);
     /// The value, brought up to date with what has been typed.
     const Data& ParsedValue();
-    /// Lets `assign` change the data, as the answer that the field holds from now on.
-    template <class Assign>
-    int GiveValue(const Assign& assign)
+    /// The data, for giving it a value: the field is no longer unanswered.
+    Data& Answer()
     {
         unanswered = false;
-        return assign(ValueData());
+        return ValueData();
     }
 
     std::vector<QelData*> StoredData() const override;
@@ -70,7 +69,6 @@ private:
     void ValueUpdated() { FormatText(); }
     void ValueRequested() { ParseText(); }
     QelIString Printed(const Data& value) const;
-    void ShowValue() { Present(stringData).CopyText(Printed(ValueData())); }
     int ParseInto(Data& value) const;
     void Restore(const Snapshot& snapshot);
 
@@ -78,7 +76,7 @@ private:
     void SettleEntry(QelEventType answer, const Snapshot& before, bool leaving);
     QelEventType TakeValue(const QelEvent& event, QelEventType code);
     int Step(QelData* delta, Direction direction, bool wrap);
-    bool WrapAround(const Data& from, Direction direction);
+    bool WrapAround(Direction direction);
 
     int CheckValue();
     int ReportOutOfRange();

@@ -144,6 +144,9 @@ class QelButton : public QelWindowObject {
     QelRegion LayoutBitmapAndText(QelRegion& area, QelRegion& image, QelRegion& text, int gap) const;
 
 protected:
+    /// The depth of the edges while the button is held down.
+    static constexpr int heldDepth = -1;
+
     /// Makes the text's attributes the display's, and answers them.
     QelPaletteStruct UseTextPalette(QelPaletteState state) const;
     /// The size of the text in the display's present font; empty when there is none.

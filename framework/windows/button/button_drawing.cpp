@@ -30,7 +30,6 @@ constexpr int imageTextGap = 4;
 constexpr int flatIndent = 4;
 constexpr int textButtonHeight = 23;
 constexpr int imageMargin = 3;
-constexpr int heldDepth = -1;
 
 constexpr QelRegion Extent(int width, int height)
 {
