@@ -238,9 +238,9 @@ TEST_F(TypedFieldTest, StepsStayWithinTheRangesAndTheType)
         EXPECT_EQ(falling.Value(), down) << start << " in " << ranges;
     }
 
-    QelBignum bignum(0, 0, 40, 9e30);
-    const Decimal largest = bignum.BignumData()->Value();
-    QelBignumData big(9e30);
+    const Decimal largest(false, std::string(Decimal::wholeDigits, '9'), "");
+    QelBignum bignum(0, 0, 40, new QelBignumData(largest));
+    QelBignumData big(1);
     QelIntegerData small(1);
     EXPECT_EQ(bignum.Increment(&small), ERROR_WRONG_CLASS);
     EXPECT_EQ(bignum.Increment(nullptr), ERROR_WRONG_CLASS);
