@@ -46,7 +46,10 @@ void AddFields(QelWindow& page)
     real->SetAllowInvalid(true);
     AddRow(page, "Real", real, "asks when below 0");
 
-    AddRow(page, "Bignum", new QelBignum(fieldLeft, 3, fieldWidth, new QelBignumData("12345678901234.56")), "exact");
+    QelString* amount = new QelBignum(fieldLeft, 3, fieldWidth, new QelBignumData("12345678901234567.89"));
+    amount->SetOutputFormat("%.2B");
+    AddRow(page, "Bignum", amount, "exact to the cent");
+
     AddRow(page, "Date", Within("01/01/2000..", new QelDate(fieldLeft, 4, fieldWidth, 2024, 2, 29)), "from 2000 on");
     AddRow(page, "Time", Within("08:00..18:00", new QelTime(fieldLeft, 5, fieldWidth, 9, 30, 0, 0)), "office hours");
     AddRow(page, "Moment", new QelUTime(fieldLeft, 6, fieldWidth, 2024, 2, 29, 9, 30, 0, 0), "both in one");

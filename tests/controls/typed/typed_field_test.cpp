@@ -253,6 +253,14 @@ TEST_F(TypedFieldTest, StepsStayWithinTheRangesAndTheType)
     date.Increment(&day, true);
     EXPECT_STREQ(date.Text(), "01/01/2024");
     EXPECT_FALSE(date.Invalid());
+
+    QelTime time(0, 0, 20, 1, 0, 0, 0);
+    QelTimeData hour(1, 0, 0, 0);
+    time.SetOutputFormat("%H:%M");
+    for (const char* expected : {"00:00", "23:00"}) {
+        time.Decrement(&hour);
+        EXPECT_STREQ(time.Text(), expected);
+    }
 }
 
 TEST_F(TypedFieldTest, SharesOrCopiesItsValue)
