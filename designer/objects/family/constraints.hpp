@@ -9,4 +9,7 @@ namespace qel::designer {
 /// Converts the distances in the constraints of the child with that number to another unit.
 void ConvertConstraints(QelWindow& window, QelNumberID child, QelCoordinateType from, QelCoordinateType to);
 
+/// Gives each of the window's constraints the objects of its numbers, and deletes those whose own object is gone.
+void ResolveConstraintObjects(QelWindow& window);
+
 } // namespace qel::designer
