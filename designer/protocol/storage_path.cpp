@@ -9,7 +9,7 @@ namespace qel::designer {
 bool IsValidName(QelIStringView name, std::size_t maxLength)
 {
     return IsEntryName(name) && name.size() <= maxLength && name.find_first_of("*?") == name.npos &&
-           name != "objectData";
+           name != objectStream;
 }
 
 StoragePath StoragePath::Parse(QelIStringView text)

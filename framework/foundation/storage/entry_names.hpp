@@ -10,6 +10,8 @@ inline constexpr QelIChar entrySeparator = '~';
 inline constexpr const QelIChar* rootDirectory = QEL_ITEXT("~");
 inline constexpr const QelIChar* sameDirectory = QEL_ITEXT(".");
 inline constexpr const QelIChar* parentDirectory = QEL_ITEXT("..");
+/// The entry in an object's directory that holds its own fields.
+inline constexpr const QelIChar* objectStream = QEL_ITEXT("objectData");
 
 /// True for a name that can be stored and denotes one entry of a directory: not empty, not "." or "..", without "~".
 constexpr bool IsEntryName(QelIStringView name)

@@ -3,11 +3,6 @@
 #include "foundation/storage/entry_names.hpp"
 
 namespace qel {
-namespace {
-
-constexpr const QelIChar* objectStream = QEL_ITEXT("objectData");
-
-} // namespace
 
 StreamLocator::StreamLocator(QelPersistenceLevel& level, const QelIChar* name, const QelIChar* suffix)
     : level(level), name(name), streamName(level.levelType == LevelType::Stream ? name : objectStream),

@@ -1,4 +1,5 @@
 #include "windows/core/stored_members.hpp"
+#include "foundation/storage/entry_names.hpp"
 
 #include "foundation/text/text.hpp"
 
@@ -7,10 +8,8 @@
 namespace qel {
 namespace {
 
-constexpr const QelIChar* ownStream = "objectData";
-
 /// The entries that an object's directory holds besides its members.
-constexpr const QelIChar* reservedNames[] = {ownStream, "userFunction", "userObject", compareFunctionEntry};
+constexpr const QelIChar* reservedNames[] = {objectStream, "userFunction", "userObject", compareFunctionEntry};
 
 struct StoredMember {
     QelIString name;
@@ -24,7 +23,7 @@ std::vector<StoredMember> ListStoredMembers(QelFileSystem& fileSystem, bool dire
     std::vector<StoredMember> members;
     QelFindInfo entry;
     for (int end = fileSystem.FindFirst(entry, everything); end == 0; end = fileSystem.FindNext(entry, everything)) {
-        if (entry.IsDirectory() == directories && entry.stringID && entry.name != ownStream)
+        if (entry.IsDirectory() == directories && entry.stringID && entry.name != objectStream)
             members.push_back({entry.name, entry.stringID, entry.numberID});
     }
     fileSystem.FindClose(entry);

@@ -1,0 +1,165 @@
+#include "designer/shell/codegen/application_data.hpp"
+
+#include "designer/protocol/property_rows.hpp"
+#include "foundation/storage/entry_names.hpp"
+#include "foundation/storage/persistence_level.hpp"
+
+namespace qel::designer {
+namespace {
+
+constexpr PropertyPage applicationPage{710, "Application"};
+
+template <const QelIChar* name>
+const QelIChar* GetSetting(DesignerApplicationData& data)
+{
+    return data.Get(name);
+}
+
+template <const QelIChar* name>
+void ReplaceSetting(DesignerApplicationData& data, const QelIChar* value)
+{
+    data.Replace(name, value);
+}
+
+template <const QelIChar* name>
+constexpr QelPropertyDescriptor Setting(PropertyID id, const QelIChar* help)
+{
+    return Text<GetSetting<name>, ReplaceSetting<name>>(id, applicationPage, name, help);
+}
+
+constexpr QelPropertyDescriptor settingProperties[] = {
+    Setting<setting::baseName>(property::codeBaseName, "Base filename for generated source code files")
+        .OnChoices(EditAsVariableName),
+    Setting<setting::dataFiles>(property::codeDataFiles, "Filenames for all Orvo datafiles used"),
+    Setting<setting::directory>(property::codeDirectory, "Directory for generated code (blank for current)")
+        .OnChoices(EditAsVariableName),
+    Setting<setting::helpObject>(property::codeHelpObject, "StringID of Text() capable object for help tips")
+        .OnChoices(EditAsVariableName),
+    Setting<setting::includes>(property::codeIncludes, "Header files to be #included by generated code"),
+    Setting<setting::persistName>(property::codePersistName, "Class name for derived QelObjectPersistence")
+        .OnChoices(EditAsVariableName),
+    Setting<setting::windows>(property::codeWindows, "Windows to be loaded at application startup"),
+};
+
+std::vector<QelIString> EntryNames(QelFileSystem& fileSystem)
+{
+    std::vector<QelIString> names;
+    QelFindInfo entry;
+    for (int end = fileSystem.FindFirst(entry, "*"); !end; end = fileSystem.FindNext(entry, "*")) {
+        if (IsEntryName(entry.name))
+            names.push_back(entry.name);
+    }
+    fileSystem.FindClose(entry);
+    return names;
+}
+
+OwnedText ReadSetting(QelFileSystem& fileSystem, const QelIString& name)
+{
+    const auto literal = fileSystem.LiteralNames();
+    std::unique_ptr<QelFile> file = fileSystem.Open(name.c_str(), FILE_READ);
+    OwnedText value = file && file->Length() > 0 ? file->NextString() : OwnedText();
+    fileSystem.Close(std::move(file));
+    return value;
+}
+
+bool WriteSetting(QelFileSystem& fileSystem, const CodeSetting& setting)
+{
+    const auto literal = fileSystem.LiteralNames();
+    std::unique_ptr<QelFile> file = fileSystem.Open(setting.name.c_str(), FILE_REPLACE);
+    if (file)
+        file->WriteString(setting.value);
+    const bool written = file && file->Error() == ERROR_NONE;
+    return fileSystem.Close(std::move(file)) == 0 && written;
+}
+
+} // namespace
+
+DesignerApplicationData::DesignerApplicationData(const QelIChar* baseName, const QelIChar* directory,
+                                                 const QelIChar* dataFiles)
+    : DesignerDataSupport(static_cast<QelData&>(*this)), settings{{setting::baseName, baseName},
+                                                                  {setting::directory, directory},
+                                                                  {setting::dataFiles, dataFiles},
+                                                                  {setting::persistName, "UserPersist"},
+                                                                  {setting::includes, {}},
+                                                                  {setting::windows, {}},
+                                                                  {setting::helpObject, {}}}
+{
+    SetStringID(defaultName);
+}
+
+DesignerApplicationData::DesignerApplicationData(const DesignerApplicationData& other)
+    : QelData(other), DesignerDataSupport(*this, other.changeCount)
+{}
+
+DesignerApplicationData::DesignerApplicationData(const QelIChar* name, QelDataPersistence& persistence)
+    : QelData(name, BeginLevel<DesignerApplicationData>(persistence, LevelType::TopLevel)),
+      DesignerDataSupport(static_cast<QelData&>(*this))
+{
+    const PersistenceLevel level(persistence, *this);
+    if (!level.File())
+        return;
+
+    QelFileSystem& fileSystem = *persistence.CurrentFileSystem();
+    for (const QelIString& entry : EntryNames(fileSystem))
+        Set(entry.c_str(), ReadSetting(fileSystem, entry));
+}
+
+QelElement* DesignerApplicationData::Read(const QelIChar* name, QelDataPersistence& persistence)
+{
+    return name ? new DesignerApplicationData(name, persistence) : nullptr;
+}
+
+void DesignerApplicationData::Write(QelDataPersistence& persistence)
+{
+    const PersistenceLevel level(persistence, *this, LevelType::TopLevel);
+    QelData::Write(persistence);
+    if (!level.File())
+        return;
+
+    for (const CodeSetting& setting : settings) {
+        if (setting.name != objectStream && !WriteSetting(*persistence.CurrentFileSystem(), setting))
+            persistence.SetError(ERROR_FILE_WRITE);
+    }
+}
+
+QelEventType DesignerApplicationData::Event(const QelEvent& event)
+{
+    return DesignEvent(event);
+}
+
+const QelPropertyList& DesignerApplicationData::Properties() const
+{
+    static const QelPropertyList properties{settingProperties};
+    return properties;
+}
+
+const QelIChar* DesignerApplicationData::Get(const QelIChar* name) const
+{
+    const auto setting = std::ranges::find(settings, View(name), &CodeSetting::name);
+    return setting == settings.end() ? nullptr : setting->value.Get();
+}
+
+void DesignerApplicationData::Set(const QelIChar* name, const QelIChar* value)
+{
+    if (std::ranges::find(settings, View(name), &CodeSetting::name) == settings.end())
+        settings.push_back({QelIString(View(name)), value});
+    else
+        Replace(name, value);
+}
+
+void DesignerApplicationData::Replace(const QelIChar* name, const QelIChar* value)
+{
+    const auto setting = std::ranges::find(settings, View(name), &CodeSetting::name);
+    if (setting != settings.end())
+        setting->value = value;
+}
+
+void DesignerApplicationData::SetSettings(const CodeSettings& table)
+{
+    const CodeSettings source = table; // it may be this object's own
+    settings.clear();
+    for (const CodeSetting& setting : source)
+        Set(setting.name.c_str(), setting.value);
+}
+
+} // namespace qel::designer
