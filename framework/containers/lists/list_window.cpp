@@ -1,5 +1,6 @@
 #include "containers/lists/list_window.hpp"
 
+#include "platform/display/display.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel {
@@ -24,6 +25,8 @@ auto Fill(int color, int monoColor)
 constexpr QelPaletteState selectedText = STATE_ENABLED | STATE_SELECTED;
 constexpr QelPaletteState unselectedText = STATE_ENABLED | STATE_UNSELECTED;
 
+constexpr QelPaletteStruct focusPalette{LINE_SOLID, PATTERN_SOLID, WHITE, BLACK, COLOR_UNSET, MONO_WHITE, FONT_DIALOG};
+
 } // namespace
 
 ListWindow::ListWindow(int left, int top, int width, int height) : QelWindow(left, top, width, height)
@@ -35,15 +38,33 @@ ListWindow::ListWindow(int left, int top, int width, int height) : QelWindow(lef
 int ListWindow::SetBackgroundColor(int color, int monoColor)
 {
     EditPalette(PALETTE_BACKGROUND, STATE_UNSELECTED, Fill(color, monoColor));
-    EditPalette(PALETTE_TEXT, selectedText, Pen(color, monoColor));
+    SetSelectedTextColor(color, monoColor);
     return color;
 }
 
 int ListWindow::SetTextColor(int color, int monoColor)
 {
     EditPalette(PALETTE_TEXT, unselectedText, Pen(color, monoColor));
-    EditPalette(PALETTE_BACKGROUND, STATE_SELECTED, Fill(color, monoColor));
+    SetSelectedBackgroundColor(color, monoColor);
     return color;
+}
+
+void ListWindow::SetSelectedTextColor(int color, int monoColor)
+{
+    EditPalette(PALETTE_TEXT, selectedText, Pen(color, monoColor));
+}
+
+void ListWindow::SetSelectedBackgroundColor(int color, int monoColor)
+{
+    EditPalette(PALETTE_BACKGROUND, STATE_SELECTED, Fill(color, monoColor));
+}
+
+void ListWindow::DrawFocusOutline(const QelRegion& area)
+{
+    display->SetAttributes(focusPalette);
+    display->SetMode(MODE_XOR);
+    display->Rectangle(area);
+    display->SetMode(MODE_REPLACE);
 }
 
 int ListWindow::SetFont(int font)
@@ -88,6 +109,12 @@ bool ListWindow::TrackDrag(const QelEvent& event, QelEventType code)
     if (wasBusy || (Draggable() && code != L_MOUSE_MOVE))
         QelWindowObject::Event(event); // NOLINT(bugprone-parent-virtual-call)
     return wasBusy || windowManager->dragObject || !Shown();
+}
+
+QelEventType ListWindow::TrackPointerOnFrame(const QelEvent& event, QelEventType code)
+{
+    QelWindowObject* part = MemberAt(PointerPosition(event));
+    return part ? part->SendPointer(event) : code;
 }
 
 QelEventType ListWindow::DragDropEvent(const QelEvent& event)

@@ -26,6 +26,9 @@ public:
     QelWindowObject* HitTest(const QelEvent& event) override;
     QelEventType DragDropEvent(const QelEvent& event) override;
 
+    /// Marks the current item within an open drawing pass, by inversion.
+    static void DrawFocusOutline(const QelRegion& area);
+
 protected:
     ListWindow(int left, int top, int width, int height);
     ListWindow(const ListWindow& other) = default;
@@ -40,6 +43,11 @@ protected:
 
     /// Lets pointer input start a drag. Answers true when a drag, or the edit mode, has used the input up.
     bool TrackDrag(const QelEvent& event, QelEventType code);
+    /// Hands pointer input beside the client area to the scroll bar under it.
+    QelEventType TrackPointerOnFrame(const QelEvent& event, QelEventType code);
+
+    void SetSelectedTextColor(int color, int monoColor);
+    void SetSelectedBackgroundColor(int color, int monoColor);
     void RedisplayClientArea() { RedisplayRegion(ClientArea(), Repair::Later, Origin::Client); }
 };
 

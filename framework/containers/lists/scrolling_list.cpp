@@ -22,8 +22,6 @@ constexpr QelPaletteEntry classPalettes[] = {
     {PALETTE_ANY, STATE_ANY, SolidPalette(BLACK, WHITE)},
 };
 
-constexpr QelPaletteStruct focusPalette{LINE_SOLID, PATTERN_SOLID, WHITE, BLACK, COLOR_UNSET, MONO_WHITE, FONT_DIALOG};
-
 } // namespace
 
 const OptionBit<ScrollingList> ScrollingList::storedOptions[] = {{0x0001, &ScrollingList::autoSort}};
@@ -232,10 +230,7 @@ void ScrollingList::DrawItems(const QelEvent& event, QelEventType code)
 
 QelEventType ScrollingList::DrawFocus(const QelRegion& area, QelEventType code)
 {
-    display->SetAttributes(focusPalette);
-    display->SetMode(MODE_XOR);
-    display->Rectangle(area);
-    display->SetMode(MODE_REPLACE);
+    DrawFocusOutline(area);
     return code;
 }
 

@@ -95,7 +95,6 @@ private:
     QelEventType GainedFocus(const QelEvent& event);
     QelEventType ChooseByKey(const QelEvent& event);
     QelEventType TrackPointer(const QelEvent& event, QelEventType code);
-    QelEventType TrackPointerOnFrame(const QelEvent& event, QelEventType code);
     QelEventType DoubleClick(const QelEvent& event);
     void Choose(QelWindowObject& item, const QelEvent& event);
     QelWindowObject* ItemAt(QelPosition position);

@@ -183,12 +183,6 @@ QelEventType ScrollingList::TrackPointer(const QelEvent& event, QelEventType cod
     return code;
 }
 
-QelEventType ScrollingList::TrackPointerOnFrame(const QelEvent& event, QelEventType code)
-{
-    QelWindowObject* part = MemberAt(PointerPosition(event));
-    return part ? part->SendPointer(event) : code;
-}
-
 QelEventType ScrollingList::DoubleClick(const QelEvent& event)
 {
     const QelPosition position = PointerPosition(event);

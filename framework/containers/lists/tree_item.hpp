@@ -11,7 +11,6 @@ class QelTreeList;
 namespace option {
 inline constexpr Option expandable = whileUnshown;
 inline constexpr Option expanded = anyTime;
-inline constexpr Option itemBitmaps = whileUnshown;
 inline constexpr Option treeAutoSort = anyTime;
 } // namespace option
 
@@ -22,8 +21,8 @@ inline constexpr Option treeAutoSort = anyTime;
 class QelTreeItem : public QelWindow {
     QEL_STORED_CLASS(QelTreeItem, QelWindow, ID_TREE_ITEM)
 
-    /// `selectedBitmap` takes the place of the normal one while the item is expanded. Either may be null.
-    QelTreeItem(QelBitmapData* normalBitmap, QelBitmapData* selectedBitmap, TextSource text);
+    /// Either picture may be null. The second is the item's `SelectedBitmap`.
+    QelTreeItem(QelBitmapData* normal, QelBitmapData* whileExpanded, TextSource text);
     QelTreeItem(const QelTreeItem& other);
     QelTreeItem(const QelIChar* name, QelObjectPersistence& persistence);
 
@@ -140,6 +139,7 @@ private:
     void WriteFields(QelFile& file, QelObjectPersistence& persistence);
     void DataUpdated();
     void RowsChanged();
+    void ChildrenChanged();
 
     /// The row after the item and all that is below it.
     QelTreeItem* AfterSubtree() const;
@@ -151,11 +151,13 @@ private:
 
     QelEventType PassDown(const QelEvent& event);
     QelEventType LeaveScreen();
+    QelEventType RedisplayText(const QelEvent& event);
     void TellFocus(bool gained);
 
     bool IsOtherItem(const QelWindowObject* object) const;
     QelRegion BoxAt(int depth) const;
     QelRegion MeasureText();
+    int BoxCenter(int depth) const;
     void LayOutParts();
     void ComputeOwnSize();
     void DrawPictures();

@@ -110,10 +110,12 @@ private:
     static void ShareSelectionType(QelWindow& owner, QelSelectionType type);
     static void SortLevels(QelWindow& owner);
     static void KeepSorted(QelWindow& owner, bool sorted);
+    static void RestoreOrder(QelWindow& owner, bool sorted);
     void StepAside(QelTreeItem& leaving);
     void ReplaceWithin(const QelTreeItem& subtree, QelTreeItem* replacement);
 
     // Layout and scrolling
+    void InvalidateRows() { layoutPending = repaintPending = true; }
     void RowsChanged();
     void FinishLayout();
     void FillLastRows();
@@ -126,11 +128,11 @@ private:
     bool ComputeVerticalRange();
     bool ComputeHorizontalRange();
     void RevealCurrent();
-    void ScrollRows(const QelEvent& event);
-    void ScrollSideways(const QelEvent& event);
+    QelEventType ScrollRows(const QelEvent& event);
+    QelEventType ScrollSideways(const QelEvent& event);
 
     // Events
-    QelEventType Resized();
+    QelEventType Initialize(const QelEvent& event);
     QelEventType ShareFocusEvent(const QelEvent& event, bool gained);
     QelEventType Choose(const QelEvent& event, QelEventType code);
     QelEventType TrackPointer(const QelEvent& event, QelEventType code);
@@ -145,6 +147,8 @@ private:
     WeakPointer<QelTreeItem> dropTarget;
     /// Rows have come or gone since the list was last laid out.
     bool layoutPending = false;
+    /// The screen does not show that yet.
+    bool repaintPending = false;
     /// Some of them were added at the top level.
     bool fillPending = false;
 };

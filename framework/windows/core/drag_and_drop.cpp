@@ -84,7 +84,7 @@ QelEventType DragAndDrop::Continue(const QelEvent& event)
 {
     if (!windowManager->dragObject)
         BeginOnceMoved(event);
-    else if (object.AcceptDrop() || windowManager->dragObject == &object)
+    else if (object.AcceptDrop() || object.Holds(windowManager->dragObject))
         OfferUnderPointer(event, FirstKindOffered().drag);
     else
         return Refuse();
@@ -108,7 +108,7 @@ QelEventType DragAndDrop::RawInput(const QelEvent& event)
         return E_MOUSE;
 
     const int buttons = event.RawCode();
-    if (windowManager->dragObject == &object) {
+    if (object.Holds(windowManager->dragObject)) {
         if (buttons & M_LEFT)
             OfferUnderPointer(event, KindAskedFor(event).drag);
         else
