@@ -7,6 +7,7 @@
 #include "application/help_tips.hpp"
 #include "containers/lists/combo_box.hpp"
 #include "containers/lists/hz_list.hpp"
+#include "containers/lists/tree_list.hpp"
 #include "containers/lists/vt_list.hpp"
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"

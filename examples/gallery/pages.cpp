@@ -19,6 +19,7 @@ std::span<const Page> Pages()
         {"Messages", MessagesPage},
         {"Menus", MenusPage},
         {"Lists", ListsPage},
+        {"Trees", TreesPage},
     };
     // clang-format on
     return pages;

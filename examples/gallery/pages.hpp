@@ -29,5 +29,6 @@ qel::QelWindow* PicturesPage();
 qel::QelWindow* MessagesPage();
 qel::QelWindow* MenusPage();
 qel::QelWindow* ListsPage();
+qel::QelWindow* TreesPage();
 
 } // namespace gallery

@@ -50,6 +50,8 @@ const QelObjectConstructorEntry builtInObjectClasses[] = {
     ConstructorRow<QelString>(),
     ConstructorRow<QelSystemButton>(),
     ConstructorRow<QelText>(),
+    ConstructorRow<QelTreeItem>(),
+    ConstructorRow<QelTreeList>(),
     ConstructorRow<QelTime>(),
     ConstructorRow<QelTitle>(),
     ConstructorRow<QelUTime>(),
