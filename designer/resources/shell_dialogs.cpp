@@ -1,0 +1,91 @@
+// The dialogs of the main window's commands.
+
+#include "designer/protocol/names/shell.hpp"
+#include "designer/resources/layout.hpp"
+#include "designer/resources/pictures/icon.hpp"
+#include "designer/resources/subjects.hpp"
+#include "windows/button/icon.hpp"
+
+namespace qel::designer::resources {
+namespace {
+
+constexpr int dialogWidth = 340;
+constexpr int contentWidth = dialogWidth - 2 * margin;
+
+constexpr Box Row(int index)
+{
+    return {margin, margin + index * rowStep, contentWidth};
+}
+
+QelDialogWindow* NewDialogOfRows(const QelIChar* title, int rows)
+{
+    return NewDialog(title, dialogWidth, Row(rows).top - gap + buttonRowHeight);
+}
+
+void AddPasswordField(QelWindow& dialog, const QelIChar* label, int labelWidth, int row, const QelIChar* name)
+{
+    AddField(dialog, label, labelWidth, Row(row), name)->SetPassword(true);
+}
+
+QelWindow* VerifyPasswordDialog()
+{
+    constexpr int labelWidth = 72;
+    QelDialogWindow* dialog = NewDialogOfRows("Password", 2);
+    AddPrompt(*dialog, "This file opens only with its password.", Row(0));
+    AddPasswordField(*dialog, "&Password:", labelWidth, 1, names::passwordField);
+    AddButtonRow(*dialog, {okCommand, cancelCommand});
+    return dialog;
+}
+
+QelWindow* ChangePasswordDialog()
+{
+    constexpr int labelWidth = 104;
+    QelDialogWindow* dialog = NewDialogOfRows("Change Password", 3);
+    AddPasswordField(*dialog, "&New password:", labelWidth, 0, names::newPasswordField);
+    AddPasswordField(*dialog, "&Once more:", labelWidth, 1, names::repeatedPasswordField);
+    AddPrompt(*dialog, "Leave both empty to remove the password.", Row(2));
+    AddButtonRow(*dialog, {okCommand, cancelCommand});
+    return dialog;
+}
+
+QelWindow* PasteWindowDialog()
+{
+    QelDialogWindow* dialog = NewDialogOfRows("Paste Window", 3);
+    AddPrompt(*dialog, "Where should the window go?", Row(0));
+    AddChoice(*dialog, "On the &screen, as a window of its own", QEL_RADIO_BUTTON, Row(1), nullptr)->SetSelected(true);
+    AddChoice(*dialog, "&Inside the selected window, without a frame", QEL_RADIO_BUTTON, Row(2),
+              names::childWindowButton);
+    AddButtonRow(*dialog, {okCommand, cancelCommand});
+    return dialog;
+}
+
+QelWindow* AboutDialog()
+{
+    constexpr int textLeft = margin + designerIcon.width + 2 * margin;
+    const auto line = [](int row) { return Box{textLeft, Row(row).top, dialogWidth - margin - textLeft}; };
+
+    QelDialogWindow* dialog = NewDialogOfRows("About Orvo Designer", 3);
+    auto* icon = new QelIcon(0, 0, nullptr, NewIconData(designerIconName, designerIcon));
+    Place(*dialog, icon, {margin + gap, margin + gap, designerIcon.width, designerIcon.height})->SetNoncurrent(true);
+    AddPrompt(*dialog, "Orvo Designer " ORVO_VERSION, line(0))->SetFont(FONT_SYSTEM);
+    AddPrompt(*dialog, "Draws the windows of an Orvo program,", line(1));
+    Box continued = line(1);
+    continued.top += rowHeight - gap / 2;
+    AddPrompt(*dialog, "and writes the C++ that opens them.", continued);
+    AddButtonRow(*dialog, {okCommand});
+    return dialog;
+}
+
+} // namespace
+
+void AddShellDialogs(ResourceFile& file)
+{
+    file.Add(names::verifyPasswordDialog, VerifyPasswordDialog());
+    file.Add(names::changePasswordDialog, ChangePasswordDialog());
+    file.Add(names::pasteWindowDialog, PasteWindowDialog());
+    file.Add(names::aboutDialog, AboutDialog());
+    file.AddStrings({{names::applicationDirectory}}, names::signatureStamp,
+                    {"Orvo data file, made with Orvo Designer " ORVO_VERSION});
+}
+
+} // namespace qel::designer::resources

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "designer/resources/resource_file.hpp"
+
+namespace qel::designer::resources {
+
+// Each subject has a source file, which adds its windows, pictures and texts.
+
+void AddHelpTopics(ResourceFile& file);
+
+void AddShellDialogs(ResourceFile& file);
+
+} // namespace qel::designer::resources
