@@ -7,6 +7,10 @@
 
 namespace qel {
 
+namespace option {
+inline constexpr Option drawGrid = whileUnshown;
+} // namespace option
+
 /// Shows any number of records through the few rows that fit. It holds no data: a derived class serves the records,
 /// through `loadHook` and `storeHook` or by overriding `LoadRecord` and `StoreRecord`.
 ///
@@ -24,6 +28,8 @@ class QelTable : public QelWindow {
     static constexpr int noRecord = QelTableRecord::noRecord;
     static constexpr int noField = -1;
     static constexpr int allRecords = -1;
+    /// The answer to a request about a record that does not exist; success is 0.
+    static constexpr int refused = 1;
 
     /// A header whose size is 0 is left out.
     QelTable(int left, int top, int width, int height, int rowHeaderWidth = 0, int columnHeaderHeight = 0,
@@ -51,7 +57,6 @@ class QelTable : public QelWindow {
     int ColumnHeaderAt(int index, const QelIChar* text);
 
     // --- The record cursor, which stands on a row's record while that is loaded or stored.
-    // A move answers 0, or 1 when there is no such record.
 
     virtual int CurrentRecord() const { return currentRecord; }
     virtual int NextRecord();
@@ -66,7 +71,7 @@ class QelTable : public QelWindow {
     int LastRecord() const { return lastRecord; }
     /// Takes the highest record number, not the count.
     virtual int SetMaxRecords(int last) { return lastRecord = last; }
-    // These tell the table of what has been done to the data. They answer 0, or 1 for a number out of range.
+    // These tell the table of what has been done to the data.
     virtual int InsertRecord(int record);
     virtual int DeleteRecord(int record);
 
@@ -78,6 +83,7 @@ class QelTable : public QelWindow {
 
     // --- Rows
 
+    ListRange<QelTableRecord> Rows() const { return Elements<QelTableRecord>(); }
     QelTableRecord* CurrentRow() const { return ClassCast<QelTableRecord>(Current()); }
     /// Null for a record that is not in view.
     QelTableRecord* FindRecordRow(int record) const;
@@ -141,7 +147,7 @@ protected:
     /// Takes the record over as the template, at any time, and leaves the titles and the rows as they are.
     void ReplaceTemplate(QelTableRecord* record);
     /// What both hooks are until a derived class puts in its own.
-    int NoRecordHook(QelTableRecord*, QelWindowObject*) { return 1; }
+    int NoRecordHook(QelTableRecord*, QelWindowObject*) { return refused; }
 
     /// The rows are not stored.
     void WriteChildren(QelObjectPersistence&) override {}
@@ -172,10 +178,14 @@ private:
         int field;
     };
 
+    // Storing
+    void ReadFields(QelFile& file);
+    void WriteFields(QelFile& file, QelObjectPersistence& persistence);
+
     // Columns
     void AddColumn(QelWindowObject& field, const QelIChar* title, QelWindowObject* position);
-    void ResizeHeaders(QelTableHeader* header, Axis axis, int size);
-    int FirstColumnInView() const;
+    void ResizeWithCorner(QelTableHeader* header, Axis axis, int size);
+    int ColumnsOutOfView() const;
     void ShiftColumns(int distance);
 
     // Rows
@@ -184,26 +194,31 @@ private:
     int BottomRecord() const;
     bool HasRecord(int record) const { return 0 <= record && record <= lastRecord; }
     int RowsThatFit() const;
+    int TopOfLastPage() const;
     void AddRow(QelTableRecord& row, QelWindowObject* position);
     void ShowRecord(QelTableRecord& row, int record, int& y);
+    void ShowRecordsFrom(QelTableRecord& row);
     int StoreRow(QelTableRecord& row);
     void RemoveRowsFrom(int index);
-    void ShiftRecords(int from, int distance);
+    void RenumberRows(int from, int distance);
     void Refill(int firstRecord);
 
     // The focus
     bool LeaveCurrentRow();
     void ReturnToRememberedRow();
     void FocusCell(Cell cell);
-    Cell Destination(QelEventType code) const;
-    void FocusNextSibling();
+    int RecordAfter(int record, QelEventType code) const;
+    Cell StepFromRow(const QelTableRecord& row, QelEventType code) const;
+    Cell StepFromMemory(QelEventType code) const;
+    QelEventType FocusNextSibling();
 
     // Events
     QelEventType Initialize(const QelEvent& event);
     QelEventType Deinitialize(const QelEvent& event);
     QelEventType FitRows();
     QelEventType Press(const QelEvent& event);
-    QelEventType MoveKey(const QelEvent& event);
+    QelEventType OfferToRow(const QelEvent& event);
+    QelEventType RedisplayData(const QelEvent& event);
 
     // Scrolling
     void Scroll(Axis axis, int delta);
@@ -215,13 +230,9 @@ private:
 
     // Drawing
     void Repaint();
-    void RepaintRow(const QelTableRecord* row);
+    void RepaintMark(const QelTableRecord* row);
     void DrawGridLines(const QelRegion& update);
-    void UseLineColor(QelPaletteType type, QelPaletteState state) const;
+    QelPaletteStruct GridPalette() const;
 };
-
-namespace option {
-inline constexpr Option drawGrid = whileUnshown;
-} // namespace option
 
 } // namespace qel

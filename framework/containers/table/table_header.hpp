@@ -72,11 +72,15 @@ protected:
 private:
     static constexpr auto noType = static_cast<TABLE_HEADER_TYPE>(0xFF);
 
+    void AdoptEntries();
+
+    QelEventType Initialize(const QelEvent& event);
     QelEventType ComputeSize();
     void FollowColumns();
-    void ToggleRowAt(const QelEvent& event);
+    QelEventType ToggleRowAt(const QelEvent& event, QelEventType code);
 
-    void DrawEmptySlots(const QelRegion& update, QelEventType code);
+    void DrawBehindEntries(const QelRegion& update, QelEventType code);
+    void DrawEmptySlots(QelEventType code);
     void DrawTitleGaps(QelEventType code);
 };
 

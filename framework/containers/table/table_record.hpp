@@ -67,18 +67,20 @@ protected:
     int recordNumber = noRecord;
 
 private:
-    friend class QelTable; // repaints the fields that are being edited
+    friend class QelTable; // stores the row, and repaints the field that is being edited
 
     void LeaveRoomForGrid(bool on);
     void FollowColumns();
 
+    void StoreChanges();
     QelEventType Press(const QelEvent& event);
     QelEventType Enter(const QelEvent& event);
     bool BeginEditing(QelWindowObject& field);
     QelWindowObject* Neighbor(Direction direction) const;
-    void MoveTo(QelWindowObject& field);
+    QelEventType MoveTo(QelWindowObject* field, QelEventType code);
     void ShowCurrentField();
 
+    void Erase(QelRegion area, const QelRegion& update, QelEventType code);
     void DrawField(QelWindowObject& field, const QelEvent& event, QelEventType code);
 
     /// Each field has given its last column of pixels to a grid line.
