@@ -15,6 +15,7 @@
 #include "containers/pictures/chart.hpp"
 #include "containers/pictures/image.hpp"
 #include "containers/pictures/progress_bar.hpp"
+#include "containers/table/table.hpp"
 #include "controls/prompt/prompt.hpp"
 #include "controls/spin/spin_button.hpp"
 #include "controls/spin/spin_control.hpp"

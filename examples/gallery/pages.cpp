@@ -20,6 +20,7 @@ std::span<const Page> Pages()
         {"Menus", MenusPage},
         {"Lists", ListsPage},
         {"Trees", TreesPage},
+        {"Table", TablePage},
     };
     // clang-format on
     return pages;

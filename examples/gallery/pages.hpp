@@ -30,5 +30,6 @@ qel::QelWindow* MessagesPage();
 qel::QelWindow* MenusPage();
 qel::QelWindow* ListsPage();
 qel::QelWindow* TreesPage();
+qel::QelWindow* TablePage();
 
 } // namespace gallery

@@ -14,10 +14,10 @@ constexpr int cellPadding = 4;
 
 // The window's map has Enter, Tab, the arrows and the page keys.
 constexpr QelEventMapEntry eventMap[] = {
-    OnKey(L_LINE_BEGIN, KEY_HOME),
-    OnKey(L_LINE_BEGIN, KEY_PAD_HOME),
-    OnKey(L_LINE_END, KEY_END),
-    OnKey(L_LINE_END, KEY_PAD_END),
+    OnKey(L_BOL, KEY_HOME),
+    OnKey(L_BOL, KEY_PAD_HOME),
+    OnKey(L_EOL, KEY_END),
+    OnKey(L_EOL, KEY_PAD_END),
 
     OnKey(L_TOP, KEY_HOME, M_CTRL),
     OnKey(L_TOP, KEY_PAD_HOME, M_CTRL),
@@ -72,8 +72,8 @@ QelEventType QelTable::Event(const QelEvent& event)
     case L_PREVIOUS:
     case L_PGUP:
     case L_PGDN:
-    case L_LINE_BEGIN:
-    case L_LINE_END: return OfferToRow(event);
+    case L_BOL:
+    case L_EOL: return OfferToRow(event);
     default: return QelWindow::Event(event);
     }
 }

@@ -14,10 +14,10 @@ namespace {
 
 // The window's map has Enter, Tab and the arrows.
 constexpr QelEventMapEntry eventMap[] = {
-    OnKey(L_LINE_BEGIN, KEY_HOME),
-    OnKey(L_LINE_BEGIN, KEY_PAD_HOME),
-    OnKey(L_LINE_END, KEY_END),
-    OnKey(L_LINE_END, KEY_PAD_END),
+    OnKey(L_BOL, KEY_HOME),
+    OnKey(L_BOL, KEY_PAD_HOME),
+    OnKey(L_EOL, KEY_END),
+    OnKey(L_EOL, KEY_PAD_END),
 };
 
 void PutAtRest(QelWindowObject& field)
@@ -94,9 +94,12 @@ QelTable* QelTableRecord::Table() const
 const OptionRule* QelTableRecord::RuleFor(const Option& option) const
 {
     static constexpr OptionRule rules[] = {
-        Fixed(option::bordered, false),       Fixed(option::disabled, false),
-        Fixed(option::noncurrent, false),     Fixed(option::supportObject, false),
-        Fixed(option::parentDrawFocus, true), Fixed(option::regionType, QEL_INSIDE_REGION),
+        Fixed(option::bordered, false),
+        Fixed(option::disabled, false),
+        Fixed(option::noncurrent, false),
+        Fixed(option::supportObject, false),
+        Fixed(option::parentDrawFocus, true),
+        Fixed(option::regionType, QEL_INSIDE_REGION),
         Free(option::selected),
     };
     return FindRule(rules, option, TablePartRule(option, QelWindow::RuleFor(option)));
@@ -212,8 +215,8 @@ QelEventType QelTableRecord::Event(const QelEvent& event)
     case L_BOTTOM:
     case L_PGUP:
     case L_PGDN:
-    case L_LINE_BEGIN:
-    case L_LINE_END: return Navigate(event);
+    case L_BOL:
+    case L_EOL: return Navigate(event);
 
     default:
         if (IsTyping(event) && Current() && !EditedField() && BeginEditing(*Current()))
@@ -259,7 +262,7 @@ QelEventType QelTableRecord::Press(const QelEvent& event)
 QelEventType QelTableRecord::Navigate(const QelEvent& event)
 {
     const QelEventType code = MapEvent(event);
-    const bool movesCaret = code == L_LEFT || code == L_RIGHT || code == L_LINE_BEGIN || code == L_LINE_END;
+    const bool movesCaret = code == L_LEFT || code == L_RIGHT || code == L_BOL || code == L_EOL;
     if (movesCaret && EditedField())
         return SendToCurrent(event);
 
@@ -269,8 +272,8 @@ QelEventType QelTableRecord::Navigate(const QelEvent& event)
     case L_PREVIOUS: return MoveTo(Neighbor(Direction::Backwards), code);
     case L_RIGHT:
     case L_NEXT: return MoveTo(Neighbor(Direction::Forwards), code);
-    case L_LINE_BEGIN: return MoveTo(First(), code);
-    case L_LINE_END: return MoveTo(Last(), code);
+    case L_BOL: return MoveTo(First(), code);
+    case L_EOL: return MoveTo(Last(), code);
     default: return S_ERROR;
     }
 }

@@ -174,7 +174,9 @@ QelEventType QelWindowObject::Redisplay(const QelEvent& event, QelEventType code
     if (!Drawable())
         return code;
 
-    if (code == S_REDISPLAY)
+    // An owner may draw its item in other colours, or draw over it.
+    const bool ownerDraws = !screenObject && !supportObject;
+    if (code == S_REDISPLAY || (code == S_REDISPLAY_DATA && ownerDraws))
         RedisplayRegion(OwnArea(), Repair::Now);
     else if (code == S_REDISPLAY_DATA)
         Draw(QelEvent(code, 0, OwnArea()), code);

@@ -173,8 +173,9 @@ TEST_F(TableTest, AFieldThatRefusesToBeLeftHoldsTheTable)
 {
     Open(99);
     Type("bad");
-    Field(0, 0)->SetUserFunction(
-        [](QelWindowObject*, QelEvent&, QelEventType code) -> QelEventType { return code == N_NON_CURRENT ? S_ERROR : 0; });
+    Field(0, 0)->SetUserFunction([](QelWindowObject*, QelEvent&, QelEventType code) -> QelEventType {
+        return code == N_NON_CURRENT ? S_ERROR : 0;
+    });
     for (const int key : {KEY_TAB, KEY_DOWN})
         Press(key);
     Press(KEY_END, M_CTRL);
@@ -284,11 +285,13 @@ TEST_F(TableTest, StoredAndCopiedTablesKeepColumnsButNoRows)
     Press(KEY_END);
     ASSERT_LT(Field(0, 0)->Region().left, 0);
 
-    const QelObjectConstructorEntry classes[] = {
-        ConstructorRow<QelTable>(),  ConstructorRow<QelTableHeader>(), ConstructorRow<QelTableRecord>(),
-        ConstructorRow<QelString>(), ConstructorRow<QelScrollBar>(),   {ID_END, nullptr, nullptr},
-    };
-    ScratchStorage scratch(classes);
+    ScratchStorage scratch;
+    for (const auto& row :
+         {ConstructorRow<QelTable>(), ConstructorRow<QelTableHeader>(), ConstructorRow<QelTableRecord>(),
+          ConstructorRow<QelString>(), ConstructorRow<QelScrollBar>()}) {
+        const auto& [classID, className, read] = row;
+        scratch.persistence.AddObjectConstructor(className, classID, read);
+    }
     QelWindow holder(0, 0, 60, 10);
     holder.SetStringID("holder");
     holder.Add(table->Duplicate());
