@@ -64,12 +64,12 @@ QelEventType QelTable::Event(const QelEvent& event)
     case L_TOP:
     case L_BOTTOM: return Navigate(event);
     case L_NEXT: return event.modifiers & M_CTRL ? FocusNextSibling() : OfferToRow(event);
+    case L_PREVIOUS: return event.modifiers & M_CTRL ? Navigate(event) : OfferToRow(event);
     case L_SELECT:
     case L_UP:
     case L_DOWN:
     case L_LEFT:
     case L_RIGHT:
-    case L_PREVIOUS:
     case L_PGUP:
     case L_PGDN:
     case L_BOL:

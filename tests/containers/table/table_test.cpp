@@ -141,7 +141,11 @@ TEST_F(TableTest, KeysMoveAmongRowsAndFields)
     }
     EXPECT_TRUE(table->stored.empty());
 
-    Press(KEY_TAB, M_CTRL);
+    // The window manager keeps the real key for itself.
+    QelEvent controlTab(E_KEY, KEY_TAB);
+    controlTab.modifiers = M_KEY_PRESS | M_CTRL;
+    table->Send(controlTab);
+    Settle();
     EXPECT_TRUE(button->Focus());
     ExpectCleanScreen();
 }
