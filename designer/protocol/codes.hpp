@@ -108,6 +108,8 @@ enum : QelEventType {
 
 enum : QelClassID {
     ID_DERIVED_CLASS = 3500, ///< any class of the application's that derives from one of the framework's
+    ID_RESOURCE_WINDOW = 3998,
+    ID_COOL_BUTTON = 3999,
     ID_APPLICATION_DATA = 4600,
 };
 

@@ -91,4 +91,20 @@ bool QelDesignerStorage::CloseEntry(std::unique_ptr<QelFile> file)
     return Close(std::move(file)) == 0 && sound;
 }
 
+OwnedText QelDesignerStorage::ReadText(const StoragePath& path)
+{
+    std::unique_ptr<QelFile> file = OpenEntry(path, FILE_READ);
+    OwnedText text = file ? file->NextString() : OwnedText();
+    CloseEntry(std::move(file));
+    return text;
+}
+
+bool QelDesignerStorage::WriteText(const StoragePath& path, const QelIChar* text)
+{
+    std::unique_ptr<QelFile> file = OpenEntry(path, FILE_REPLACE);
+    if (file)
+        file->WriteString(text);
+    return CloseEntry(std::move(file));
+}
+
 } // namespace qel::designer

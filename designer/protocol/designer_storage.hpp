@@ -38,6 +38,11 @@ public:
     std::unique_ptr<QelFile> OpenEntry(const StoragePath& path, QelFileMode openMode, QelEntryTag tag = {});
     /// Hands the file back, and answers whether all that was done with it has succeeded.
     bool CloseEntry(std::unique_ptr<QelFile> file);
+
+    /// The string with which a plain entry begins; null when there is none.
+    OwnedText ReadText(const StoragePath& path);
+    /// Makes the string all that the entry holds.
+    bool WriteText(const StoragePath& path, const QelIChar* text);
 };
 
 } // namespace qel::designer

@@ -57,6 +57,8 @@ protected:
     QelPosition tipPosition;
     QelRegion tipRegion;
     QelPaletteStruct tipPalette = SolidPalette(BLACK, YELLOW, FONT_SMALL);
+    /// The help object's own text, while it shows a tip in its place.
+    OwnedText savedText;
 
 private:
     void Initialize();
@@ -74,8 +76,6 @@ private:
     static inline int initialDelay = 500;
     static inline int redisplayDelay = 500;
 
-    /// The help object's own text, while `lender` shows a tip in its place.
-    OwnedText savedText;
     WeakPointer<QelWindowObject> lender;
 };
 

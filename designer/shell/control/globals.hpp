@@ -1,0 +1,23 @@
+#pragma once
+
+// What every part of the shell shares. `DesignerSession` sets these, and each is null outside its life.
+
+namespace qel {
+class QelObjectPersistence;
+class QelStorage;
+} // namespace qel
+
+namespace qel::designer {
+
+class DesignerControl;
+class DesignerHelpTips;
+
+/// The designer's own windows, pictures and texts, for reading.
+inline QelStorage* resourceStorage = nullptr;
+inline QelObjectPersistence* resourcePersistence = nullptr;
+
+inline DesignerHelpTips* designerHelpTips = nullptr;
+/// The main window.
+inline DesignerControl* designerControl = nullptr;
+
+} // namespace qel::designer

@@ -1,0 +1,99 @@
+#include "designer/shell/files/configuration.hpp"
+
+#include "designer/protocol/designer_storage.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
+
+namespace qel::designer {
+namespace {
+
+constexpr std::size_t recentFileSlots = 5;
+
+StoragePath RecentFilePath(std::size_t slot)
+{
+    return {"DesignerData", "MRUFiles", "MRUFile" + std::to_string(slot)};
+}
+
+StoragePath PositionPath(const QelIChar* name)
+{
+    return {"WindowPositions", View(name)};
+}
+
+void SaveRecentFiles(QelDesignerStorage& storage, std::vector<QelIString> files)
+{
+    files.resize(recentFileSlots);
+    for (std::size_t slot = 0; slot < recentFileSlots; ++slot) {
+        if (!storage.WriteText(RecentFilePath(slot), files[slot].c_str()))
+            return;
+    }
+    storage.Save();
+}
+
+} // namespace
+
+Configuration::Configuration() : configPath(AppendPath(OsGetCwd().c_str(), "velform.cfg"))
+{
+    QelDesignerStorage storage(configPath.c_str(), FILE_APPEND);
+    if (storage.Writable() && !storage.Exists(RecentFilePath(0).Directory()))
+        SaveRecentFiles(storage, {});
+}
+
+std::optional<QelRegion> Configuration::ReadWindowPosition(const QelIChar* name) const
+{
+    QelDesignerStorage storage(configPath.c_str(), FILE_READ);
+    std::unique_ptr<QelFile> file = storage.OpenEntry(PositionPath(name), FILE_READ);
+    if (!file)
+        return std::nullopt;
+
+    QelRegion region{file->NextInt32(), file->NextInt32(), file->NextInt32(), file->NextInt32()};
+    region.coordinateType = static_cast<QelCoordinateType>(file->NextInt8());
+    const auto plausible = [](int coordinate) { return INT16_MIN <= coordinate && coordinate <= INT16_MAX; };
+    const bool sound = plausible(region.left) && plausible(region.top) && plausible(region.right) &&
+                       plausible(region.bottom) && !region.Empty();
+    return storage.CloseEntry(std::move(file)) && sound ? std::optional(region) : std::nullopt;
+}
+
+void Configuration::SaveWindowPosition(const QelIChar* name, const QelRegion& region)
+{
+    if (ReadWindowPosition(name) == region)
+        return;
+
+    QelDesignerStorage storage(configPath.c_str(), FILE_READ_WRITE);
+    std::unique_ptr<QelFile> file = storage.OpenEntry(PositionPath(name), FILE_REPLACE);
+    if (!file)
+        return;
+    for (const int coordinate : {region.left, region.top, region.right, region.bottom})
+        file->WriteInt32(coordinate);
+    file->WriteInt8(static_cast<std::int8_t>(region.coordinateType));
+    if (storage.CloseEntry(std::move(file)))
+        storage.Save();
+}
+
+std::vector<QelIString> Configuration::RecentFiles() const
+{
+    QelDesignerStorage storage(configPath.c_str(), FILE_READ);
+    std::vector<QelIString> files;
+    while (files.size() < recentFileSlots) {
+        const OwnedText name = storage.ReadText(RecentFilePath(files.size()));
+        if (IsEmpty(name))
+            break;
+        files.emplace_back(View(name));
+    }
+    return files;
+}
+
+void Configuration::UpdateRecentFiles(const QelIString& name, bool add)
+{
+    const std::vector<QelIString> before = RecentFiles();
+    std::vector<QelIString> files = before;
+    std::erase(files, name);
+    if (add)
+        files.insert(files.begin(), name);
+    if (files == before)
+        return;
+
+    QelDesignerStorage storage(configPath.c_str(), FILE_READ_WRITE);
+    SaveRecentFiles(storage, files);
+}
+
+} // namespace qel::designer

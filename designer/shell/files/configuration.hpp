@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/core/region.hpp"
+#include "foundation/text/ichar.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace qel::designer {
+
+/// What the designer remembers from one run to the next, in "velform.cfg" of the directory that it was started in.
+/// The file is opened anew for each operation. When it cannot be, nothing is remembered and nobody is told.
+class Configuration {
+public:
+    /// Makes the file when it is missing.
+    Configuration();
+
+    std::optional<QelRegion> ReadWindowPosition(const QelIChar* name) const;
+    void SaveWindowPosition(const QelIChar* name, const QelRegion& region);
+
+    /// Full names, the latest first.
+    std::vector<QelIString> RecentFiles() const;
+    /// Puts the name first or, without `add`, drops it.
+    void UpdateRecentFiles(const QelIString& name, bool add);
+
+private:
+    QelIString configPath;
+};
+
+} // namespace qel::designer
