@@ -70,7 +70,7 @@ void ResourceWindow::OfferHelpLine(QelWindowObject& helpLine)
 bool CloseIfWilling(QelWindowObject& window)
 {
     const Pin pin(&window);
-    if (window.Send(N_CLOSE) != 0)
+    if (window.Send(QelEvent(N_CLOSE, closingWithSubject)) != 0)
         return false;
     QelGlobals::windowManager->Subtract(&window);
     DeleteElement(&window);

@@ -45,6 +45,9 @@ protected:
     static void OfferHelpLine(QelWindowObject& helpLine);
 };
 
+/// The data of an `N_CLOSE` that is not the user's: what the window works on is going away.
+inline constexpr std::intptr_t closingWithSubject = 1;
+
 /// Puts `N_CLOSE` to a window on the screen and, when it agrees, takes it off and deletes it.
 bool CloseIfWilling(QelWindowObject& window);
 
