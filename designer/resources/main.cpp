@@ -10,8 +10,10 @@ using namespace qel::designer::resources;
 namespace {
 
 constexpr void (*subjects[])(ResourceFile&) = {
-    AddHelpTopics,   // help_topics.cpp
-    AddShellDialogs, // shell_dialogs.cpp
+    AddHelpTopics,    // help_topics.cpp
+    AddClassPictures, // class_pictures.cpp
+    AddBrowser,       // browser.cpp
+    AddShellDialogs,  // shell_dialogs.cpp
 };
 
 } // namespace

@@ -8,6 +8,8 @@ namespace qel::designer::resources {
 
 void AddHelpTopics(ResourceFile& file);
 
+void AddClassPictures(ResourceFile& file);
+void AddBrowser(ResourceFile& file);
 void AddShellDialogs(ResourceFile& file);
 
 } // namespace qel::designer::resources
