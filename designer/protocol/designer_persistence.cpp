@@ -18,6 +18,7 @@ bool QelDesignerPersistence::WriteObject(QelWindowObject& object, const StorageP
     if (!storage.MakePath(directory) || !storage.Enter(directory))
         return false;
 
+    const QelDesignerStorage::KeptPlace place(storage, directory / View(object.StringID()));
     PushLevel(object.ClassName(), object.ClassID(), LevelType::Child);
     object.Write(*this);
     return PopLevel().Error() == ERROR_NONE;

@@ -25,7 +25,8 @@ public:
 
     QelDesignerStorage& Storage() const { return storage; }
 
-    /// Writes the object, under its own name, into the directory, which is made when it is missing.
+    /// Writes the object, under its own name, into the directory, which is made when it is missing. An earlier
+    /// entry of that name is replaced, in its place.
     bool WriteObject(QelWindowObject& object, const StoragePath& directory);
     /// Null when there is no such entry or its class is unknown. Otherwise the object's `Error` says how it went.
     std::unique_ptr<QelWindowObject> ReadObject(const StoragePath& path);

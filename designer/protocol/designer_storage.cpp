@@ -1,5 +1,7 @@
 #include "designer/protocol/designer_storage.hpp"
 
+#include <algorithm>
+
 namespace qel::designer {
 namespace {
 
@@ -14,6 +16,24 @@ bool NamesAnEntry(const StoragePath& path)
 }
 
 } // namespace
+
+QelDesignerStorage::KeptPlace::KeptPlace(QelDesignerStorage& storage, const StoragePath& path)
+    : storage(storage), directory(path.Directory()), followers(storage.Entries(directory))
+{
+    const auto entry = std::ranges::find(followers, View(path.Name()), &StoredEntry::name);
+    followers.erase(followers.begin(), entry == followers.end() ? entry : entry + 1);
+}
+
+QelDesignerStorage::KeptPlace::~KeptPlace()
+{
+    const auto literal = storage.LiteralNames();
+    const QelIString aside = (directory / "*").Text(); // no object may have this name
+    for (const StoredEntry& follower : followers) {
+        const QelIString path = (directory / follower.name).Text();
+        if (storage.Rename(path.c_str(), aside.c_str()) == 0)
+            storage.Rename(aside.c_str(), path.c_str());
+    }
+}
 
 bool QelDesignerStorage::Enter(const StoragePath& directory)
 {
@@ -72,6 +92,7 @@ bool QelDesignerStorage::RemoveEntry(const StoragePath& path)
 
 bool QelDesignerStorage::MoveEntry(const StoragePath& from, const StoragePath& to, QelEntryTag tag)
 {
+    const KeptPlace place(*this, from);
     const auto literal = LiteralNames();
     return NamesAnEntry(from) && NamesAnEntry(to) && Rename(from.Text().c_str(), to.Text().c_str(), tag) == 0;
 }

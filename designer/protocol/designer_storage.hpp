@@ -17,6 +17,21 @@ struct StoredEntry {
 /// can land in the wrong directory; only `Enter` moves the current one. They answer true on success.
 class QelDesignerStorage : public QelStorage {
 public:
+    /// An entry that is renamed or made anew goes to the end of its directory, yet the order of a window's children
+    /// is their tab order. At the end of its scope this puts what came after the entry behind it again.
+    class KeptPlace {
+    public:
+        KeptPlace(QelDesignerStorage& storage, const StoragePath& path);
+        KeptPlace(const KeptPlace&) = delete;
+        KeptPlace& operator=(const KeptPlace&) = delete;
+        ~KeptPlace();
+
+    private:
+        QelDesignerStorage& storage;
+        StoragePath directory;
+        std::vector<StoredEntry> followers;
+    };
+
     using QelStorage::QelStorage;
 
     bool Enter(const StoragePath& directory);
@@ -32,6 +47,7 @@ public:
 
     /// With all that it holds. The root becomes the current directory when that lay inside.
     bool RemoveEntry(const StoragePath& path);
+    /// Within one directory it keeps its place.
     bool MoveEntry(const StoragePath& from, const StoragePath& to, QelEntryTag tag = {});
 
     /// Opens a plain entry; to write, its directory is made when it is missing.

@@ -177,15 +177,17 @@ void DesignerObjectSupport::Succeed(QelWindowObject& predecessor)
         spinControl.emplace(leaving);
 
     QelWindow& owner = *ListOwner(predecessor);
-    const bool wasDefault = predecessor.Parent() && owner.DefaultButton() == &predecessor;
+    QelWindowObject* defaultButton = predecessor.Parent() ? owner.DefaultButton() : nullptr;
     const WeakPointer<QelWindowObject> next = predecessor.Next();
     if (!predecessor.Parent())
         designerHost->ReplaceWindowEntry(predecessor, object);
     owner.Subtract(&predecessor);
     owner.Add(&object, next);
 
-    if (wasDefault)
+    if (defaultButton == &predecessor)
         owner.SetDefaultButton(&object);
+    else if (predecessor.Holds(defaultButton))
+        owner.SetDefaultButton(object.GetObject(defaultButton->NumberID()));
     if (DesignerObjectSupport* parent = SupportOf(&owner); parent && parent->StandsInFor())
         owner.Send(QelEvent::About(D_SET_CONTAINED_OBJECT, &object));
 }
@@ -267,6 +269,7 @@ QelEventType DesignerObjectSupport::AskBeforeClosing()
             return S_ERROR;
     }
     designerHost->ForgetWindow(object);
+    LetBeDeleted();
     return 0;
 }
 

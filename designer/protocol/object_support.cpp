@@ -53,12 +53,15 @@ constexpr QelClassID frameOrder[] = {ID_BORDER, ID_MAXIMIZE_BUTTON, ID_MINIMIZE_
 struct Fields : QelWindow {
     static constexpr bool QelWindowObject::*editModeField = &Fields::editMode;
 
+    static constexpr bool QelWindow::*destroyableField = &Fields::destroyable;
+    static constexpr void (QelWindow::*updateStateButtons)() = &Fields::UpdateStateButtons;
+
     struct Held {
         bool QelWindow::*field;
         bool whileDesigned;
     };
     static constexpr Held held[] = {
-        {&Fields::sizeable, true},   {&Fields::destroyable, true}, {&Fields::locked, false},
+        {&Fields::destroyable, true}, {&Fields::sizeable, true}, {&Fields::locked, false},
         {&Fields::moveable, true},   {&Fields::modal, false},      {&Fields::maximized, false},
         {&Fields::minimized, false}, {&Fields::temporary, false},
     };
@@ -97,16 +100,32 @@ void NudgeCurrentObject(const Nudge& nudge)
         parent->Send(N_SIZE);
 }
 
-void DesignClick(const QelEvent& event)
+void DesignClick(const QelWindowObject& object, const QelEvent& event)
 {
-    const QelDisplay& display = *QelGlobals::display;
-    if (event.data & M_LEFT) {
-        const QelPosition cell{event.position.column / display.cellWidth, event.position.line / display.cellHeight,
-                               QEL_CELL};
-        designerHost->PlaceObject(cell, D_DESIGN_CLICK);
-    } else {
+    if (!(event.data & M_LEFT)) {
         designerHost->SwapTools();
+        return;
     }
+
+    // The click counts from the object's corner, and a child's place from the client area's.
+    const QelPosition at = object.ConvertFromScreenPosition(nullptr, object.ConvertPointToScreen(event.position));
+    const QelDisplay& display = *QelGlobals::display;
+    const QelPosition cell{std::max(at.column, 0) / display.cellWidth, std::max(at.line, 0) / display.cellHeight,
+                           QEL_CELL};
+    designerHost->PlaceObject(cell, D_DESIGN_CLICK);
+}
+
+/// A copy comes with the number of the object that it was made from, by which constraints and splitters know that one.
+void DropTakenNumber(QelWindowObject& root, QelWindowObject& newcomer)
+{
+    const QelWindowObject* bearer = newcomer.NumberID() > 0 ? root.GetObject(newcomer.NumberID()) : nullptr;
+    if (bearer && bearer != &root)
+        newcomer.SetNumberID(0);
+}
+
+bool EditsDesign(QelEventType code)
+{
+    return code == D_DESIGN_CLICK || code == D_DELETE_OBJECT || std::ranges::count(nudges, code, &Nudge::code) != 0;
 }
 
 /// The tips of an object that is being designed are the application's, not the designer's.
@@ -154,6 +173,11 @@ void TakeUniqueName(QelWindowObject& object)
 {
     const QelIString number = UniqueObjectName();
     object.SetStringID((QelIString(object.ClassName()).substr(0, maxNameLength - number.size()) + number).c_str());
+}
+
+bool IsFrameClass(QelClassID classID)
+{
+    return std::ranges::count(frameOrder, classID) != 0;
 }
 
 void InsertFrameObject(QelWindow& window, QelWindowObject* part)
@@ -208,17 +232,27 @@ QelEventType DesignerObjectSupport::DesignEvent(const QelEvent& event, QelEventT
     case N_MOUSE_ENTER:
     case N_MOUSE_LEAVE: SwitchHelpTips(code == N_MOUSE_ENTER ? D_OFF : D_ON); return FrameworkEvent(event);
     case N_NON_CURRENT: return rules.skipsValidation ? object.QelWindowObject::Event(event) : FrameworkEvent(event);
-    default: return rules.withholdsKeys && event.InputType() == E_KEY ? S_UNKNOWN : FrameworkEvent(event);
+    default: return PassOn(event, code);
     }
+}
+
+QelEventType DesignerObjectSupport::PassOn(const QelEvent& event, QelEventType code)
+{
+    // A button that was worked would send the application's message to the designer.
+    const bool works = code == L_SELECT || (code == L_DOUBLE_CLICK && !object.EditMode());
+    return rules.withholdsKeys && (works || event.InputType() == E_KEY) ? S_UNKNOWN : FrameworkEvent(event);
 }
 
 QelEventType DesignerObjectSupport::ProtocolEvent(const QelEvent& event, QelEventType code)
 {
+    if (EditsDesign(code) && (!designerHost || InTestMode()))
+        return code;
+
     switch (code) {
     case D_CHECK_DESIGN_OBJECT: return 0;
     case D_SELECT: Select(); break;
     case D_DESELECT: Deselect(); break;
-    case D_DESIGN_CLICK: DesignClick(event); break;
+    case D_DESIGN_CLICK: DesignClick(object, event); break;
     case D_DELETE_OBJECT: QueueDeletion(); break;
 
     case D_STORE_OBJECT: return StoreObject();
@@ -321,8 +355,11 @@ QelEventType DesignerObjectSupport::AddChild(const QelEvent& event)
         return S_ERROR;
 
     auto* window = ClassCast<QelWindow>(&object);
-    if (!window || std::ranges::count(frameOrder, childClass) == 0)
-        return FrameworkEvent(event);
+    if (!window || !IsFrameClass(childClass)) {
+        DropTakenNumber(*object.RootObject(), *child);
+        const auto answer = rules.receives ? rules.receives(object, *child) : std::nullopt;
+        return answer ? *answer : FrameworkEvent(event);
+    }
     if (window->FramePart(child->NumberID()))
         return S_ERROR;
     InsertFrameObject(*window, child);
@@ -346,14 +383,18 @@ void DesignerObjectSupport::Select()
         designerHost->SetCurrentObject(&object);
 
     EditModeOf(object) = !inContainer;
+    object.Send(S_REDISPLAY);
     if (inContainer)
         sheet->SetPageActive(regionPage.id, false);
 }
 
 void DesignerObjectSupport::Deselect()
 {
+    // It is told while it still is the current object.
+    const ScopedValue unmarked(beingDeselected, true);
     EditModeOf(object) = false;
     Refit();
+    object.Send(S_REDISPLAY);
 }
 
 void DesignerObjectSupport::Refit()
@@ -366,7 +407,7 @@ void DesignerObjectSupport::Refit()
 
 QelPaletteStruct DesignerObjectSupport::Highlighted(QelPaletteStruct palette, QelPaletteType type) const
 {
-    if (!designerHost || designerHost->CurrentObject() != &object)
+    if (!designerHost || designerHost->CurrentObject() != &object || beingDeselected)
         return palette;
 
     const QelPaletteEntry highlightPalette[] = {
@@ -399,12 +440,24 @@ void DesignerObjectSupport::ReleaseOptions()
 void DesignerObjectSupport::ExchangeHeldOptions()
 {
     auto* window = ClassCast<QelWindow>(&object);
-    for (std::size_t i = 0; window && heldOptions && i < heldOptions->size(); ++i)
+    if (!window || !heldOptions)
+        return;
+    for (std::size_t i = 0; i < heldOptions->size(); ++i)
         std::swap(window->*Fields::held[i].field, (*heldOptions)[i]);
+    (window->*Fields::updateStateButtons)();
+}
+
+/// A window that has agreed to close is to be deleted, even if the application's is not destroyable.
+void DesignerObjectSupport::LetBeDeleted()
+{
+    const UserState userState(*this);
+    if (auto* window = ClassCast<QelWindow>(&object))
+        window->*Fields::destroyableField = true;
 }
 
 DesignerObjectSupport::UserState::UserState(const DesignerObjectSupport& constSupport)
-    : support(const_cast<DesignerObjectSupport&>(constSupport)), outermost(!std::exchange(support.inUserState, true))
+    : support(const_cast<DesignerObjectSupport&>(constSupport)), outermost(!std::exchange(support.inUserState, true)),
+      editMode(EditModeOf(support.object), false)
 {
     if (outermost)
         support.ExchangeHeldOptions();

@@ -4,6 +4,7 @@
 #include "designer/protocol/property.hpp"
 #include "designer/protocol/requests.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace qel::designer {
@@ -27,8 +28,12 @@ struct DesignRules {
     /// It can stand on the screen by itself: it asks before it closes, and its window options are held aside, so
     /// that it can be moved, sized and closed whatever the application's window is to be like.
     bool isWindow = false;
+    /// It is a design object in test mode, too.
+    bool staysInTestMode = false;
     /// Whether it takes a child of that framework class; null when it takes none.
     bool (*accepts)(QelWindowObject& container, QelClassID childClass) = nullptr;
+    /// Sees a child that has been accepted and is no frame part. Without an answer the framework class adds it.
+    std::optional<QelEventType> (*receives)(QelWindowObject& container, QelWindowObject& child) = nullptr;
     /// Sees every event first, with its meaning. Without an answer the family's handling follows.
     std::optional<QelEventType> (*ownEvent)(QelWindowObject& object, const QelEvent& event,
                                             QelEventType code) = nullptr;
@@ -36,11 +41,18 @@ struct DesignRules {
     void (*afterRead)(QelWindowObject& object) = nullptr;
 };
 
+/// For `DesignRules::accepts`: takes the classes of a list.
+template <const auto& classes>
+bool AcceptsAnyOf(QelWindowObject&, QelClassID childClass)
+{
+    return std::ranges::find(classes, childClass) != std::end(classes);
+}
+
 /// What makes a window object one that the designer edits: it is selected, moved and sized instead of worked, counts
 /// its changes, and stores, discards and takes them back. `Design` puts this beside a framework class.
 class DesignerObjectSupport {
 public:
-    /// Gives a window its user's options for as long as it is being written or copied.
+    /// For as long as an object is being written or copied, it is not in edit mode and has its user's options.
     class UserState {
     public:
         explicit UserState(const DesignerObjectSupport& support);
@@ -51,6 +63,7 @@ public:
     private:
         DesignerObjectSupport& support;
         bool outermost;
+        ScopedValue<bool> editMode;
     };
 
     DesignerObjectSupport(const DesignerObjectSupport&) = delete;
@@ -75,9 +88,9 @@ public:
     const OffScreen* Applying() const { return apply && apply->offScreen ? &*apply->offScreen : nullptr; }
 
     /// The open file now holds the object as it is, so that discarding goes back to this state.
-    void NoteKeptInFile();
+    virtual void NoteKeptInFile();
     /// The file that held the object has been closed.
-    void ForgetFile() { storagePath.reset(); }
+    virtual void ForgetFile() { storagePath.reset(); }
 
     // The names of the hooks, which exist only in the application
     OwnedText userFunctionName;
@@ -123,6 +136,7 @@ private:
     QelEventType Resize(const QelEvent& event);
     QelEventType Placed(const QelEvent& event, QelEventType code);
     QelEventType AddChild(const QelEvent& event);
+    QelEventType PassOn(const QelEvent& event, QelEventType code);
     void Deselect();
     void Refit();
 
@@ -138,6 +152,7 @@ private:
     void HoldOptions();
     void ReleaseOptions();
     void ExchangeHeldOptions();
+    void LetBeDeleted();
 
     QelWindowObject& object;
     const DesignRules& rules;
@@ -151,6 +166,7 @@ private:
     /// The user's window options, while the live ones are the designer's.
     std::optional<std::array<bool, 8>> heldOptions;
     bool inUserState = false;
+    bool beingDeselected = false;
 };
 
 /// Null for a plain framework object.
@@ -160,6 +176,8 @@ QelClassID BaseClassOf(QelWindowObject& object);
 /// Gives the object a name that no other has: that of its class and a number.
 void TakeUniqueName(QelWindowObject& object);
 
+/// A border, a frame button or a title.
+bool IsFrameClass(QelClassID classID);
 /// Puts a border, a frame button or a title in its place in the frame; the window has none of that kind yet.
 void InsertFrameObject(QelWindow& window, QelWindowObject* part);
 

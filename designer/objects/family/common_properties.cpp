@@ -142,6 +142,22 @@ QelCoordinateType UnitInSheet(Object& object)
     return unit ? static_cast<QelCoordinateType>(unit->value) : object.CoordinateType();
 }
 
+/// A child leaves out the margins of its cells, and must do so while it is away from its window for an apply, too.
+template <class Action>
+void AsInItsWindow(Object& object, const Action& action)
+{
+    Object* parent = object.Parent();
+    object.SetParent(parent ? parent : HomeOf(object));
+    action();
+    object.SetParent(parent);
+}
+
+QelRegion Converted(Object& object, QelRegion region, QelCoordinateType type)
+{
+    AsInItsWindow(object, [&] { object.ConvertRegion(region, type); });
+    return region;
+}
+
 QelRegion RegionInSheetUnit(Object& object)
 {
     DesignerObjectSupport* parent = SupportOf(object.Parent());
@@ -149,9 +165,8 @@ QelRegion RegionInSheetUnit(Object& object)
         return *storedRegion;
 
     const auto* window = ClassCast<QelWindow>(&object);
-    QelRegion region = window && window->AwayFromNormalPlace() ? window->RestoreRegion() : object.Region();
-    object.ConvertRegion(region, UnitInSheet(object));
-    return region;
+    const QelRegion region = window && window->AwayFromNormalPlace() ? window->RestoreRegion() : object.Region();
+    return Converted(object, region, UnitInSheet(object));
 }
 
 template <Axis axis>
@@ -166,43 +181,43 @@ int GetExtent(Object& object)
     return RegionInSheetUnit(object).Extent(axis);
 }
 
-// A value that has not changed is not stored, which would round the region to whole units.
+// Only the edges that are meant move: the others need not lie on whole units.
 template <Axis axis>
 void SetStart(Object& object, int start)
 {
-    QelRegion region = RegionInSheetUnit(object);
-    const int distance = std::clamp(start, -maxCoordinate, maxCoordinate) - region.Start(axis);
-    region.Start(axis) += distance;
-    region.End(axis) += distance;
-    if (distance != 0)
-        object.SetRegion(region);
+    const QelRegion present = RegionInSheetUnit(object);
+    const QelRegion wanted = present.Moved(axis, std::clamp(start, -maxCoordinate, maxCoordinate) - present.Start(axis));
+    const QelRegion region = object.Region();
+    const auto startOf = [&](const QelRegion& each) {
+        return Converted(object, each, region.coordinateType).Start(axis);
+    };
+    object.SetRegion(region.Moved(axis, startOf(wanted) - startOf(present)));
 }
 
 template <Axis axis>
 void SetExtent(Object& object, int extent)
 {
-    QelRegion region = RegionInSheetUnit(object);
-    if (extent == region.Extent(axis))
+    QelRegion wanted = RegionInSheetUnit(object);
+    if (extent == wanted.Extent(axis))
         return;
-    region.End(axis) = region.Start(axis) + std::clamp(extent, 0, maxCoordinate) - 1;
+    wanted.End(axis) = wanted.Start(axis) + std::clamp(extent, 0, maxCoordinate) - 1;
+
+    QelRegion region = object.Region();
+    region.End(axis) = Converted(object, wanted, region.coordinateType).End(axis);
     object.SetRegion(region);
 }
 
 void SetCoordinateType(Object& object, QelCoordinateType type)
 {
     const QelCoordinateType earlier = object.CoordinateType();
-    if (type == earlier)
+    if (type == earlier || object.Shown())
         return;
 
-    QelRegion region = object.Region();
-    object.ConvertRegion(region, type);
-    if (object.SetCoordinateType(type) != type)
-        return;
-    object.SetRegion(region);
-
-    const OffScreen* applying = SupportOf(&object)->Applying();
-    if (QelWindow* parent = applying ? applying->Parent() : nullptr)
-        ConvertConstraints(*parent, object.NumberID(), earlier, type);
+    // The setter changes the unit and keeps the numbers.
+    AsInItsWindow(object, [&] { object.ConvertCoordinates(type); });
+    QelWindow* home = HomeOf(object);
+    if (object.SetCoordinateType(type) == type && home)
+        ConvertConstraints(*home, object.NumberID(), earlier, type);
 }
 
 void ConvertRegionInSheet(const PropertyExchange& exchange)
@@ -306,6 +321,13 @@ constexpr QelPropertyDescriptor windowObjectPropertyTable[] = {
 PropertyTable WindowObjectProperties()
 {
     return windowObjectPropertyTable;
+}
+
+QelWindow* HomeOf(QelWindowObject& object)
+{
+    const DesignerObjectSupport* support = SupportOf(&object);
+    const OffScreen* applying = support && !object.Parent() ? support->Applying() : nullptr;
+    return applying ? applying->Parent() : ClassCast<QelWindow>(object.Parent());
 }
 
 void ClampHotKeyIndex(const PropertyExchange& exchange)

@@ -85,6 +85,9 @@ inline constexpr int maxCoordinate = 100000;
 /// The table that every window object's properties begin with.
 PropertyTable WindowObjectProperties();
 
+/// The object's parent, or the one that it has left while properties are being applied to it.
+QelWindow* HomeOf(QelWindowObject& object);
+
 /// Keeps the underline index of a hot key, just changed in the sheet, within the text that is about to be applied.
 void ClampHotKeyIndex(const PropertyExchange& exchange);
 
@@ -106,6 +109,12 @@ template <class Data>
 void OfferStored(const PropertyExchange& exchange)
 {
     OfferDirectory(exchange, Data::className);
+}
+
+/// The name of a data object that may be missing.
+inline const QelIChar* NameOf(const QelElement* data)
+{
+    return data ? data->StringID() : nullptr;
 }
 
 /// The open file's data object of that name, newly read; null for no name. What has that name already is kept.

@@ -16,17 +16,20 @@ namespace qel::designer {
 ///         template <class Class>
 ///         static Class* Make() { return new Class(0, 0, 15, "prompt"); }  // what its tool places
 ///     };
-template <class Record>
+///
+/// One that needs fields or overrides of its own derives from this, and names itself as `Self`.
+template <class Record, class Self = void>
 class Design : public Record::Base, public DesignerObjectSupport {
 public:
     using Base = typename Record::Base;
+    using Class = std::conditional_t<std::is_void_v<Self>, Design, Self>;
 
     /// The constructor function of the class table: reads the named object, or without a name makes a new one as
-    /// `Maker` says. In test mode the result is a plain framework object. `Class` is for a subclass to name itself.
-    template <class Maker = Record, class Class = Design>
+    /// `Maker` says. In test mode the result is a plain framework object.
+    template <class Maker = Record>
     static QelElement* New(const QelIChar* name, QelObjectPersistence& persistence)
     {
-        if (InTestMode())
+        if (MakesPlainObjects())
             return name ? new Base(name, persistence) : Maker::template Make<Base>();
         if (name)
             return new Class(name, persistence);
@@ -84,15 +87,23 @@ public:
     [[nodiscard]] Base* Duplicate() const override
     {
         const UserState userState(*this);
-        return InTestMode() ? new Base(static_cast<const Base&>(*this)) : DesignCopy();
+        if (MakesPlainObjects())
+            return new Base(static_cast<const Base&>(*this));
+        return new Class(static_cast<const Class&>(*this));
     }
 
     void Write(QelObjectPersistence& persistence) override
     {
         const UserState userState(*this);
-        if (!derivedName.empty())
-            RegisterDerivedName(persistence);
+        if (derivedName.empty()) {
+            Base::Write(persistence);
+            return;
+        }
+
+        RegisterDerivedName(persistence);
+        persistence.PushLevel(ClassName(), ClassID(), LevelType::Child);
         Base::Write(persistence);
+        persistence.PopLevel();
     }
 
     QelObjectConstructor ReadFunction() const override { return New<>; }
@@ -106,7 +117,9 @@ public:
 
 protected:
     QelEventType FrameworkEvent(const QelEvent& event) override { return Base::Event(event); }
-    [[nodiscard]] virtual Base* DesignCopy() const { return new Design(*this); }
+
+private:
+    static bool MakesPlainObjects() { return InTestMode() && !Record::rules.staysInTestMode; }
 };
 
 } // namespace qel::designer

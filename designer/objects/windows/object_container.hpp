@@ -8,7 +8,7 @@ namespace qel::designer {
 /// object's stored parents, whose top-level window it is named after: the object keeps its path, and is stored and
 /// discarded as if it lay there. The container itself is never selected or stored.
 ///
-/// It is the contained object that is backed up, and told `NoteKeptInFile`.
+/// It is the contained object that is backed up.
 class ObjectContainer : public QelWindow, public DesignerObjectSupport {
 public:
     static constexpr const QelIChar* className = "ObjectContainer";
@@ -31,6 +31,8 @@ public:
     QelWindowObject* GetObject(const QelIChar* name) override;
 
     void Select() override {}
+    void NoteKeptInFile() override;
+    void ForgetFile() override;
     std::optional<StoragePath> StandsInFor() const override { return directory; }
     QelRegion* StoredRegionOf(const QelWindowObject& child) override;
 

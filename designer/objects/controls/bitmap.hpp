@@ -1,0 +1,14 @@
+#pragma once
+
+#include "designer/protocol/property.hpp"
+#include "foundation/storage/object_persistence.hpp"
+
+namespace qel::designer {
+
+namespace property {
+enum : PropertyID { bitmapName = 700, bitmapAutoSize = 701 };
+}
+
+QelElement* NewDesignerBitmap(const QelIChar* name, QelObjectPersistence& persistence);
+
+} // namespace qel::designer

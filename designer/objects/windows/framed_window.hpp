@@ -1,0 +1,26 @@
+#pragma once
+
+#include "designer/protocol/object_support.hpp"
+
+// What the design classes of the plain, dialog, MDI and scrolled windows share.
+
+namespace qel::designer {
+
+/// A border, the three buttons and a title.
+void AddDesignFrame(QelWindow& window, const QelIChar* title);
+
+template <class Window>
+Window* Framed(Window* window, const QelIChar* title)
+{
+    AddDesignFrame(*window, title);
+    return window;
+}
+
+/// Whether a plain window takes a child of that class. The other windows take fewer.
+bool WindowAccepts(QelWindowObject& window, QelClassID childClass);
+/// For `DesignRules::ownEvent`: asks the user about a pane that a splitter has offered.
+std::optional<QelEventType> AnswerPaneOffer(QelWindowObject& window, const QelEvent& event, QelEventType code);
+/// For `DesignRules::afterRead`.
+void LiftTitleLimit(QelWindowObject& window);
+
+} // namespace qel::designer

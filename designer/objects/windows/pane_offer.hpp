@@ -1,0 +1,18 @@
+#pragma once
+
+#include "windows/core/window_object.hpp"
+
+// An object that seldom is a splitter's pane becomes one only after the user has confirmed it.
+
+namespace qel::designer {
+
+/// The `data` of `D_SPLITTER_ACCEPT`: the splitter is to take the next object, and then no longer.
+enum : int { PANE_CONFIRMED = 0, PANE_WITHDRAWN = 1 };
+
+/// Queues `D_SPLITTER_OFFER` for the splitter's window, if that is a plain, dialog, MDI or scrolled design window.
+/// The candidate stays the caller's: after a Yes the tool places another where this one lies.
+void OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate);
+/// Puts the question of such an offer.
+void ConfirmPane(const QelEvent& offer);
+
+} // namespace qel::designer
