@@ -61,9 +61,9 @@ struct Fields : QelWindow {
         bool whileDesigned;
     };
     static constexpr Held held[] = {
-        {&Fields::destroyable, true}, {&Fields::sizeable, true}, {&Fields::locked, false},
-        {&Fields::moveable, true},   {&Fields::modal, false},      {&Fields::maximized, false},
-        {&Fields::minimized, false}, {&Fields::temporary, false},
+        {&Fields::destroyable, true}, {&Fields::sizeable, true},   {&Fields::locked, false},
+        {&Fields::moveable, true},    {&Fields::modal, false},     {&Fields::maximized, false},
+        {&Fields::minimized, false},  {&Fields::temporary, false},
     };
 };
 

@@ -201,7 +201,9 @@ void QelMessageWindow::BuildFrame()
 {
     if (!Border())
         Add(new QelBorder);
-    if (title && !Title()) {
+    if (Title()) {
+        title = Title();
+    } else if (title) {
         if (!SystemButton())
             Add(new QelSystemButton(QEL_STANDARD_SYSTEM_MENU));
         Add(title);

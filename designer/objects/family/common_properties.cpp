@@ -186,7 +186,8 @@ template <Axis axis>
 void SetStart(Object& object, int start)
 {
     const QelRegion present = RegionInSheetUnit(object);
-    const QelRegion wanted = present.Moved(axis, std::clamp(start, -maxCoordinate, maxCoordinate) - present.Start(axis));
+    const QelRegion wanted =
+        present.Moved(axis, std::clamp(start, -maxCoordinate, maxCoordinate) - present.Start(axis));
     const QelRegion region = object.Region();
     const auto startOf = [&](const QelRegion& each) {
         return Converted(object, each, region.coordinateType).Start(axis);

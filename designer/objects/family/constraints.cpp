@@ -71,7 +71,8 @@ void UnbindChild(QelWindow& window, const QelWindowObject& child)
     ForEachConstraint(window, [&](QelConstraint& constraint) {
         if (child.Holds(constraint.Object()))
             constraint.SetObjectNumber(constraint.ObjectNumber());
-        if (auto* attachment = ClassCast<QelAttachment>(&constraint); attachment && child.Holds(attachment->Reference()))
+        if (auto* attachment = ClassCast<QelAttachment>(&constraint);
+            attachment && child.Holds(attachment->Reference()))
             attachment->SetReferenceNumber(attachment->ReferenceNumber());
     });
 }
