@@ -19,6 +19,8 @@ std::span<const Page> Pages()
         {"Messages", MessagesPage},
         {"Menus", MenusPage},
         {"Lists", ListsPage},
+        {"Notebook and bars", NotebookPage},
+        {"Splitters", SplittersPage},
         {"Trees", TreesPage},
         {"Table", TablePage},
     };

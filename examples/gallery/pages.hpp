@@ -17,7 +17,7 @@ std::span<const Page> Pages();
 /// Shows the page in the middle of the screen, or brings it to the front when it is open already.
 qel::QelWindowObject* Open(const Page& page);
 
-// One for each file in pages/
+// These are in pages/
 qel::QelWindow* FramesPage();
 qel::QelWindow* ButtonsPage();
 qel::QelWindow* EntryFieldsPage();
@@ -29,6 +29,8 @@ qel::QelWindow* PicturesPage();
 qel::QelWindow* MessagesPage();
 qel::QelWindow* MenusPage();
 qel::QelWindow* ListsPage();
+qel::QelWindow* NotebookPage();
+qel::QelWindow* SplittersPage();
 qel::QelWindow* TreesPage();
 qel::QelWindow* TablePage();
 

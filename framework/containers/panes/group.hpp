@@ -1,8 +1,8 @@
 #pragma once
 
+#include "containers/panes/pane_window.hpp"
 #include "windows/core/hot_key.hpp"
 #include "windows/core/text_source.hpp"
-#include "windows/core/window.hpp"
 
 namespace qel {
 
@@ -12,7 +12,7 @@ inline constexpr Option autoSelectChild = whileUnshown;
 
 /// An etched frame with a title, around controls that belong together. The arrow keys move among them, and Tab leaves
 /// the group. It shares its title with the title's other observers.
-class QelGroup : public QelWindow {
+class QelGroup : public PaneWindow {
     QEL_STORED_CLASS(QelGroup, QelWindow, ID_GROUP)
 
     QelGroup(int left, int top, int width, int height, TextSource title = nullptr);
@@ -43,19 +43,17 @@ class QelGroup : public QelWindow {
     /// In a single-selection group, the child that gets the focus is selected too.
     bool AutoSelect() const { return autoSelect; }
     virtual bool SetAutoSelect(bool on) { return Set(option::autoSelectChild, autoSelect, on); }
-    const OptionRule* RuleFor(const Option& option) const override;
 
-    // --- Place and drawing
+    // --- Drawing
 
-    QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
-                        HorizontalPreference horizontal = HorizontalPreference::Left) override;
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
     QelEventType DrawFrame(const QelEvent& event, QelEventType code) override;
     QelEventType DrawBorder(QelRegion& area, QelEventType code) override;
     const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
-    int PaletteChanged(QelPaletteType typeMask, QelPaletteState stateMask) override;
 
 protected:
+    QelRegion Interior() override;
+
     DataHandle<QelStringData> stringData{this, &QelGroup::StringDataNotification};
     HotKey hotKey;
     /// Copied and stored, and otherwise unused.
@@ -69,6 +67,7 @@ private:
     void WriteFields(QelFile& file, QelObjectPersistence& persistence);
     void StringDataNotification() { DataChanged(); }
     int TitleGap();
+    void DrawTitleAndBorder(QelRegion area, QelEventType code);
 };
 
 } // namespace qel

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "containers/panes/pane_window.hpp"
 #include "windows/core/hot_key.hpp"
-#include "windows/core/window.hpp"
 
 namespace qel {
 
@@ -17,7 +17,7 @@ inline constexpr Option tabWidth = whileUnshown;
 ///
 /// A page is a window with a title, which becomes the text of its tab. After a turn of the page the notebook is sent
 /// `N_CHANGE_PAGE`, and calls its user function with it.
-class QelNotebook : public QelWindow {
+class QelNotebook : public PaneWindow {
     QEL_STORED_CLASS(QelNotebook, QelWindow, ID_NOTEBOOK)
 
     /// As an index: the tab of the current page.
@@ -33,7 +33,7 @@ class QelNotebook : public QelWindow {
 
     // --- Pages
 
-    /// The page loses its frame, all but the geometry manager. A support object is not taken: the answer is null.
+    /// The page loses its frame, all but the geometry manager. A support object is not taken, and stays the caller's.
     QelWindowObject* Add(QelWindowObject* page, QelWindowObject* before = nullptr) override;
     /// The page leaves visible, and with its tab's text as its title.
     QelWindowObject* Subtract(QelWindowObject* page) override;
@@ -73,15 +73,14 @@ class QelNotebook : public QelWindow {
     QelWindowObject* NotifyFocus(QelWindowObject* object, bool gaining) override;
     const OptionRule* RuleFor(const Option& option) const override;
 
-    // --- Place and drawing
+    // --- Drawing
 
-    QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
-                        HorizontalPreference horizontal = HorizontalPreference::Left) override;
     QelEventType DrawFrame(const QelEvent& event, QelEventType code) override;
     /// The sides and the bottom of the page's frame; the strip draws its top.
     QelEventType DrawShadow(QelRegion& area, int depth, QelEventType code) override;
 
 protected:
+    QelRegion Interior() override;
     void DeinitializeChildren() override;
     void WriteSupportObjects(QelObjectPersistence&) override {}
     void WriteChildren(QelObjectPersistence& persistence) override;
@@ -91,10 +90,9 @@ protected:
 
 private:
     void CreateStrip();
-    void MakeTab(QelWindowObject& page, const QelWindowObject* before);
+    void MakeTab(QelWindowObject& page);
     void OpenAt(QelWindowObject* page);
-    void ShowCurrentPage();
-    QelRegion PageArea() const;
+    bool ShowCurrentPage();
     void PlacePage(QelWindowObject& page);
     bool OnStrip(const QelEvent& event);
 
@@ -107,6 +105,8 @@ private:
     QelNotebookTabControl* tabControl = nullptr;
     /// The strip, while the pointer is over it.
     QelWindowObject* pointerObject = nullptr;
+    /// `SetCurrentPage` is at work, and will announce the change itself.
+    bool turning = false;
 };
 
 } // namespace qel

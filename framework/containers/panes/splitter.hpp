@@ -100,6 +100,8 @@ protected:
 
 private:
     class Drag;
+    /// Of a bordered bar, in pixels.
+    static constexpr int edgeWidth = 2;
     static const OptionBit<QelSplitter> storedOptions[2];
 
     void ReadFields(QelFile& file);
@@ -114,9 +116,13 @@ private:
     void FixPositionInPixels();
     void LayOut();
     void PlacePanes();
+    void MoveBarTo(int offset);
 
     bool ReachableFrom(QelWindowObject* pane) const;
-    void Bind(WeakPointer<QelWindowObject>& slot, QelNumberID& keptID, QelWindowObject* pane);
+    QelWindowObject* Bind(WeakPointer<QelWindowObject>& slot, QelNumberID& keptID, QelWindowObject* pane);
+    QelWindowObject* FindPane(QelNumberID number) const;
+
+    QelEventType Press(const QelEvent& event, QelEventType code);
     QelEventType Initialize(const QelEvent& event);
     QelEventType PointerCrossed(const QelEvent& event, QelEventType code);
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windows/core/window.hpp"
+#include "containers/panes/pane_window.hpp"
 
 namespace qel {
 
 /// The bar along the bottom of a window, with a grip in its corner that sizes the window. Its children only show
 /// things: the bar draws them, in its own colours and each in a shallow well.
-class QelStatusBar : public QelWindow {
+class QelStatusBar : public PaneWindow {
     QEL_STORED_CLASS(QelStatusBar, QelWindow, ID_STATUS_BAR)
 
     /// Only the height counts: the parent gives the bar its place and width.
@@ -21,17 +21,19 @@ class QelStatusBar : public QelWindow {
     QelUserFunction SetUserFunction(QelUserFunction) override { return userFunction = nullptr; }
     const OptionRule* RuleFor(const Option& option) const override;
 
-    QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
-                        HorizontalPreference horizontal = HorizontalPreference::Left) override;
     void ConvertRegion(QelRegion& area, QelCoordinateType type) const override;
     QelPosition ScrollOffset() const override;
 
-    QelEventType Draw(const QelEvent& event, QelEventType code) override;
     QelEventType DrawFrame(const QelEvent& event, QelEventType code) override;
     /// The well around a child.
     QelEventType DrawBorder(QelRegion& area, QelEventType code) override;
 
+protected:
+    QelRegion Interior() override;
+    void RedisplayChildren(const QelRegion& area, Repair when) override;
+
 private:
+    void AdoptChildren();
     QelEventType ComputeSize(const QelEvent& event);
     QelEventType WorkGrip(const QelEvent& event, QelEventType code);
     bool OnUsableGrip(const QelEvent& event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/core/window.hpp"
+#include "containers/panes/pane_window.hpp"
 
 namespace qel {
 
@@ -17,7 +17,7 @@ inline constexpr Option wrapChildren = whileUnshown;
 } // namespace option
 
 /// A bar of controls along one side of its parent.
-class QelToolBar : public QelWindow {
+class QelToolBar : public PaneWindow {
     QEL_STORED_CLASS(QelToolBar, QelWindow, ID_TOOL_BAR)
 
     QelToolBar(int left, int top, int width, int height);
@@ -41,13 +41,14 @@ class QelToolBar : public QelWindow {
 
     // --- Place and drawing
 
-    QelRegion MaxRegion(QelWindowObject* object = nullptr, VerticalPreference vertical = VerticalPreference::Top,
-                        HorizontalPreference horizontal = HorizontalPreference::Left) override;
     void ConvertRegion(QelRegion& area, QelCoordinateType type) const override;
+    void UpdateScreenRegion() override;
     /// The groove between the bar and the rest of its parent.
     QelEventType DrawBorder(QelRegion& area, QelEventType code) override;
 
 protected:
+    QelRegion Interior() override { return WithoutGroove(OwnArea()); }
+
     QelDockLocation dockLocation = QEL_DOCK_TOP;
     bool wrapChildren = true;
 

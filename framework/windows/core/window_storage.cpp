@@ -148,7 +148,9 @@ void QelWindow::NameMembers()
     CollectMembers(members);
 
     const auto unnamed = [](const QelWindowObject* member) { return IsEmpty(member->StringID()); };
-    if (std::ranges::any_of(members, unnamed)) {
+    // A splitter stores its panes by their numbers.
+    const bool numberAll = std::ranges::any_of(members, [](auto* member) { return member->IsAClassID(ID_SPLITTER); });
+    if (numberAll || std::ranges::any_of(members, unnamed)) {
         // Those that have a number go first, and move the counter past it.
         for (QelWindowObject* member : members) {
             if (unnamed(member))
@@ -157,7 +159,7 @@ void QelWindow::NameMembers()
                 member->AssignDefaultIdentifiers();
         }
         for (QelWindowObject* member : members) {
-            if (unnamed(member))
+            if (numberAll || unnamed(member))
                 member->AssignDefaultIdentifiers();
         }
     }

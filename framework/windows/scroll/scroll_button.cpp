@@ -94,9 +94,14 @@ QelScrollButton::QelScrollButton(Kind kind) : QelButton(0, 0, 0, 0), kind(kind)
     depth = 1;
     memberUserFunction = static_cast<MemberUserFunction>(&QelScrollButton::StepBar);
     if (!IsThumb()) {
-        bitmapData.Reset(SharedStatic<Arrows>::Get().For(kind));
+        bitmapData.Reset(ArrowImage(kind));
         value = IsDecrement() ? L_UP : L_DOWN;
     }
+}
+
+QelBitmapData* QelScrollButton::ArrowImage(Kind kind)
+{
+    return SharedStatic<Arrows>::Get().For(kind);
 }
 
 bool QelScrollButton::InSlider() const

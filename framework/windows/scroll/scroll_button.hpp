@@ -11,6 +11,9 @@ public:
 
     explicit QelScrollButton(Kind kind);
 
+    /// The picture that all arrows of a kind share; null for a thumb.
+    static QelBitmapData* ArrowImage(Kind kind);
+
     QelEventType Event(const QelEvent& event) override;
 
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
