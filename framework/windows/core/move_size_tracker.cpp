@@ -200,7 +200,14 @@ void MoveSizeTracker::Finish()
 {
     QelWindowObject& target = *object;
     End();
-    target.Send(QelEvent(S_SIZE, 0, moveSizeRegion));
+
+    // An object that sizes itself has asked for another region than it has, and it is that one which changes.
+    QelRegion wanted = target.Region();
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        wanted.Start(axis) += moveSizeRegion.Start(axis) - target.region.Start(axis);
+        wanted.End(axis) += moveSizeRegion.End(axis) - target.region.End(axis);
+    }
+    target.Send(QelEvent(S_SIZE, 0, wanted));
 
     // An object that has not moved after all announces nothing that would bring the caret back.
     if (QelWindowObject* caretOwner = windowManager->cursorObject)
