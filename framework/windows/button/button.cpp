@@ -84,6 +84,9 @@ void QelButton::Write(QelObjectPersistence& persistence)
 
 void QelButton::WriteFields(QelFile& file, QelObjectPersistence& persistence)
 {
+    // These pictures are the framework's own, and come back whenever the button is shown.
+    QelBitmapData* picture = ShowsMark() || IsAClassID(ID_SYSTEM_BUTTON) ? nullptr : bitmapData.Get();
+
     file.WriteInt32(value);
     file.WriteInt32(depth);
     file.WriteUInt16(PackOptions(*this, storedOptions) | buttonType << buttonTypeShift);
@@ -91,13 +94,13 @@ void QelButton::WriteFields(QelFile& file, QelObjectPersistence& persistence)
     file.WriteUInt16(hotKey.StoredWord());
     file.WriteInt32(hotKey.index);
     file.WriteString(stringData ? stringData->StringID() : nullptr);
-    file.WriteString(bitmapData ? bitmapData->StringID() : nullptr);
+    file.WriteString(picture ? picture->StringID() : nullptr);
     file.WriteString(sendMessageText);
 
     if (stringData)
         stringData->Write(persistence);
-    if (bitmapData)
-        bitmapData->Write(persistence);
+    if (picture)
+        picture->Write(persistence);
 }
 
 int QelButton::SetText(const QelIChar* text)
