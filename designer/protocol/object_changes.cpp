@@ -54,6 +54,8 @@ void DesignerObjectSupport::CopyDesignState(const DesignerObjectSupport& other)
     userFunctionName = other.userFunctionName;
     userObjectName = other.userObjectName;
     compareFunctionName = other.compareFunctionName;
+    if (rules.afterCopy)
+        rules.afterCopy(object, other.object);
 }
 
 void DesignerObjectSupport::ReadDesignState(QelObjectPersistence& persistence)

@@ -108,7 +108,8 @@ void DesignClick(const QelWindowObject& object, const QelEvent& event)
     }
 
     // The click counts from the object's corner, and a child's place from the client area's.
-    const QelPosition at = object.ConvertFromScreenPosition(nullptr, object.ConvertPointToScreen(event.position));
+    const QelPosition onScreen = object.ConvertToScreenPosition(&object, event.position);
+    const QelPosition at = object.ConvertFromScreenPosition(nullptr, onScreen);
     const QelDisplay& display = *QelGlobals::display;
     const QelPosition cell{std::max(at.column, 0) / display.cellWidth, std::max(at.line, 0) / display.cellHeight,
                            QEL_CELL};

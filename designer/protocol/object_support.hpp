@@ -39,6 +39,8 @@ struct DesignRules {
                                             QelEventType code) = nullptr;
     /// Runs when an object has been read.
     void (*afterRead)(QelWindowObject& object) = nullptr;
+    /// Runs when a design copy has been made. The framework's copy has pictures of its own, under made-up names.
+    void (*afterCopy)(QelWindowObject& copy, const QelWindowObject& source) = nullptr;
 };
 
 /// For `DesignRules::accepts`: takes the classes of a list.

@@ -38,7 +38,7 @@ constexpr QelPropertyDescriptor bitmapPropertyTable[] = {
 
 struct BitmapDesign {
     using Base = QelBitmap;
-    static constexpr DesignRules rules{};
+    static constexpr DesignRules rules{.afterCopy = ShareBitmap<QelBitmap>};
     static QelPropertyList Properties() { return {WindowObjectProperties(), bitmapPropertyTable}; }
 
     template <class Class>

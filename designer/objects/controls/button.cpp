@@ -14,11 +14,16 @@ constexpr PropertyChoice typeChoices[] = {
     {"3D", QEL_3D_BUTTON},         {"Flat", QEL_FLAT_BUTTON},          {"Toolbar button", QEL_TOOL_BAR_BUTTON},
 };
 
-/// The mark of a check box or a radio button is not a picture of the user's.
+/// The mark of a check box or a radio button, which the framework keeps, is not a picture of the user's.
+bool ShowsMark(QelButton& button)
+{
+    QelBitmapData* picture = button.BitmapData();
+    return picture && picture->Image().deviceShared;
+}
+
 const QelIChar* GetBitmapName(QelButton& button)
 {
-    const bool showsMark = button.ButtonType() == QEL_RADIO_BUTTON || button.ButtonType() == QEL_CHECK_BOX;
-    return button.BitmapData() && !showsMark ? button.BitmapData()->StringID() : nullptr;
+    return ShowsMark(button) ? nullptr : NameOf(button.BitmapData());
 }
 
 void SetBitmapName(QelButton& button, const QelIChar* name)
@@ -30,8 +35,11 @@ void SetBitmapName(QelButton& button, const QelIChar* name)
 /// Setting the type also sets the depth, which the user may have chosen.
 void SetType(QelButton& button, QelButtonType type)
 {
-    if (type != button.ButtonType())
-        button.SetButtonType(type);
+    if (type == button.ButtonType())
+        return;
+    button.SetButtonType(type);
+    if (ShowsMark(button))
+        button.SetBitmapData(nullptr);
 }
 
 void FetchHotKeyChar(const PropertyExchange& exchange)
@@ -128,7 +136,8 @@ Class* MakeButton(const QelIChar* text, QelButtonType type)
 
 struct ButtonDesign {
     using Base = QelButton;
-    static constexpr DesignRules rules{.withholdsKeys = true, .refitsOnSelect = true, .afterRead = LiftTextLimit};
+    static constexpr DesignRules rules{
+        .withholdsKeys = true, .refitsOnSelect = true, .afterRead = LiftTextLimit, .afterCopy = ShareBitmap<QelButton>};
     static QelPropertyList Properties() { return {WindowObjectProperties(), buttonPropertyTable}; }
 
     template <class Class>

@@ -111,6 +111,14 @@ void OfferStored(const PropertyExchange& exchange)
     OfferDirectory(exchange, Data::className);
 }
 
+/// For `DesignRules::afterCopy`, in a class that has `BitmapData`.
+template <class Class>
+void ShareBitmap(QelWindowObject& copy, const QelWindowObject& source)
+{
+    if (auto* picture = static_cast<const Class&>(source).BitmapData())
+        static_cast<Class&>(copy).SetBitmapData(picture);
+}
+
 /// The name of a data object that may be missing.
 inline const QelIChar* NameOf(const QelElement* data)
 {

@@ -50,7 +50,6 @@ public:
     Design(const Design& other) : Base(static_cast<const Base&>(other)), DesignerObjectSupport(*this, Record::rules)
     {
         CopyDesignState(other);
-        this->editMode = false;
     }
 
     /// Reads within the level that the caller has begun, so the object's directory is still the current one.

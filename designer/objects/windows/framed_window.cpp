@@ -1,6 +1,7 @@
 #include "designer/objects/windows/framed_window.hpp"
 
 #include "designer/objects/windows/pane_offer.hpp"
+#include "windows/button/icon.hpp"
 #include "windows/frame/border.hpp"
 #include "windows/frame/frame_buttons.hpp"
 #include "windows/frame/system_button.hpp"
@@ -49,6 +50,12 @@ void LiftTitleLimit(QelWindowObject& window)
     const QelTitle* title = static_cast<QelWindow&>(window).Title();
     if (QelStringData* text = title ? title->StringData() : nullptr)
         text->SetMaxLength(QelStringData::noLimit);
+}
+
+void ShareMinimizeIcon(QelWindowObject& copy, const QelWindowObject& source)
+{
+    if (const QelIcon* icon = static_cast<const QelWindow&>(source).MinimizeIcon())
+        static_cast<QelWindow&>(copy).MinimizeIcon()->SetIconData(icon->IconData());
 }
 
 } // namespace qel::designer

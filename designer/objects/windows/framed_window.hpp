@@ -22,5 +22,7 @@ bool WindowAccepts(QelWindowObject& window, QelClassID childClass);
 std::optional<QelEventType> AnswerPaneOffer(QelWindowObject& window, const QelEvent& event, QelEventType code);
 /// For `DesignRules::afterRead`.
 void LiftTitleLimit(QelWindowObject& window);
+/// For `DesignRules::afterCopy`.
+void ShareMinimizeIcon(QelWindowObject& copy, const QelWindowObject& source);
 
 } // namespace qel::designer

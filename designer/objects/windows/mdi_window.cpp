@@ -51,8 +51,11 @@ std::optional<QelEventType> MDIEvent(QelWindowObject& window, const QelEvent& ev
 
 struct MDIDesign {
     using Base = QelMDIWindow;
-    static constexpr DesignRules rules{
-        .isWindow = true, .accepts = Accepts, .ownEvent = MDIEvent, .afterRead = LiftTitleLimit};
+    static constexpr DesignRules rules{.isWindow = true,
+                                       .accepts = Accepts,
+                                       .ownEvent = MDIEvent,
+                                       .afterRead = LiftTitleLimit,
+                                       .afterCopy = ShareMinimizeIcon};
     static QelPropertyList Properties() { return {WindowObjectProperties(), WindowProperties(), mdiPropertyTable}; }
 
     template <class Class>

@@ -62,8 +62,11 @@ bool Accepts(QelWindowObject& window, QelClassID childClass)
 
 struct ScrolledDesign {
     using Base = QelScrolledWindow;
-    static constexpr DesignRules rules{
-        .isWindow = true, .accepts = Accepts, .ownEvent = AnswerPaneOffer, .afterRead = LiftTitleLimit};
+    static constexpr DesignRules rules{.isWindow = true,
+                                       .accepts = Accepts,
+                                       .ownEvent = AnswerPaneOffer,
+                                       .afterRead = LiftTitleLimit,
+                                       .afterCopy = ShareMinimizeIcon};
     static QelPropertyList Properties()
     {
         return {WindowObjectProperties(), WindowProperties(), scrolledPropertyTable};

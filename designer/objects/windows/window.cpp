@@ -79,7 +79,8 @@ struct WindowDesign {
                                        .accepts = WindowAccepts,
                                        .receives = ReceiveChild,
                                        .ownEvent = WindowEvent,
-                                       .afterRead = LiftTitleLimit};
+                                       .afterRead = LiftTitleLimit,
+                                       .afterCopy = ShareMinimizeIcon};
     static QelPropertyList Properties()
     {
         return {WindowObjectProperties(), WindowProperties(), plainWindowPropertyTable};
@@ -99,8 +100,11 @@ bool DialogAccepts(QelWindowObject& dialog, QelClassID childClass)
 
 struct DialogDesign : WindowDesign {
     using Base = QelDialogWindow;
-    static constexpr DesignRules rules{
-        .isWindow = true, .accepts = DialogAccepts, .ownEvent = AnswerPaneOffer, .afterRead = LiftTitleLimit};
+    static constexpr DesignRules rules{.isWindow = true,
+                                       .accepts = DialogAccepts,
+                                       .ownEvent = AnswerPaneOffer,
+                                       .afterRead = LiftTitleLimit,
+                                       .afterCopy = ShareMinimizeIcon};
     static QelPropertyList Properties() { return {WindowObjectProperties(), WindowProperties()}; }
 };
 
