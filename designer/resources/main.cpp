@@ -13,6 +13,7 @@ constexpr void (*subjects[])(ResourceFile&) = {
     AddHelpTopics,    // help_topics.cpp
     AddClassPictures, // class_pictures.cpp
     AddBrowser,       // browser.cpp
+    AddPropertySheet, // property_sheet.cpp
     AddShellDialogs,  // shell_dialogs.cpp
 };
 

@@ -10,6 +10,8 @@ void AddHelpTopics(ResourceFile& file);
 
 void AddClassPictures(ResourceFile& file);
 void AddBrowser(ResourceFile& file);
+void AddPropertySheet(ResourceFile& file);
+
 void AddShellDialogs(ResourceFile& file);
 
 } // namespace qel::designer::resources
