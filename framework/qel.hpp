@@ -31,6 +31,8 @@
 #include "controls/typed/date_fields.hpp"
 #include "controls/typed/number_fields.hpp"
 #include "dialogs/error_system.hpp"
+#include "dialogs/file_dialog.hpp"
+#include "dialogs/help_system.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/disk_file.hpp"

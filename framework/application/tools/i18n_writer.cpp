@@ -2,6 +2,8 @@
 
 #include "controls/typed/field_messages.hpp"
 #include "dialogs/error_system.hpp"
+#include "dialogs/file_dialog.hpp"
+#include "dialogs/help_system.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_manager.hpp"
@@ -22,6 +24,8 @@ namespace {
 constexpr const QelMessageSet* messageSets[] = {
     &dayMessages,             // QelDayStrings
     &errorSystemMessages,     // QelErrorSystem
+    &fileDialogMessages,      // QelFileDialog
+    &helpSystemMessages,      // QelHelpSystem
     &messageWindowMessages,   // QelMessageWindow
     &monthMessages,           // QelMonthStrings
     &timeMessages,            // QelTimeStrings
