@@ -22,6 +22,7 @@ std::span<const Page> Pages()
         {"Notebook and bars", NotebookPage},
         {"Splitters", SplittersPage},
         {"Trees", TreesPage},
+        {"Files and help", FilesAndHelpPage},
         {"Table", TablePage},
     };
     // clang-format on

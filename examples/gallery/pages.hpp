@@ -32,6 +32,7 @@ qel::QelWindow* ListsPage();
 qel::QelWindow* NotebookPage();
 qel::QelWindow* SplittersPage();
 qel::QelWindow* TreesPage();
+qel::QelWindow* FilesAndHelpPage();
 qel::QelWindow* TablePage();
 
 } // namespace gallery

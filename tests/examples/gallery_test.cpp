@@ -39,6 +39,21 @@ TEST_F(Gallery, EveryPageOpensFitsTheScreenAndCloses)
     }
 }
 
+TEST_F(Gallery, TheFileDialogOpensAndTheProgramEndsWithHelpOnTheScreen)
+{
+    Show(gallery::FilesAndHelpPage());
+    InModalLoop([&] {
+        EXPECT_TRUE(FrontWindow()->Region().Inside(display->Bounds()));
+        SaveScreenshot("gallery_file_dialog");
+        Press('c', M_ALT);
+    });
+    Press(KEY_ENTER);
+    Press(KEY_F1);
+    EXPECT_STREQ(FrontWindow()->Text(), "Help Topic");
+    EXPECT_TRUE(FrontWindow()->Region().Inside(display->Bounds()));
+    SaveScreenshot("gallery_help");
+}
+
 // The same is done here without a window and there in a real one, and both must look the same.
 TEST_F(Gallery, IsWorkedInARealWindowByKeyboardAndByMouse)
 {
