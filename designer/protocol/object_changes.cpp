@@ -4,6 +4,7 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/questions.hpp"
+#include "foundation/storage/entry_names.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
@@ -66,9 +67,9 @@ void DesignerObjectSupport::ReadDesignState(QelObjectPersistence& persistence)
             derivedName = file->CurrentClassName();
 
         const StoragePath directory = StoragePath::Parse(file->Storage().GetCWD());
-        userFunctionName = ReadHookName(file->Storage(), directory / "userFunction");
-        userObjectName = ReadHookName(file->Storage(), directory / "userObject");
-        compareFunctionName = ReadHookName(file->Storage(), directory / "compareFunction");
+        userFunctionName = ReadHookName(file->Storage(), directory / userFunctionEntry);
+        userObjectName = ReadHookName(file->Storage(), directory / userObjectEntry);
+        compareFunctionName = ReadHookName(file->Storage(), directory / compareFunctionEntry);
     }
     if (rules.afterRead)
         rules.afterRead(object);

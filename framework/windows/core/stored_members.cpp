@@ -1,6 +1,6 @@
 #include "windows/core/stored_members.hpp"
-#include "foundation/storage/entry_names.hpp"
 
+#include "foundation/storage/entry_names.hpp"
 #include "foundation/text/text.hpp"
 
 #include <unordered_map>
@@ -9,7 +9,7 @@ namespace qel {
 namespace {
 
 /// The entries that an object's directory holds besides its members.
-constexpr const QelIChar* reservedNames[] = {objectStream, "userFunction", "userObject", compareFunctionEntry};
+constexpr const QelIChar* reservedNames[] = {objectStream, userFunctionEntry, userObjectEntry, compareFunctionEntry};
 
 struct StoredMember {
     QelIString name;

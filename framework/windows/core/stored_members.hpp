@@ -8,8 +8,6 @@
 
 namespace qel {
 
-inline constexpr const QelIChar* compareFunctionEntry = "compareFunction";
-
 /// The first to bear a name keeps it; the others get "_2", "_3" and so on after it. So do members with the name of one
 /// of their owner's own entries.
 void MakeNamesUnique(std::span<QelElement* const> members);

@@ -2,6 +2,7 @@
 
 #include "windows/core/window_object.hpp"
 
+#include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/text/text.hpp"
 
@@ -112,8 +113,8 @@ void QelWindowObject::WriteFields(QelFile& file, QelObjectPersistence& persisten
     file.WriteString(objectName);
     file.WriteString(paletteData ? paletteData->StringID() : nullptr);
 
-    WriteHookName(persistence, "userFunction", functionName, ID_USER_FUNCTION);
-    WriteHookName(persistence, "userObject", objectName, ID_USER_OBJECT);
+    WriteHookName(persistence, userFunctionEntry, functionName, ID_USER_FUNCTION);
+    WriteHookName(persistence, userObjectEntry, objectName, ID_USER_OBJECT);
     if (paletteData)
         paletteData->Write(persistence);
 }

@@ -2,6 +2,7 @@
 
 #include "windows/core/window.hpp"
 
+#include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "windows/core/stored_members.hpp"
