@@ -10,6 +10,7 @@ using namespace qel::designer::resources;
 namespace {
 
 constexpr void (*subjects[])(ResourceFile&) = {
+    AddCodeView,      // code_view.cpp
     AddHelpTopics,    // help_topics.cpp
     AddClassPictures, // class_pictures.cpp
     AddBrowser,       // browser.cpp

@@ -6,6 +6,8 @@ namespace qel::designer::resources {
 
 // Each subject has a source file, which adds its windows, pictures and texts.
 
+void AddCodeView(ResourceFile& file);
+
 void AddHelpTopics(ResourceFile& file);
 
 void AddClassPictures(ResourceFile& file);

@@ -1,6 +1,8 @@
 #include "designer/shell/codegen/application_data.hpp"
 
+#include "designer/protocol/designer_storage.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/shell/codegen/words.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/persistence_level.hpp"
 
@@ -70,6 +72,17 @@ bool WriteSetting(QelFileSystem& fileSystem, const CodeSetting& setting)
         file->WriteString(setting.value);
     const bool written = file && file->Error() == ERROR_NONE;
     return fileSystem.Close(std::move(file)) == 0 && written;
+}
+
+QelIString WindowClassOf(const QelIString& name, QelDesignerStorage& file)
+{
+    constexpr const QelIChar* plainWindow = "QelWindow";
+    for (const QelIChar* directory :
+         {plainWindow, "QelMDIWindow", "QelScrolledWindow", "QelDialogWindow", "QelMessageWindow"}) {
+        if (const std::optional<StoredEntry> entry = file.Entry({directory, name}))
+            return IsEmpty(entry->className) ? directory : entry->className.Get();
+    }
+    return plainWindow;
 }
 
 } // namespace
@@ -160,6 +173,18 @@ void DesignerApplicationData::SetSettings(const CodeSettings& table)
     settings.clear();
     for (const CodeSetting& setting : source)
         Set(setting.name.c_str(), setting.value);
+}
+
+void DesignerApplicationData::ComputeWindowClasses(QelDesignerStorage& file)
+{
+    QelIString classes;
+    for (const QelIString& name : SplitWords(View(Get(setting::windows))))
+        classes += (classes.empty() ? "" : " ") + WindowClassOf(name, file);
+
+    if (classes.empty())
+        Replace(setting::windowClass, nullptr);
+    else
+        Set(setting::windowClass, classes.c_str());
 }
 
 } // namespace qel::designer

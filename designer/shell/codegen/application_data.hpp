@@ -6,6 +6,8 @@
 
 namespace qel::designer {
 
+class QelDesignerStorage;
+
 /// The names of the settings, which are those of their macros in the templates.
 namespace setting {
 inline constexpr QelIChar baseName[] = "BASENAME";
@@ -67,6 +69,9 @@ class DesignerApplicationData : public QelData, public DesignerDataSupport {
     void Replace(const QelIChar* name, const QelIChar* value);
     const CodeSettings& Settings() const { return settings; }
     void SetSettings(const CodeSettings& table);
+
+    /// Makes WINDOW_CLASS the classes that WINDOWS have in the file, word for word.
+    void ComputeWindowClasses(QelDesignerStorage& file);
 
 private:
     CodeSettings settings;

@@ -1,0 +1,89 @@
+#include "designer/shell/codegen/code_generator.hpp"
+
+#include "designer/shell/codegen/ascii_file.hpp"
+#include "designer/shell/codegen/macro_language.hpp"
+#include "designer/shell/codegen/stored_classes.hpp"
+#include "designer/shell/codegen/words.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
+#include "foundation/i18n/code_set_data.hpp"
+
+#include <algorithm>
+
+namespace qel::designer {
+namespace {
+
+constexpr const QelIChar* requiredSettings[] = {setting::baseName, setting::dataFiles, setting::persistName,
+                                                setting::windows};
+
+struct Output {
+    bool CanBeWritten() const { return FileExists(path.c_str(), true); }
+
+    bool Write() const
+    {
+        const std::string bytes = QelCodeSetData::Current().ConvertToOS(text);
+        QelAsciiFile file(path.c_str(), FILE_REPLACE | FILE_TEXT);
+        file.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
+        return file.Close() == ERROR_NONE;
+    }
+
+    QelIString path;
+    OwnedText text;
+};
+
+} // namespace
+
+OwnedText ReadTemplate(QelStorage& resources, const names::SourceFile& source)
+{
+    const StoragePath path{names::applicationDirectory, names::templateDirectory, source.templateName};
+    std::unique_ptr<QelFile> entry = resources.Open(path.Text().c_str(), FILE_READ);
+    OwnedText text = entry ? entry->NextString() : OwnedText();
+    resources.Close(std::move(entry));
+    return text;
+}
+
+CodeGenerator::CodeGenerator(DesignerApplicationData& settings, QelDesignerStorage& file, QelStorage& resources)
+    : settings(settings), file(file), resources(resources)
+{
+    settings.ComputeWindowClasses(file);
+}
+
+OwnedText CodeGenerator::Generate(const names::SourceFile& source) const
+{
+    QelMacroLanguage language;
+    for (const CodeSetting& setting : settings.Settings())
+        language.AddMacro(setting.name.c_str(), setting.value);
+
+    if (&source == &names::incFile) {
+        StoredClasses classes;
+        if (!classes.RegisterStoredClasses(file))
+            return {};
+        classes.DefineTables(language);
+    }
+    return language.Expand(ReadTemplate(resources, source));
+}
+
+CodeGenerator::Result CodeGenerator::GenerateCode() const
+{
+    const auto isBlank = [&](const QelIChar* name) { return SplitWords(View(settings.Get(name))).empty(); };
+    if (std::ranges::any_of(requiredSettings, isBlank))
+        return Result::Incomplete;
+
+    std::vector<Output> outputs;
+    for (const names::SourceFile* source : names::sourceFiles) {
+        outputs.push_back({PathOf(*source), Generate(*source)});
+        if (!outputs.back().text)
+            return Result::Incomplete;
+    }
+
+    const bool written =
+        std::ranges::all_of(outputs, &Output::CanBeWritten) && std::ranges::all_of(outputs, &Output::Write);
+    return written ? Result::Done : Result::WriteFailed;
+}
+
+QelIString CodeGenerator::PathOf(const names::SourceFile& source) const
+{
+    return AppendPath(settings.Get(setting::directory), settings.Get(setting::baseName)) + source.extension;
+}
+
+} // namespace qel::designer

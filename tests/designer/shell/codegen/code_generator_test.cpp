@@ -1,0 +1,132 @@
+#include "designer/shell/codegen/code_generator.hpp"
+
+#include "designer/protocol/designer_persistence.hpp"
+#include "foundation/images/image_data.hpp"
+#include "host/system/environment.hpp"
+#include "support/temporary_directory.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace qel::designer {
+namespace {
+
+using Result = CodeGenerator::Result;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct CodeGeneration : testing::Test {
+    CodeGeneration() { settings.Set(setting::windows, "Main, Help"); }
+
+    void MakeDirectory(const char* path, QelEntryTag tag = {}) { ASSERT_EQ(file.MkDir(path, tag), 0) << path; }
+    void MakeEntry(const char* path, QelEntryTag tag)
+    {
+        ASSERT_TRUE(file.CloseEntry(file.OpenEntry(StoragePath::Parse(path), FILE_REPLACE, tag)));
+    }
+
+    Result Generate() { return CodeGenerator(settings, file, resources).GenerateCode(); }
+    std::vector<std::string> Written(const std::string& where = {}) const
+    {
+        std::vector<std::string> names = directory.Names(where);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("my."); });
+        return names;
+    }
+
+    test::TemporaryDirectory directory;
+    QelStorage resources{(host::ProgramDirectory() + "/velform.vdf").c_str(), FILE_READ};
+    QelDesignerStorage file;
+    DesignerApplicationData settings{"my.app", nullptr, "demo.vdf"};
+};
+
+TEST_F(CodeGeneration, SettingsAreStoredOneToAnEntry)
+{
+    QelDesignerPersistence persistence(file);
+    settings.Set("windows", "another");
+    settings.Replace("UNKNOWN", "ignored");
+    settings.Write(persistence);
+
+    // What was read, the object's own stream among it, can be written again.
+    DesignerApplicationData(DesignerApplicationData::defaultName, persistence).Write(persistence);
+    const DesignerApplicationData copy("SourceCode", persistence);
+    EXPECT_EQ(copy.Error(), ERROR_NONE);
+    EXPECT_EQ(copy.Settings().size(), 9u);
+    EXPECT_STREQ(copy.Get("WINDOWS"), "Main, Help");
+    EXPECT_STREQ(copy.Get("windows"), "another");
+    EXPECT_STREQ(copy.Get("PERSIST_NAME"), "UserPersist");
+    EXPECT_STREQ(copy.Get("INCLUDES"), nullptr);
+
+    std::unique_ptr<QelFile> entry = file.OpenEntry({"ApplicationData", "SourceCode", "BASENAME"}, FILE_READ);
+    EXPECT_STREQ(entry->NextString(), "my.app");
+    EXPECT_EQ(entry->Length(), entry->Tell());
+    EXPECT_TRUE(file.CloseEntry(std::move(entry)));
+}
+
+TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
+{
+    MakeDirectory("~QelBitmapData");
+    MakeDirectory("~QelVtList");
+    MakeDirectory("~QelVtList~Loose", {"QelVtList", 1});
+    MakeDirectory("~QelDialogWindow");
+    MakeDirectory("~QelDialogWindow~Main", {"Login", 3500});
+    MakeDirectory("~QelDialogWindow~Main~A", {"QelButton", 7});
+    MakeDirectory("~QelDialogWindow~Main~B", {"QelButton", 7});
+    MakeEntry("~QelDialogWindow~Main~A~text", {"QelStringData", -8});
+    MakeEntry("~QelDialogWindow~Main~A~userFunction", {"QelCheckData"});
+    MakeEntry("~QelDialogWindow~Main~B~userObject", {"account"});
+    MakeEntry("~QelDialogWindow~Main~B~rule", {"QelAttachment", 9});
+    MakeEntry("~QelDialogWindow~Main~B~other", {"Stranger", 10});
+    settings.Set(setting::windowClass, "Stale");
+
+    ASSERT_EQ(Generate(), Result::Done);
+    EXPECT_THAT(Written(), ElementsAre("my.app.cpp", "my.app.hpp", "my.app.inc"));
+    EXPECT_STREQ(settings.Get(setting::windowClass), "Login QelWindow");
+    EXPECT_THAT(directory.Read("my.app.cpp"), HasSubstr("OpenWindow<Login>(QEL_ITEXT(\"Main\"))"));
+
+    const std::string tables = directory.Read("my.app.inc");
+    for (const std::string& table : std::vector<std::string>{
+             "objectTable[] = {\n\t{ 3500, Login::className, Login::Read },\n"
+             "\t{ 7, QelButton::className, QelButton::Read },\n"
+             "\t{ 9, QelAttachment::className, QelAttachment::Read },\n\t{ ID_END",
+             "dataTable[] = {\n\t{ " + std::to_string(ID_BITMAP_DATA) +
+                 ", QelBitmapData::className, QelBitmapData::Read },\n"
+                 "\t{ -8, QelStringData::className, QelStringData::Read },\n\t{ ID_END",
+             "userFunctionTable[] = {\n\t{ QEL_ITEXT(\"QelCheckData\"), QelCheckData },\n\t{ nullptr",
+             "userObjectTable[] = {\n\t{ QEL_ITEXT(\"account\"), account },\n\t{ nullptr",
+             "compareFunctionTable[] = {\n\t{ nullptr",
+         })
+        EXPECT_THAT(tables, HasSubstr(table));
+    for (const std::string& name : Written())
+        EXPECT_THAT(directory.Read(name), Not(testing::ContainsRegex("[$\r]")));
+}
+
+TEST_F(CodeGeneration, WritesNothingUnlessItCanWriteAll)
+{
+    settings.Set(setting::directory, "missing");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+
+    settings.Set(setting::directory, "out");
+    directory.Write("out/my.app.cpp", "old");
+    directory.Write("out/my.app.inc/in the way", "");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+    EXPECT_THAT(Written("out"), ElementsAre("my.app.cpp", "my.app.inc"));
+    EXPECT_EQ(directory.Read("out/my.app.cpp"), "old");
+
+    settings.Set(setting::directory, nullptr);
+    StoragePath deep{"QelWindow"};
+    file.MakePath(deep);
+    for (int depth = 0; depth < 50; ++depth)
+        MakeDirectory((deep = deep / "W").Text().c_str(), {"QelWindow", ID_WINDOW});
+    EXPECT_EQ(Generate(), Result::Incomplete);
+    EXPECT_THAT(Written(), ElementsAre());
+}
+
+TEST_F(CodeGeneration, AFullDiskIsAFailure)
+{
+    std::filesystem::create_symlink("/dev/full", "my.app.hpp");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+}
+
+} // namespace
+} // namespace qel::designer
