@@ -4,6 +4,7 @@
 #include "dialogs/error_system.hpp"
 #include "foundation/data/data_manager.hpp"
 #include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/i18n.hpp"
@@ -47,6 +48,18 @@ bool StartDisplay(int argumentCount, const char* const* arguments)
     return screen->installed;
 }
 
+QelPath* NewSearchPath(const char* dataDirectory)
+{
+    const QelIString program = OsProgramPath();
+    QelIString data = InternalName(dataDirectory);
+    if (!data.starts_with('/'))
+        data = AppendPath(DirectoryPart(program.c_str()).c_str(), data.c_str());
+
+    auto* path = new QelPath(program.c_str());
+    path->Add(new QelPathElement(data.c_str(), "data"));
+    return path;
+}
+
 /// Without the file, the built-in texts, locales and code set stay in use.
 void LoadI18nFile()
 {
@@ -69,7 +82,7 @@ void AddDevices(QelEventManager& events)
 
 } // namespace
 
-QelApplication::QelApplication(int argumentCount, const char* const* arguments)
+QelApplication::QelApplication(int argumentCount, const char* const* arguments, const char* dataDirectory)
 {
     dataManager = new QelDataManager;
     I18nInitialize();
@@ -79,7 +92,7 @@ QelApplication::QelApplication(int argumentCount, const char* const* arguments)
         return;
     }
 
-    searchPath = new QelPath(OsProgramPath().c_str());
+    searchPath = NewSearchPath(dataDirectory);
     LoadI18nFile();
     // Only now is the code set known.
     KeepArguments(argumentCount, arguments);

@@ -7,6 +7,12 @@
 
 #include <vector>
 
+// Where the framework's own data files are installed; a relative path starts at the program's directory. The CMake
+// package defines it for the programs that link it.
+#ifndef QEL_DATA_DIRECTORY
+#define QEL_DATA_DIRECTORY "../share/orvo"
+#endif
+
 namespace qel {
 
 /// The running program. It makes and owns the process-wide objects, so there is one, on the stack of `main`:
@@ -21,7 +27,8 @@ namespace qel {
 class QelApplication : public QelGlobals {
 public:
     /// When the display does not start, it says so on the standard output and makes nothing further.
-    QelApplication(int argumentCount, const char* const* arguments);
+    /// The data directory comes last in the search path.
+    QelApplication(int argumentCount, const char* const* arguments, const char* dataDirectory = QEL_DATA_DIRECTORY);
     QelApplication(const QelApplication&) = delete;
     QelApplication& operator=(const QelApplication&) = delete;
     virtual ~QelApplication();

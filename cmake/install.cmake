@@ -1,0 +1,32 @@
+# What `cmake --install` puts under its prefix, which may be moved afterwards:
+#
+#   bin/             the programs
+#   share/orvo/      their data, and the framework's (see QEL_DATA_DIRECTORY)
+#   include/orvo/    qel.hpp and the headers below it
+#   lib/             the libraries, and the package for find_package(Orvo)
+include(CMakePackageConfigHelpers)
+
+set(data_directory share/orvo)
+set(package_directory lib/cmake/Orvo)
+
+install(TARGETS pelk16 DESTINATION bin)
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/i18n.vdf ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/velform.vdf
+    DESTINATION ${data_directory})
+
+install(DIRECTORY framework/ host DESTINATION include/orvo
+    FILES_MATCHING PATTERN *.hpp PATTERN tools EXCLUDE)
+
+set(floors system raster console foundation platform windows controls containers dialogs application)
+list(TRANSFORM floors PREPEND orvo_)
+set_target_properties(orvo_application PROPERTIES EXPORT_NAME framework)
+if(ORVO_SANITIZE)
+    target_link_options(orvo_application INTERFACE $<INSTALL_INTERFACE:-fsanitize=address$<COMMA>undefined>)
+endif()
+install(TARGETS ${floors} EXPORT OrvoTargets DESTINATION lib INCLUDES DESTINATION include/orvo)
+install(EXPORT OrvoTargets NAMESPACE Orvo:: DESTINATION ${package_directory})
+
+configure_package_config_file(cmake/OrvoConfig.cmake.in OrvoConfig.cmake
+    INSTALL_DESTINATION ${package_directory} PATH_VARS data_directory)
+write_basic_package_version_file(OrvoConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/OrvoConfig.cmake ${PROJECT_BINARY_DIR}/OrvoConfigVersion.cmake
+    DESTINATION ${package_directory})
