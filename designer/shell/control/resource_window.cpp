@@ -9,14 +9,11 @@
 #include <cstdlib>
 
 namespace qel::designer {
-namespace {
 
 QelIString RunTimeName(const QelIChar* name)
 {
     return QelIString(name) + "RunTime";
 }
-
-} // namespace
 
 ResourceWindow::ResourceWindow(const QelIChar* name) : QelWindow(name, *resourcePersistence)
 {
@@ -42,29 +39,31 @@ QelEventType ResourceWindow::Event(const QelEvent& event)
     return QelWindow::Event(event);
 }
 
-void ResourceWindow::SavePosition() const
+void SaveWindowPlace(const QelWindow& window)
 {
+    const QelRegion place = window.AwayFromNormalPlace() ? window.RestoreRegion() : window.Region();
     if (designerControl)
-        designerControl->Config().SaveWindowPosition(StringID(), AwayFromNormalPlace() ? RestoreRegion() : Region());
+        designerControl->Config().SaveWindowPosition(window.StringID(), place);
 }
 
-bool ResourceWindow::RestorePosition()
+bool RestoreWindowPlace(QelWindow& window)
 {
     std::optional<QelRegion> saved =
-        designerControl ? designerControl->Config().ReadWindowPosition(StringID()) : std::nullopt;
+        designerControl ? designerControl->Config().ReadWindowPosition(window.StringID()) : std::nullopt;
     if (!saved)
         return false;
 
     // It may have been saved on a larger screen.
-    ConvertRegion(*saved, QEL_PIXEL);
-    const bool outside = saved->left >= display->width || saved->top >= display->height;
-    SetRegion(outside ? saved->Moved(-saved->left, -saved->top) : *saved);
+    window.ConvertRegion(*saved, QEL_PIXEL);
+    const QelDisplay& screen = *QelGlobals::display;
+    const bool outside = saved->left >= screen.width || saved->top >= screen.height;
+    window.SetRegion(outside ? saved->Moved(-saved->left, -saved->top) : *saved);
     return true;
 }
 
-void ResourceWindow::OfferHelpLine(QelWindowObject& helpLine)
+void OfferHelpLine(QelWindowObject& helpLine)
 {
-    eventManager->Event(QelEvent::About(D_HELP_OBJECT, &helpLine), E_HELP_TIPS);
+    QelGlobals::eventManager->Event(QelEvent::About(D_HELP_OBJECT, &helpLine), E_HELP_TIPS);
 }
 
 bool CloseIfWilling(QelWindowObject& window)

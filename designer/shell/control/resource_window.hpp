@@ -7,6 +7,14 @@
 
 namespace qel::designer {
 
+// What `ResourceWindow` does, for a window of the designer's that needs another base.
+QelIString RunTimeName(const QelIChar* name);
+void SaveWindowPlace(const QelWindow& window);
+/// Gives the window its saved position; false when there is none.
+bool RestoreWindowPlace(QelWindow& window);
+/// Has the help tips show their longer texts in that object. Call it on `N_CURRENT`.
+void OfferHelpLine(QelWindowObject& helpLine);
+
 /// The base of the designer's own windows. It is read from the resource file, is named "<name>RunTime", and notes its
 /// place in the configuration whenever it leaves the screen.
 ///
@@ -29,7 +37,7 @@ public:
     static ResourceWindow* Find(const QelIChar* name);
 
     QelEventType Event(const QelEvent& event) override;
-    void SavePosition() const;
+    void SavePosition() const { SaveWindowPlace(*this); }
 
     /// Whether it must close before that design object is closed, deleted, cut or replaced.
     virtual bool DependsOn(QelWindowObject& /*object*/) const { return false; }
@@ -40,9 +48,7 @@ protected:
     explicit ResourceWindow(const QelIChar* name);
 
     /// Takes the saved position; false when there is none.
-    bool RestorePosition();
-    /// Has the help tips show their longer texts in that object. Call it on `N_CURRENT`.
-    static void OfferHelpLine(QelWindowObject& helpLine);
+    bool RestorePosition() { return RestoreWindowPlace(*this); }
 };
 
 /// The data of an `N_CLOSE` that is not the user's: what the window works on is going away.
