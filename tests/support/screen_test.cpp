@@ -8,9 +8,11 @@
 #include "platform/devices/keyboard.hpp"
 #include "platform/devices/mouse.hpp"
 #include "platform/display/screen_display.hpp"
+#include "support/random_user.hpp"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 namespace qel::test {
@@ -20,6 +22,8 @@ namespace {
 constexpr int maxEvents = 1'000'000;
 /// How often a modal loop is told to end before the test is abandoned.
 constexpr int maxExitRequests = 10;
+/// More gestures than it takes to leave any dialog by chance.
+constexpr int maxGesturesToLeave = 5000;
 /// A colour that nothing is painted in.
 constexpr host::ColorIndex unpainted = 251;
 
@@ -44,6 +48,21 @@ bool QueueIsEmpty()
     QelEvent next;
     QelGlobals::eventManager->Get(next, Q_NO_DESTROY | Q_NO_POLL);
     return next.type == S_NO_EVENT;
+}
+
+void SaveIfAsked(const host::Surface& surface, const std::string& name)
+{
+    if (const char* directory = std::getenv("ORVO_SCREENSHOTS")) {
+        EXPECT_TRUE(host::SavePicture(surface, (std::string(directory) + '/' + name + ".ppm").c_str()));
+    }
+}
+
+/// The outline of a move is laid over the screen, and no repaint draws it.
+bool OutlineShown()
+{
+    const QelWindowManager& manager = *QelGlobals::windowManager;
+    return (manager.eventObject && manager.eventObject->MoveSizeMode() != 0) ||
+           (manager.captureObject && manager.captureObject->MoveSizeMode() != 0);
 }
 
 } // namespace
@@ -223,9 +242,12 @@ void ScreenTest::Settle()
 
 void ScreenTest::RunModalStep()
 {
+    std::function<void()> step = standingStep;
     if (!modalSteps.empty()) {
-        const std::function<void()> step = std::move(modalSteps.front());
+        step = std::move(modalSteps.front());
         modalSteps.pop_front();
+    }
+    if (step) {
         const ScopedValue stepping(inModalStep, true);
         step();
         return;
@@ -238,6 +260,35 @@ void ScreenTest::RunModalStep()
     if (roundsWithoutStep > maxExitRequests)
         throw std::runtime_error("the modal loop does not end");
     eventManager->Put(QelEvent(S_EXIT));
+}
+
+void ScreenTest::UseAtRandom(unsigned seed, int gestures, const std::function<void(bool modal)>& supervise)
+{
+    constexpr int gesturesPerCheck = 20;
+    const bool tracing = std::getenv("ORVO_RANDOM_TRACE") != nullptr;
+    RandomUser user(console, seed);
+    int made = 0;
+
+    const auto act = [&] {
+        if ((tracing || made % gesturesPerCheck == 0) && !HasFailure() && !windowManager->AwaitsRepair() &&
+            !OutlineShown()) {
+            SCOPED_TRACE("after gesture " + std::to_string(made));
+            ExpectCleanScreen();
+        }
+        if (made > gestures + maxGesturesToLeave)
+            throw std::runtime_error("the modal loop does not end");
+        supervise(inModalStep);
+        const std::string gesture = user.Act();
+        ++made;
+        if (tracing)
+            std::cerr << made << ": " << gesture << '\n';
+        Settle();
+    };
+
+    const ScopedValue acting(standingStep, std::function<void()>(act));
+    while (made < gestures && !HasFailure())
+        act();
+    std::cout << "seed " << seed << ": " << made << " gestures\n";
 }
 
 int ScreenTest::CountPixels(const QelRegion& area, int color) const
@@ -262,6 +313,8 @@ void ScreenTest::ExpectCleanScreen()
     if (shown.Pixels() == frame.Pixels())
         return;
 
+    SaveIfAsked(shown, "debris");
+    SaveIfAsked(frame, "repainted");
     QelRegion wrong{frame.Width(), frame.Height(), -1, -1};
     for (int y = 0; y < frame.Height(); ++y) {
         for (int x = 0; x < frame.Width(); ++x) {
@@ -278,9 +331,7 @@ void ScreenTest::SaveScreenshot(const std::string& name)
 {
     Settle();
     console.Present();
-    if (const char* directory = std::getenv("ORVO_SCREENSHOTS")) {
-        EXPECT_TRUE(host::SavePicture(console.Screen(), (std::string(directory) + '/' + name + ".ppm").c_str()));
-    }
+    SaveIfAsked(console.Screen(), name);
 }
 
 } // namespace qel::test

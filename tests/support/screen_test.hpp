@@ -94,6 +94,11 @@ protected:
     /// effect after it has returned. A loop that outlasts its steps fails the test, and so does a step left over.
     void InModalLoop(std::function<void()> step) { modalSteps.push_back(std::move(step)); }
 
+    /// Lets a `RandomUser` make that many gestures, in modal loops too, and now and then expects a clean screen.
+    /// `supervise` runs before each; it is told whether a modal loop is running.
+    /// With ORVO_RANDOM_TRACE set, each gesture is printed and the screen is checked after each.
+    void UseAtRandom(unsigned seed, int gestures, const std::function<void(bool modal)>& supervise);
+
     // --- The screen
 
     int PixelAt(Spot spot) const { return console.Frame().At(spot.x, spot.y); }
@@ -112,6 +117,8 @@ private:
 
     host::ConsoleOverride consoleOverride{console};
     std::deque<std::function<void()>> modalSteps;
+    /// Runs when no step is left.
+    std::function<void()> standingStep;
     int roundsWithoutStep = 0;
     bool inModalStep = false;
     bool pressedBefore = false;

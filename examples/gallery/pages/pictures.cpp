@@ -25,13 +25,25 @@ QelProgressBar* AddBar(QelWindow& page, int top, QelScrollData* data, QelProgres
     return bar;
 }
 
+/// The bars share one data object, so setting it moves them all.
+QelEventType FollowSlider(QelWindowObject* slider, QelEvent& event, QelEventType code)
+{
+    if (code == L_SELECT)
+        static_cast<QelScrollData*>(slider->userObject)->SetCurrent(event.scroll.current);
+    return 0;
+}
+
 void AddProgressBars(QelWindow& page)
 {
     auto* progress = new QelScrollData(0, 200, 130, 5, 20);
     AddBar(page, 5, progress, QEL_PROGRESS_INDENTED)->SetTextStyle(QEL_PROGRESS_PERCENT);
     AddBar(page, 6, progress, QEL_PROGRESS_RAISED)->SetTextColor(GREEN);
     AddBar(page, 7, progress, QEL_PROGRESS_FLAT)->SetBordered(true);
-    page.Add(new QelScrollBar(2, 8, 40, 1, progress, QEL_HORIZONTAL_SLIDER));
+
+    auto* slider = new QelScrollBar(2, 8, 40, 1, new QelScrollData(*progress), QEL_HORIZONTAL_SLIDER);
+    slider->userObject = progress;
+    slider->SetUserFunction(FollowSlider);
+    page.Add(slider);
 
     auto* column = new QelProgressBar(47, 5, 6, 4, progress);
     column->SetVertical(true);
