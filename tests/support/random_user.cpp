@@ -85,6 +85,7 @@ std::string RandomUser::Act()
         {8, &RandomUser::Hover},        {6, &RandomUser::Wait},
         {1, &RandomUser::LeaveProgram},
     };
+    waited = false;
     int draw = Below(200);
     for (const auto& gesture : gestures) {
         if ((draw -= gesture.weight) < 0)
@@ -212,6 +213,7 @@ std::string RandomUser::Wait()
 {
     const int duration = Below(2500);
     console.Pause(duration);
+    waited = true;
     return "wait " + std::to_string(duration);
 }
 

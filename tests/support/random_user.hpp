@@ -20,6 +20,8 @@ public:
 
     /// Adds one gesture to the console's script, and answers it in words.
     std::string Act();
+    /// Only then can a help tip be lying over the screen.
+    bool JustWaited() const { return waited; }
 
 private:
     int Below(int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); }
@@ -47,6 +49,7 @@ private:
 
     host::HeadlessConsole& console;
     std::mt19937 random;
+    bool waited = false;
 };
 
 /// The seeds of a test of random use: the few that are given, or the range "first-last" in ORVO_RANDOM_SEEDS.

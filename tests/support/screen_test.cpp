@@ -271,7 +271,7 @@ void ScreenTest::UseAtRandom(unsigned seed, int gestures, const std::function<vo
 
     const auto act = [&] {
         if ((tracing || made % gesturesPerCheck == 0) && !HasFailure() && !windowManager->AwaitsRepair() &&
-            !OutlineShown()) {
+            !OutlineShown() && !user.JustWaited()) {
             SCOPED_TRACE("after gesture " + std::to_string(made));
             ExpectCleanScreen();
         }

@@ -4,6 +4,7 @@
 
 #include "foundation/core/region_list.hpp"
 #include "platform/display/display.hpp"
+#include "windows/core/overlap.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <algorithm>
@@ -114,10 +115,20 @@ void QelWindow::RedisplaySupportObjects(const QelRegion& area, Repair when)
 void QelWindow::RedisplayChildren(const QelRegion& area, Repair when)
 {
     const bool wallpapered = SupportObjectOfClass(ID_IMAGE) != nullptr;
+    const auto inOrder = PaintingInOrder();
+    // A child may paint more of itself than it is asked to, and so over a later one.
+    std::vector<QelRegion> spilled;
     for (QelWindowObject* child : *this) {
+        if (!child->screenObject)
+            continue;
+        const auto overlaps = [child](const QelRegion& other) { return child->region.Overlap(other); };
+        const bool paintedOver = std::ranges::any_of(spilled, overlaps);
         QelRegion part;
-        if (child->screenObject && child->region.Intersect(area, part))
-            child->RedisplayRegion(wallpapered ? child->OwnArea() : RelativeTo(child->region, part), when);
+        if (!child->region.Intersect(area, part) && !paintedOver)
+            continue;
+        child->RedisplayRegion(wallpapered || paintedOver ? child->OwnArea() : RelativeTo(child->region, part), when);
+        if (child->visible && !child->region.Inside(area))
+            spilled.push_back(child->region);
     }
 }
 
@@ -168,6 +179,7 @@ QelRegion QelWindow::BeginDraw()
     QelRegion clip = display->Bounds();
     QelRegion area = normalRegion;
     ClipRegion(this, clip, area);
+    DamageCoveringSiblings(*this, clip);
     display->BeginDraw(this, screenID, area, clip);
     return DrawRegion(this, area);
 }

@@ -138,6 +138,9 @@ QelWindowObject* QelWindowManager::Subtract(QelWindowObject* window)
         return nullptr;
     const WeakPointer<QelWindowObject> following = window->Next();
     QelList::Subtract(window);
+    // A field that now loses the focus must see that it goes out of the window, or it would object to its text.
+    if (window->Holds(focusObject))
+        focusObject = nullptr;
     window->Send(S_DEINITIALIZE);
     ForgetContentsOf(*window);
     RedisplayRegion(window->Region(), Repair::Now);

@@ -4,6 +4,7 @@
 
 #include "foundation/core/scoped_value.hpp"
 #include "platform/display/display.hpp"
+#include "windows/core/overlap.hpp"
 
 #include <cstdlib>
 
@@ -43,6 +44,7 @@ QelRegion QelWindowObject::BeginDraw()
     QelRegion clip = display->Bounds();
     QelRegion area = OwnArea();
     QelWindowObject::ClipRegion(this, clip, area);
+    DamageCoveringSiblings(*this, clip);
     display->BeginDraw(this, screenID, area, clip);
     return DrawRegion(this, area);
 }
