@@ -131,25 +131,25 @@ void QelHelpSystem::BuildButtons()
     buttonTopAttachment->SetOffset(gapAboveButtons);
     geometryManager->Add(AtPercent(actionButton, QEL_RIGHT_SIDE, middle - halfButtonGap))->SetOpposite(true);
 
-    QelAttachment* closeTop = geometryManager->Add(new QelAttachment(closeButton, QEL_TOP_SIDE));
-    closeTop->SetReference(actionButton);
-    closeTop->SetOffset(0);
+    QelAttachment* closeTopAttachment = geometryManager->Add(new QelAttachment(closeButton, QEL_TOP_SIDE));
+    closeTopAttachment->SetReference(actionButton);
+    closeTopAttachment->SetOffset(0);
     geometryManager->Add(AtPercent(closeButton, QEL_LEFT_SIDE, middle + halfButtonGap));
 }
 
 void QelHelpSystem::BuildIndexPage()
 {
-    QelPrompt* heading = NewHeading(Message(HELP_TEXT_INDEX_PROMPT));
-    QelPrompt* hint = NewCenteredPrompt(hintLine, Message(HELP_TEXT_INDEX_HINT));
+    QelPrompt* indexPrompt = NewHeading(Message(HELP_TEXT_INDEX_PROMPT));
+    QelPrompt* indexHint = NewCenteredPrompt(hintLine, Message(HELP_TEXT_INDEX_HINT));
     searchField = new QelString(margin, bodyLine, pageWidth, "", longestSearchText);
     indexList = new QelVtList(margin, bodyLine + 1, pageWidth, listHeight);
     indexList->SetAutoSort(true);
     indexList->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
 
-    indexPage.controls = {heading, hint, searchField, indexList};
+    indexPage.controls = {indexPrompt, indexHint, searchField, indexList};
     indexPage.constraints = {
-        Centered(heading),
-        Centered(hint),
+        Centered(indexPrompt),
+        Centered(indexHint),
         Stretched(searchField, QEL_RIGHT_SIDE),
         Stretched(indexList, QEL_RIGHT_SIDE),
         Stretched(indexList, QEL_BOTTOM_SIDE),

@@ -203,6 +203,23 @@ TEST_F(TreeTest, ACopyAndAStoredTreeKeepTheirShapeAndStaySorted)
     Show(window);
 }
 
+TEST_F(TreeTest, AStoredItemShowsOnePictureCollapsedAndTheOtherExpanded)
+{
+    static constexpr Picture red{"RR", "RR"};
+    static constexpr Picture green{"GGG", "GGG"};
+    QelTreeItem original(new QelBitmapData(QelBitmapRecord(red)), new QelBitmapData(QelBitmapRecord(green)), "item");
+    original.SetStringID("item");
+    original.SetExpandable(true);
+    tree->Add(RoundTrip(original).release());
+    Show(window);
+    EXPECT_EQ(CountPixels(tree->ScreenRegion(), LIGHT_RED), 4);
+
+    Press(KEY_ENTER);
+    EXPECT_EQ(CountPixels(tree->ScreenRegion(), LIGHT_RED), 0);
+    EXPECT_EQ(CountPixels(tree->ScreenRegion(), LIGHT_GREEN), 6);
+    ExpectAt("item");
+}
+
 TEST_F(TreeTest, OnlyTheRowsInViewOfALargeTreeAreLaidOutAndDrawn)
 {
     static int work = 0;
