@@ -98,7 +98,9 @@ QelButton* AddButton(QelWindow& parent, const Command& command, Box box)
 
 QelButton* AddChoice(QelWindow& parent, const QelIChar* label, QelButtonType type, Box box, const QelIChar* name)
 {
-    return Place(parent, Labelled(new QelButton(0, 0, 0, 0, nullptr, nullptr, type), label), box, name);
+    auto* button = new QelButton(0, 0, 0, 0, nullptr, nullptr, type);
+    button->SetHzJustify(HZ_LEFT);
+    return Place(parent, Labelled(button, label), box, name);
 }
 
 void AddButtonRow(QelWindow& window, std::initializer_list<Command> commands, int width)

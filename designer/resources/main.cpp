@@ -13,6 +13,7 @@ constexpr void (*subjects[])(ResourceFile&) = {
     AddCodeView,      // code_view.cpp
     AddHelpTopics,    // help_topics.cpp
     AddClassPictures, // class_pictures.cpp
+    AddMainWindow,    // main_window.cpp
     AddBrowser,       // browser.cpp
     AddPropertySheet, // property_sheet.cpp
     AddShellDialogs,  // shell_dialogs.cpp

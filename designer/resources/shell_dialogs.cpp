@@ -62,16 +62,17 @@ QelWindow* PasteWindowDialog()
 QelWindow* AboutDialog()
 {
     constexpr int textLeft = margin + designerIcon.width + 2 * margin;
-    const auto line = [](int row) { return Box{textLeft, Row(row).top, dialogWidth - margin - textLeft}; };
+    constexpr int lineHeight = 18;
+    const auto line = [](int index) {
+        return Box{textLeft, margin + index * lineHeight, dialogWidth - margin - textLeft, lineHeight};
+    };
 
     QelDialogWindow* dialog = NewDialogOfRows("About Orvo Designer", 3);
     auto* icon = new QelIcon(0, 0, nullptr, NewIconData(designerIconName, designerIcon));
     Place(*dialog, icon, {margin + gap, margin + gap, designerIcon.width, designerIcon.height})->SetNoncurrent(true);
     AddPrompt(*dialog, "Orvo Designer " ORVO_VERSION, line(0))->SetFont(FONT_SYSTEM);
-    AddPrompt(*dialog, "Draws the windows of an Orvo program,", line(1));
-    Box continued = line(1);
-    continued.top += rowHeight - gap / 2;
-    AddPrompt(*dialog, "and writes the C++ that opens them.", continued);
+    AddPrompt(*dialog, "Draws the windows of an Orvo program,", line(2));
+    AddPrompt(*dialog, "and writes the C++ that opens them.", line(3));
     AddButtonRow(*dialog, {okCommand});
     return dialog;
 }

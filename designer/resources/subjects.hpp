@@ -11,6 +11,7 @@ void AddCodeView(ResourceFile& file);
 void AddHelpTopics(ResourceFile& file);
 
 void AddClassPictures(ResourceFile& file);
+void AddMainWindow(ResourceFile& file);
 void AddBrowser(ResourceFile& file);
 void AddPropertySheet(ResourceFile& file);
 
