@@ -131,6 +131,7 @@ void DesignerObjectSupport::BeginApply()
     apply->savedPath = PathOf(object);
     apply->savedClassName = object.ClassName();
     apply->savedText = View(object.Text());
+    apply->tab = apply->savedTab = TabOf(object);
     apply->offScreen.emplace(WhatLeavesTheScreen(object));
 }
 
@@ -140,6 +141,8 @@ void DesignerObjectSupport::EndApply()
         return;
 
     apply->offScreen.reset();
+    if (apply->tab)
+        ShowWithTab(object, *apply->tab);
     if (!object.Parent() && View(object.Text()) != apply->savedText)
         designerHost->ReplaceWindowEntry(object, object);
     if (PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName)
@@ -164,6 +167,8 @@ QelWindowObject* DesignerObjectSupport::Undo()
 
     designerHost->SetCurrentObject(nullptr);
     successor->Succeed(object);
+    if (apply->savedTab)
+        ShowWithTab(*copy, *apply->savedTab);
     return copy.release();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/protocol/off_screen.hpp"
+#include "designer/protocol/page_tab.hpp"
 #include "designer/protocol/property.hpp"
 #include "designer/protocol/requests.hpp"
 
@@ -88,6 +89,8 @@ public:
     bool Rename(const QelIChar* name);
     /// The window that the object has left while properties are being applied to it; null at any other time.
     const OffScreen* Applying() const { return apply && apply->offScreen ? &*apply->offScreen : nullptr; }
+    /// Meanwhile, for a notebook's page: the tab that it is going to have.
+    PageTab* AppliedTab() { return Applying() && apply->tab ? &*apply->tab : nullptr; }
 
     /// The open file now holds the object as it is, so that discarding goes back to this state.
     virtual void NoteKeptInFile();
@@ -128,6 +131,8 @@ private:
         StoragePath savedPath;
         QelIString savedClassName;
         QelIString savedText;
+        std::optional<PageTab> savedTab;
+        std::optional<PageTab> tab;
         std::optional<OffScreen> offScreen;
     };
 

@@ -42,22 +42,6 @@ void SetType(QelButton& button, QelButtonType type)
         button.SetBitmapData(nullptr);
 }
 
-void FetchHotKeyChar(const PropertyExchange& exchange)
-{
-    exchange.cell.text = QelIString(1, exchange.As<QelButton>().HotKeyChar()).c_str();
-}
-
-void StoreHotKeyChar(const PropertyExchange& exchange)
-{
-    auto& button = exchange.As<QelButton>();
-    button.SetHotKey(exchange.cell.text ? *exchange.cell.text.Get() : '\0', button.HotKeyIndex());
-}
-
-void SetHotKeyIndex(QelButton& button, int index)
-{
-    button.SetHotKey(button.HotKeyChar(), index);
-}
-
 /// Lets any number be typed, and lists the present one when it has no name.
 void OfferUserEvents(const PropertyExchange& exchange)
 {
@@ -88,12 +72,8 @@ constexpr QelPropertyDescriptor buttonPropertyTable[] = {
                                                         "Autosize button vertically to contents (bottom up)"),
     Number<&QelButton::Depth, &QelButton::SetDepth>(property::depth, buttonPage, "Depth",
                                                     "Number of pixels \"deep\" to draw shadow"),
-    Row(property::hotKeyChar, buttonPage, "Hot key char", "Hot key character (ALT+) to trigger this button")
-        .OnFetch(FetchHotKeyChar)
-        .OnStore(StoreHotKeyChar),
-    Number<&QelButton::HotKeyIndex, SetHotKeyIndex>(property::hotKeyIndex, buttonPage, "Hot key index",
-                                                    "Zero based index of character to underline")
-        .OnChanged(ClampHotKeyIndex),
+    HotKeyCharRow<QelButton>(property::hotKeyChar, buttonPage, "Hot key character (ALT+) to trigger this button"),
+    HotKeyIndexRow<QelButton>(property::hotKeyIndex, buttonPage, "Zero based index of character to underline"),
     Choice<&QelButton::HzJustify, &QelButton::SetHzJustify>(property::buttonHzJustify, buttonPage, "Hz justify",
                                                             hzJustifyChoices,
                                                             "Horizontal positioning of bitmap and text"),

@@ -331,6 +331,16 @@ QelWindow* HomeOf(QelWindowObject& object)
     return applying ? applying->Parent() : ClassCast<QelWindow>(object.Parent());
 }
 
+void FetchCharacter(QelPropertyValue& cell, QelIChar character)
+{
+    cell.text = QelIString(1, character).c_str();
+}
+
+QelIChar CharacterIn(const QelPropertyValue& cell)
+{
+    return cell.text ? *cell.text.Get() : '\0';
+}
+
 void ClampHotKeyIndex(const PropertyExchange& exchange)
 {
     SheetView* sheet = SheetShowing(exchange.object);

@@ -88,6 +88,10 @@ PropertyTable WindowObjectProperties();
 /// The object's parent, or the one that it has left while properties are being applied to it.
 QelWindow* HomeOf(QelWindowObject& object);
 
+// A hot key is edited as a text of one character, or an empty one.
+void FetchCharacter(QelPropertyValue& cell, QelIChar character);
+QelIChar CharacterIn(const QelPropertyValue& cell);
+
 /// Keeps the underline index of a hot key, just changed in the sheet, within the text that is about to be applied.
 void ClampHotKeyIndex(const PropertyExchange& exchange);
 
@@ -102,6 +106,30 @@ constexpr QelPropertyDescriptor HookName(PropertyID id, PropertyPage page, const
         .OnStore([](const PropertyExchange& exchange) {
             SupportOf(&exchange.As<QelWindowObject>())->*name = TextUnlessNone(exchange.cell.text);
         });
+}
+
+/// The two rows of the hot key of a class that has `HotKeyChar`, `HotKeyIndex` and `SetHotKey`.
+template <class Class>
+constexpr QelPropertyDescriptor HotKeyCharRow(PropertyID id, PropertyPage page, const QelIChar* help)
+{
+    return Row(id, page, "Hot key char", help)
+        .OnFetch(
+            [](const PropertyExchange& exchange) { FetchCharacter(exchange.cell, exchange.As<Class>().HotKeyChar()); })
+        .OnStore([](const PropertyExchange& exchange) {
+            exchange.As<Class>().SetHotKey(CharacterIn(exchange.cell), exchange.As<Class>().HotKeyIndex());
+        });
+}
+
+template <class Class>
+constexpr QelPropertyDescriptor HotKeyIndexRow(PropertyID id, PropertyPage page, const QelIChar* help)
+{
+    return Row(id, page, "Hot key index", help)
+        .EditedAs(FieldKind::Spin)
+        .OnFetch(binding::FetchNumber<&Class::HotKeyIndex>)
+        .OnStore([](const PropertyExchange& exchange) {
+            exchange.As<Class>().SetHotKey(exchange.As<Class>().HotKeyChar(), exchange.cell.value);
+        })
+        .OnChanged(ClampHotKeyIndex);
 }
 
 /// Offers the names of the open file's data objects of that class.

@@ -16,9 +16,10 @@ public:
 
     QelWindowObject* Add(QelWindowObject* child, QelWindowObject* position = nullptr) override
     {
-        if (child)
-            BindChild(*this, *child);
-        return Inherited::Add(child, position);
+        QelWindowObject* added = Inherited::Add(child, position);
+        if (added)
+            BindChild(*this, *added);
+        return added;
     }
 
     QelWindowObject* Subtract(QelWindowObject* child) override

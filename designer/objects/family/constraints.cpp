@@ -1,5 +1,6 @@
 #include "designer/objects/family/constraints.hpp"
 
+#include "containers/panes/splitter.hpp"
 #include "windows/geometry/attachment.hpp"
 #include "windows/geometry/dimension_constraint.hpp"
 #include "windows/geometry/geometry_manager.hpp"
@@ -13,6 +14,15 @@ void ForEachConstraint(QelWindow& window, const Action& action)
     if (QelGeometryManager* manager = window.GeometryManager()) {
         for (QelConstraint* constraint : *manager)
             action(*constraint);
+    }
+}
+
+template <class Action>
+void ForEachSplitter(QelWindow& window, const Action& action)
+{
+    for (QelWindowObject* child : window) {
+        if (auto* splitter = ClassCast<QelSplitter>(child))
+            action(*splitter);
     }
 }
 
@@ -64,6 +74,12 @@ void BindChild(QelWindow& window, QelWindowObject& child)
         if (QelWindowObject* reference = Within(child, attachment->ReferenceNumber()))
             attachment->SetReference(reference);
     });
+    ForEachSplitter(window, [&](QelSplitter& splitter) {
+        if (!splitter.PreviousPane() && Within(child, splitter.PreviousPaneID()) == &child)
+            splitter.SetPreviousPane(&child);
+        if (!splitter.NextPane() && Within(child, splitter.NextPaneID()) == &child)
+            splitter.SetNextPane(&child);
+    });
 }
 
 void UnbindChild(QelWindow& window, const QelWindowObject& child)
@@ -74,6 +90,12 @@ void UnbindChild(QelWindow& window, const QelWindowObject& child)
         if (auto* attachment = ClassCast<QelAttachment>(&constraint);
             attachment && child.Holds(attachment->Reference()))
             attachment->SetReferenceNumber(attachment->ReferenceNumber());
+    });
+    ForEachSplitter(window, [&](QelSplitter& splitter) {
+        if (splitter.PreviousPane() == &child)
+            splitter.SetPreviousPaneID(child.NumberID());
+        if (splitter.NextPane() == &child)
+            splitter.SetNextPaneID(child.NumberID());
     });
 }
 

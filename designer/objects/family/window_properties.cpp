@@ -86,6 +86,48 @@ void OfferButtons(const PropertyExchange& exchange)
     OfferNames(exchange, names);
 }
 
+// --- A notebook's page, whose title and hot key are its tab's
+
+OwnedText GetTitle(Window& window)
+{
+    const std::optional<PageTab> tab = TabOf(window);
+    return tab ? tab->text.Get() : window.Text();
+}
+
+void SetTitle(Window& window, const QelIChar* text)
+{
+    if (PageTab* tab = SupportOf(&window)->AppliedTab())
+        tab->text = text;
+    else if (View(text) != View(window.Text()))
+        window.SetText(text);
+}
+
+void FetchTabHotKeyChar(const PropertyExchange& exchange)
+{
+    const std::optional<PageTab> tab = TabOf(exchange.As<Window>());
+    OfferRow(exchange, tab.has_value(), FieldKind::String);
+    FetchCharacter(exchange.cell, tab ? tab->hotKeyChar : '\0');
+}
+
+void StoreTabHotKeyChar(const PropertyExchange& exchange)
+{
+    if (PageTab* tab = SupportOf(&exchange.As<Window>())->AppliedTab())
+        tab->hotKeyChar = CharacterIn(exchange.cell);
+}
+
+void FetchTabHotKeyIndex(const PropertyExchange& exchange)
+{
+    const std::optional<PageTab> tab = TabOf(exchange.As<Window>());
+    OfferRow(exchange, tab.has_value(), FieldKind::Spin);
+    exchange.cell = {{}, tab ? tab->hotKeyIndex : noHotKey};
+}
+
+void StoreTabHotKeyIndex(const PropertyExchange& exchange)
+{
+    if (PageTab* tab = SupportOf(&exchange.As<Window>())->AppliedTab())
+        tab->hotKeyIndex = exchange.cell.value;
+}
+
 constexpr QelPropertyDescriptor windowPropertyTable[] = {
     Removed(property::copyDraggable),
     Removed(property::linkDraggable),
@@ -96,7 +138,7 @@ constexpr QelPropertyDescriptor windowPropertyTable[] = {
     Removed(property::userFunction),
     Removed(property::selected),
 
-    Row(property::text, windowPage, "Window Title", "Window title bar text"),
+    Text<GetTitle, SetTitle>(property::text, windowPage, "Window Title", "Window title bar text"),
     Name<GetDefaultButton, SetDefaultButton>(property::defaultButton, windowPage, "Default Button", OfferButtons,
                                              "stringID of default button on window, if any"),
     Flag<&Window::Destroyable, &Window::SetDestroyable>(property::destroyable, windowPage, "Destroyable",
@@ -130,6 +172,13 @@ constexpr QelPropertyDescriptor windowPropertyTable[] = {
                                                     "Window is destroyed when focus lost or ESC"),
     HookName<&DesignerObjectSupport::compareFunctionName>(property::compareFunction, windowPage,
                                                           "Compare function name", "Name of sorting CompareFunction()"),
+    Row(property::tabHotKeyChar, windowPage, "Tab Hot key char", "Notebook Tab Hot key character")
+        .OnFetch(FetchTabHotKeyChar)
+        .OnStore(StoreTabHotKeyChar),
+    Row(property::tabHotKeyIndex, windowPage, "Tab Hot key index", "Zero based index of character to underline")
+        .EditedAs(FieldKind::Spin)
+        .OnFetch(FetchTabHotKeyIndex)
+        .OnStore(StoreTabHotKeyIndex),
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/design_object_test.hpp"
 
+#include "application/built_in_classes.hpp"
 #include "designer/objects/controls/bitmap.hpp"
 #include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/window_properties.hpp"
@@ -32,6 +33,13 @@ struct Family : test::DesignObjectTest {
     QelButton* button = nullptr;
     const StoragePath mainPath{"QelWindow", "Main"};
 };
+
+// A child whose class has no row would be left out when its window is read, and lost when that is stored.
+TEST_F(Family, TheDesignerCanReadEveryStoredClass)
+{
+    for (const QelObjectConstructorEntry* row = builtInObjectClasses; row->classID != ID_END; ++row)
+        EXPECT_EQ(file->persistence.BaseClassID(row->className), row->classID) << row->className;
+}
 
 TEST_F(Family, AnUnchangedApplyAndItsUndoLeaveEveryToolsObjectAsItWas)
 {

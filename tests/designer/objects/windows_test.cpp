@@ -247,6 +247,50 @@ TEST_F(DesignWindows, AMessageWindowIsRebuiltFromItsProperties)
     EXPECT_STREQ(read.Text(), "Box");
 }
 
+TEST_F(DesignWindows, APagesTabTakesWhatIsAppliedAndGetsItsOwnBackByUndo)
+{
+    auto* notebook = new QelNotebook(0, 0, 15, 4);
+    for (const char* name : {"First", "Second"})
+        notebook->Add(Make("QelWindow", name).release());
+    Open<QelWindow>("Main")->Add(notebook);
+    EXPECT_FALSE(sheet.Stores(property::tabHotKeyChar));
+    notebook->SetTabHotKey(0, 'E', 0);
+    const auto tab = [&] {
+        return std::vector{sheet.Shows(property::text), sheet.Shows(property::tabHotKeyChar),
+                           sheet.Shows(property::tabHotKeyIndex), std::to_string(notebook->CurrentPage())};
+    };
+
+    notebook->First()->Send(D_SELECT);
+    sheet.Edit(property::text, "Colours");
+    sheet.Edit(property::tabHotKeyChar, "L");
+    sheet.Edit(property::tabHotKeyIndex, 2);
+    sheet.Apply();
+    EXPECT_THAT(tab(), ElementsAre("Colours", "L", "2", "0"));
+    sheet.Undo();
+    EXPECT_THAT(tab(), ElementsAre("Edit Window", "E", "0", "0"));
+    Settle();
+    ExpectCleanScreen();
+}
+
+TEST_F(DesignWindows, ASplitterFillsAnEmptyWindowAndKeepsItsPanesThroughAnUndo)
+{
+    const auto splitter = [] { return std::make_unique<QelSplitter>(QEL_VERTICAL_SPLITTER, 50, true); };
+    auto* window = Open<QelWindow>("Main");
+    auto* bar = ClassCast<QelSplitter>(Offer(*window, splitter()));
+    EXPECT_EQ(bar->RegionType(), QEL_AVAILABLE_REGION);
+
+    QelWindowObject* pane = bar->SetNextPane(window->Add(Make("QelWindow").release()));
+    const QelRegion place = pane->Region();
+    pane->Send(D_SELECT);
+    sheet.Apply();
+    pane = sheet.Undo();
+    EXPECT_EQ(bar->NextPane(), pane);
+    EXPECT_EQ(pane->Region(), place);
+
+    DeleteElement(bar);
+    EXPECT_FALSE(Offer(*window, splitter()));
+}
+
 TEST_F(DesignWindows, APaneIsPlacedOnlyAfterAYes)
 {
     auto* window = Open<QelDialogWindow>("Main");
