@@ -249,7 +249,12 @@ int QelNotebook::TabHotKeyIndex(int index) const
 
 QelIChar QelNotebook::SetTabHotKey(int index, QelIChar character, int underlineIndex)
 {
-    return Tab(index) ? Tab(index)->SetHotKey(character, underlineIndex) : QelIChar();
+    QelNotebookTab* tab = Tab(index);
+    if (!tab)
+        return {};
+    tab->SetHotKey(character, underlineIndex);
+    tab->Send(S_REDISPLAY);
+    return tab->HotKeyChar();
 }
 
 // --- Events

@@ -75,6 +75,13 @@ QelEventType QelNotebookTab::ComputeSize(const QelEvent& event)
     return S_COMPUTE_SIZE;
 }
 
+// A page that is added to a shown notebook has no tab before then.
+const OptionRule* QelNotebookTab::RuleFor(const Option& option) const
+{
+    static constexpr OptionRule rules[] = {Free(option::hotKey)};
+    return FindRule(rules, option, QelButton::RuleFor(option));
+}
+
 bool QelNotebookTab::DataChanged()
 {
     if (QelNotebookTabControl* strip = StripOf(*this))

@@ -12,6 +12,7 @@ public:
 
     QelEventType Event(const QelEvent& event) override;
     bool DataChanged() override;
+    const OptionRule* RuleFor(const Option& option) const override;
 
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
     /// The outline, open at the bottom.
