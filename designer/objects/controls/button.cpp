@@ -42,6 +42,11 @@ void SetType(QelButton& button, QelButtonType type)
         button.SetBitmapData(nullptr);
 }
 
+void SetDepth(QelButton& button, int depth)
+{
+    button.SetDepth(std::clamp(depth, -maxCoordinate, maxCoordinate));
+}
+
 /// Lets any number be typed, and lists the present one when it has no name.
 void OfferUserEvents(const PropertyExchange& exchange)
 {
@@ -70,8 +75,8 @@ constexpr QelPropertyDescriptor buttonPropertyTable[] = {
         property::autoRepeat, buttonPage, "Auto repeat", "Repeat button action while depressed"),
     Flag<&QelButton::AutoSize, &QelButton::SetAutoSize>(property::buttonAutoSize, buttonPage, "Auto size",
                                                         "Autosize button vertically to contents (bottom up)"),
-    Number<&QelButton::Depth, &QelButton::SetDepth>(property::depth, buttonPage, "Depth",
-                                                    "Number of pixels \"deep\" to draw shadow"),
+    Number<&QelButton::Depth, SetDepth>(property::depth, buttonPage, "Depth",
+                                        "Number of pixels \"deep\" to draw shadow"),
     HotKeyCharRow<QelButton>(property::hotKeyChar, buttonPage, "Hot key character (ALT+) to trigger this button"),
     HotKeyIndexRow<QelButton>(property::hotKeyIndex, buttonPage, "Zero based index of character to underline"),
     Choice<&QelButton::HzJustify, &QelButton::SetHzJustify>(property::buttonHzJustify, buttonPage, "Hz justify",
