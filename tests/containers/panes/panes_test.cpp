@@ -214,6 +214,10 @@ TEST_F(Panes, PagesComeAndGoWithTheirTabs)
     EXPECT_EQ(page->Region(), notebook->First()->Region());
     ExpectCleanScreen();
 
+    DeleteElement(notebook->First());
+    EXPECT_STREQ(notebook->TabText(), "One");
+    ExpectCleanScreen();
+
     notebook->Destroy();
     EXPECT_EQ(notebook->SetCurrentPage(0), -1);
     EXPECT_EQ(notebook->TabText(), nullptr);
@@ -278,6 +282,16 @@ TEST_F(Panes, WithoutImmediateUpdateOnlyAnOutlineMovesUntilTheRelease)
     PressButton();
     EXPECT_EQ(splitter->NextPane()->Region().top, 141);
     ExpectCleanScreen();
+}
+
+TEST_F(Panes, TheEndOfTheProgramEndsADrag)
+{
+    QelSplitter* splitter = Splitter(QEL_VERTICAL_SPLITTER);
+    Show(window);
+    InModalLoop([&] { Post(QelEvent(S_EXIT)); });
+    MoveTo(splitter);
+    PressButton();
+    EXPECT_TRUE(ProgramEnded());
 }
 
 TEST_F(Panes, ASplitterKeepsItsPanesThroughStorageAndRefusesARing)
