@@ -26,16 +26,18 @@ constexpr Command test{"&Test", D_TEST_MODE, names::testModeItem, "Tries out the
 void AddFileMenu(QelWindow& window)
 {
     MenuItem& menu = *AddMenu(window, "&File", names::fileMenu);
+    AddItems(menu, {
+                       newFile,
+                       openFile,
+                       save,
+                       {"Save &As...", D_SAVE_AS, names::saveAsItem, "Saves the file under another name."},
+                       {"&Close", D_CLOSE_FILE, names::closeFileItem, "Closes the file."},
+                   });
+    AddSeparator(menu);
     AddItems(menu,
-             {
-                 newFile,
-                 openFile,
-                 save,
-                 {"Save &As...", D_SAVE_AS, names::saveAsItem, "Saves the file under another name."},
-                 {"&Close", D_CLOSE_FILE, names::closeFileItem, "Closes the file."},
-                 {"&Generate Code", D_GENERATE_CODE, names::generateCodeItem, "Writes the C++ that opens the windows."},
-                 {"E&xit", S_CLOSE, nullptr, "Leaves the designer, after offering to save."},
-             });
+             {{"&Generate Code", D_GENERATE_CODE, names::generateCodeItem, "Writes the C++ that opens the windows."}});
+    AddSeparator(menu);
+    AddItems(menu, {{"E&xit", S_CLOSE, nullptr, "Leaves the designer, after offering to save."}});
     AddSeparator(menu);
 }
 
@@ -70,9 +72,10 @@ void AddWindowMenu(QelWindow& window)
                  {"MD&I Window", D_NEW_MDI_WINDOW, nullptr, "Makes a window that holds document windows."},
                  {"&Message Window", D_NEW_MESSAGE_WINDOW, nullptr, "Makes a window of an icon, a text and buttons."},
              });
+    AddItems(menu, {test});
+    AddSeparator(menu);
     AddItems(menu,
              {
-                 test,
                  {"&Close", D_CLOSE_CURRENT_WINDOW, names::closeWindowItem, "Closes the selected object's window."},
                  {"Close &All", D_CLOSE_WINDOWS, names::closeWindowsItem, "Closes every window that is being edited."},
                  {"&Minimize All", D_MINIMIZE_WINDOWS, names::minimizeWindowsItem, "Shrinks your windows to icons."},

@@ -17,7 +17,7 @@ inline constexpr Name signatureStamp = "SignatureStamp";
 inline constexpr Name mainWindow = "DesignerControl";
 inline constexpr Name helpLine = "HELP_OBJECT_STRING";
 
-// Each of these two menus ends with its only separator, after which the designer lists files or windows.
+// Each of these two menus ends with a separator, after which the designer lists files or windows.
 inline constexpr Name fileMenu = "FILE_OPT";
 inline constexpr Name windowMenu = "WINDOW_OPTION";
 

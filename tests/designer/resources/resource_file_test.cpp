@@ -6,6 +6,8 @@
 #include "controls/string/string.hpp"
 #include "designer/protocol/cool_button.hpp"
 #include "designer/protocol/names/shell.hpp"
+#include "dialogs/help_system.hpp"
+#include "foundation/images/image_data.hpp"
 #include "support/application_test.hpp"
 #include "support/temporary_directory.hpp"
 #include "windows/core/dialog_window.hpp"
@@ -98,6 +100,36 @@ TEST_F(ResourceFileTest, EveryToolIsExplainedAndWithinReach)
         for (QelWindowObject* tool : page)
             EXPECT_TRUE(tool->QuickTip() && tool->HelpObjectTip()) << tool->StringID();
     }
+}
+
+TEST_F(ResourceFileTest, EveryStoredClassHasItsBrowserPicture)
+{
+    const auto expectPictures = [&](const auto* table) {
+        for (; table->className; ++table) {
+            const QelBitmapData picture((QelIString(table->className) + names::classPictureSuffix).c_str(),
+                                        persistence);
+            EXPECT_EQ(picture.Width(), 16) << table->className;
+        }
+    };
+    expectPictures(builtInObjectClasses);
+    expectPictures(builtInDataClasses);
+}
+
+TEST_F(ResourceFileTest, HelpTopicsAreShownWithTheirParagraphsJoined)
+{
+    QelHelpSystem help(&storage);
+    for (const auto& [context, phrase] : {std::pair{"TestWindows", "move, size and close"},
+                                          {"SplitPaneHelp", "one object, which"},
+                                          {"Overview", "steps:\r\n- Choose"}}) {
+        help.DisplayHelp(context);
+        Settle();
+        SaveScreenshot(std::string("help_") + context);
+        bool shown = false;
+        for (QelWindowObject* child : help)
+            shown = shown || View(child->Text()).find(phrase) != QelIString::npos;
+        EXPECT_TRUE(shown) << context;
+    }
+    helpSystem = nullptr;
 }
 
 TEST(ResourceWriterTest, WritesTheSameBytesAgain)
