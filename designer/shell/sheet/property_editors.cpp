@@ -6,6 +6,7 @@
 #include "controls/typed/number_fields.hpp"
 #include "designer/protocol/codes.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "foundation/text/text.hpp"
 #include "windows/button/button.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
@@ -15,6 +16,7 @@ namespace qel::designer {
 namespace {
 
 constexpr int maxTextLength = 256;
+constexpr const QelIChar* ellipsis = "...";
 
 // In cells. The row gives an editor its real place.
 constexpr int editorWidth = 20;
@@ -108,6 +110,14 @@ QelInteger* SpunNumber(QelWindowObject& editor)
 
 } // namespace
 
+QelIString ShownText(const QelPropertyDescriptor& property, const QelPropertyValue& cell)
+{
+    if (property.fieldKind == FieldKind::Button)
+        return ellipsis;
+    const bool isNumber = property.style != PropertyStyle::Text || property.fieldKind == FieldKind::Spin;
+    return !cell.text && isNumber ? IntegerToText(cell.value) : QelIString(View(cell.text));
+}
+
 QelPropertyCombo::QelPropertyCombo(PropertyChoices choices) : QelComboBox(0, 0, editorWidth, listHeight)
 {
     QelComboBox::SetViewOnly(true);
@@ -135,17 +145,17 @@ QelWindowObject* NewPropertyEditor(const QelPropertyDescriptor& property)
     return nullptr;
 }
 
-void LoadEditor(QelWindowObject& editor, PropertyStyle style, const QelPropertyValue& cell)
+void LoadEditor(QelWindowObject& editor, const QelPropertyDescriptor& property, const QelPropertyValue& cell)
 {
-    const QelIChar* text = cell.text ? cell.text.Get() : "";
+    const QelIString text = ShownText(property, cell);
     if (auto* combo = ClassCast<QelComboBox>(&editor))
-        LoadCombo(*combo, style, cell);
+        LoadCombo(*combo, property.style, cell);
     else if (QelInteger* number = SpunNumber(editor))
         number->SetValue(cell.value);
     else if (auto* masked = ClassCast<QelFormattedString>(&editor))
-        masked->SetFormattedData(new QelStringData(text, maxTextLength));
+        masked->SetFormattedData(new QelStringData(text.c_str(), maxTextLength));
     else if (QelString* field = EntryField(editor))
-        field->SetText(text);
+        field->SetText(text.c_str());
 }
 
 QelPropertyValue ReadEditor(QelWindowObject& editor, PropertyStyle style, QelPropertyValue cell)

@@ -4,7 +4,6 @@
 #include "designer/shell/sheet/property_editors.hpp"
 #include "designer/shell/sheet/property_table.hpp"
 #include "foundation/text/characters.hpp"
-#include "foundation/text/text.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
 #include "windows/core/window_manager.hpp"
@@ -72,7 +71,7 @@ QelWindowObject* QelPropertyRecord::OpenEditor()
     const Pin pin(this);
     QelWindowObject* editor = NewPropertyEditor(*Property());
     Page().Exchange(D_PROPERTY_CHOICES, recordNumber, editor);
-    LoadEditor(*editor, Property()->style, Page().Cell(recordNumber));
+    LoadEditor(*editor, *Property(), Page().Cell(recordNumber));
     editor->SetCoordinateType(QEL_PIXEL);
     editor->SetRegion(ValueArea());
 
@@ -96,6 +95,15 @@ bool QelPropertyRecord::PrepareRowField(QelWindowObject* field)
     return false;
 }
 
+bool QelPropertyRecord::FinishEditing()
+{
+    const Pin pin(this);
+    if (Editor() && !ConfirmEditor(*Editor()))
+        return false;
+    EndEditing();
+    return true;
+}
+
 void QelPropertyRecord::CloseEditor()
 {
     DeleteElement(Editor());
@@ -117,7 +125,7 @@ void QelPropertyRecord::ShowCell()
 QelEventType QelPropertyRecord::Event(const QelEvent& event)
 {
     const Pin pin(this);
-    switch (MapEvent(event)) {
+    switch (const QelEventType code = MapEvent(event)) {
     case S_INITIALIZE:
     case S_DEINITIALIZE: EndEditing(); return QelTableRecord::Event(event);
     case N_SIZE:
@@ -132,7 +140,7 @@ QelEventType QelPropertyRecord::Event(const QelEvent& event)
     case L_UP:
     case L_DOWN: return SendToCurrent(event);
     case L_NEXT:
-    case L_PREVIOUS: return S_ERROR;
+    case L_PREVIOUS: return FinishEditing() ? S_ERROR : code;
     default: return TakeKey(event);
     }
 }
@@ -174,8 +182,8 @@ QelEventType QelPropertyRecord::Confirm()
         RequestEdit();
     else if (!Editor())
         OpenEditor();
-    else if (ConfirmEditor(*Editor()))
-        EndEditing();
+    else
+        FinishEditing();
     return L_SELECT;
 }
 
@@ -198,28 +206,24 @@ QelEventType QelPropertyRecord::Draw(const QelEvent& event, QelEventType code)
     const DrawingPass pass(BeginDraw());
     DrawingPass::NarrowClip(event.region);
     const QelPaletteState state = Page().Editable(recordNumber) ? STATE_ENABLED : STATE_DISABLED;
-    DrawCell(LabelArea(), property->label, state | (focus ? STATE_SELECTED : STATE_UNSELECTED));
+    DrawCell(LabelArea(), textIndent, property->label, state | (focus ? STATE_SELECTED : STATE_UNSELECTED));
 
-    const QelPropertyValue& cell = Page().Cell(recordNumber);
-    const bool isNumber = property->style != PropertyStyle::Text || property->fieldKind == FieldKind::Spin;
-    const QelIString value = property->fieldKind == FieldKind::Button ? ellipsis
-                             : !cell.text && isNumber                 ? IntegerToText(cell.value)
-                                                                      : QelIString(View(cell.text));
+    const QelIString value = ShownText(*property, Page().Cell(recordNumber));
     QelRegion valueArea = ValueArea();
     valueArea.left = LabelArea().right + 1;
-    DrawCell(valueArea, Editor() ? "" : value.c_str(), state | STATE_UNSELECTED);
+    DrawCell(valueArea, columnGap + textIndent, Editor() ? "" : value.c_str(), state | STATE_UNSELECTED);
 
     display->SetAttributes(LogicalPalette(PALETTE_LIGHT_EDGE, state));
     display->Line(valueArea.left, valueArea.top, valueArea.left, valueArea.bottom);
     return code;
 }
 
-void QelPropertyRecord::DrawCell(QelRegion area, const QelIChar* text, QelPaletteState state)
+void QelPropertyRecord::DrawCell(QelRegion area, int indent, const QelIChar* text, QelPaletteState state)
 {
     display->SetAttributes(LogicalPalette(PALETTE_BACKGROUND, state));
     display->Rectangle(area, noOutline, /*fill=*/true);
 
-    area.left += area.left == 0 ? textIndent : textIndent + columnGap;
+    area.left += indent;
     QelPaletteStruct palette = LogicalPalette(PALETTE_TEXT, state);
     if (state == (STATE_DISABLED | STATE_UNSELECTED)) {
         QelPaletteStruct relief = palette;

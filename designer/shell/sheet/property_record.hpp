@@ -20,6 +20,8 @@ public:
     QelWindowObject* OpenEditor();
     /// Ends the editing, and gives the table what has been entered.
     bool PrepareRowField(QelWindowObject* field) override;
+    /// The same after a check. Answers false when the entry is refused, and the editor stays.
+    bool FinishEditing();
     /// Shows the table's cell, in the place of whatever was being entered.
     void ShowCell();
 
@@ -43,7 +45,7 @@ private:
     QelEventType Confirm();
     QelEventType RequestEdit();
 
-    void DrawCell(QelRegion area, const QelIChar* text, QelPaletteState state);
+    void DrawCell(QelRegion area, int indent, const QelIChar* text, QelPaletteState state);
 
     /// What the editor made of the cell, so that looking at a value never alters it.
     QelPropertyValue asLoaded;

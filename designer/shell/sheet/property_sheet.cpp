@@ -10,8 +10,13 @@
 #include "platform/display/display.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <algorithm>
+
 namespace qel::designer {
 namespace {
+
+/// About what the title and the help line take.
+constexpr int frameLines = 2;
 
 QelIString TitleFor(const QelEventTarget* object)
 {
@@ -40,12 +45,12 @@ QelPropertySheet::~QelPropertySheet()
         windowManager->Subtract(this);
 }
 
-/// At the left edge, below the middle of the screen. The frame comes on top of the size.
+/// At the left edge, below the middle of the screen if there is room. The frame comes on top of the size.
 void QelPropertySheet::TakeDefaultPlace()
 {
     const int columns = display->width / display->cellWidth;
     const int lines = display->height / display->cellHeight;
-    const int top = lines / 2 + 1;
+    const int top = std::min(lines / 2 + 1, lines - frameLines - (lines / 3 + 1));
     region = normalRegion = qel::ConvertRegion({0, top, columns / 3, top + lines / 3, QEL_CELL}, QEL_PIXEL);
     sizeFromClient = true;
 }
@@ -124,6 +129,12 @@ QelPropertyTable* QelPropertySheet::PageTable(int pageID) const
     return notebook->PageTable(pageID);
 }
 
+QelPropertyRecord* QelPropertySheet::CurrentRow() const
+{
+    const QelPropertyTable* table = notebook->CurrentTable();
+    return table ? table->CurrentProperty() : nullptr;
+}
+
 const QelPropertyValue* QelPropertySheet::PropertyValue(PropertyID id)
 {
     const QelPropertyValue* cell = nullptr;
@@ -186,8 +197,8 @@ QelEventType QelPropertySheet::Event(const QelEvent& event)
 {
     const Pin pin(this);
     switch (const QelEventType code = MapEvent(event)) {
-    case D_SHEET_APPLY: Apply(); return code;
-    case D_SHEET_UNDO: Undo(); return code;
+    case D_SHEET_APPLY:
+    case D_SHEET_UNDO: return ChangeObject(code);
     case L_SELECT: return Enter(event);
     case N_CURRENT: OfferHelpLine(helpLine); return ResourceWindow::Event(event);
     default: return ResourceWindow::Event(event);
@@ -197,15 +208,26 @@ QelEventType QelPropertySheet::Event(const QelEvent& event)
 /// Enter opens the editor of a row at rest. In an open editor it is for the default button, and applies.
 QelEventType QelPropertySheet::Enter(const QelEvent& event)
 {
-    const QelPropertyTable* table = notebook->CurrentTable();
-    QelPropertyRecord* row = table ? table->CurrentProperty() : nullptr;
+    QelPropertyRecord* row = CurrentRow();
     return row && row->Focus() && !row->Editor() && !minimized ? row->Send(event) : ResourceWindow::Event(event);
+}
+
+/// A design window comes back to the screen in front, and would take the keyboard from the sheet.
+QelEventType QelPropertySheet::ChangeObject(QelEventType code)
+{
+    const bool hadFocus = focus;
+    if (code == D_SHEET_APPLY)
+        Apply();
+    else
+        Undo();
+    if (hadFocus && !focus)
+        SetFocus(true);
+    return code;
 }
 
 void QelPropertySheet::Apply()
 {
-    QelPropertyTable* current = notebook->CurrentTable();
-    if (!shown || (current && !current->FinishEditing()))
+    if (!shown || (CurrentRow() && !CurrentRow()->FinishEditing()))
         return;
 
     ++applyCount;

@@ -7,6 +7,7 @@ namespace qel::designer {
 
 class QelExtendedEditor;
 class QelPropertyNotebook;
+class QelPropertyRecord;
 class QelPropertyTable;
 
 /// The window in which the current window object or data object shows its properties. What is entered stays in the
@@ -43,6 +44,7 @@ public:
     void OpenExtendedEditor(PropertyID id, const QelIChar* text, const QelIChar* title, bool applyOnStore) override;
 
 private:
+    QelPropertyRecord* CurrentRow() const;
     void TakeDefaultPlace();
     void ReplaceNotebook(QelPropertyNotebook* replacement);
     void Show(QelEventTarget* object);
@@ -50,6 +52,7 @@ private:
     template <class Action>
     void ForEachTable(const Action& action);
 
+    QelEventType ChangeObject(QelEventType code);
     void Apply();
     void Undo();
     QelEventType Enter(const QelEvent& event);

@@ -1,7 +1,6 @@
 #include "designer/shell/sheet/property_table.hpp"
 
 #include "designer/protocol/requests.hpp"
-#include "designer/shell/sheet/property_editors.hpp"
 #include "designer/shell/sheet/property_record.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "platform/display/display.hpp"
@@ -86,16 +85,6 @@ void QelPropertyTable::SetActive(bool value)
         return;
     for (int row = 0; row <= lastRecord; ++row)
         ShowCell(row);
-}
-
-bool QelPropertyTable::FinishEditing()
-{
-    const WeakPointer<QelPropertyRecord> row = CurrentProperty();
-    if (row && row->Editor() && !ConfirmEditor(*row->Editor()))
-        return false;
-    if (row)
-        row->EndEditing();
-    return true;
 }
 
 void QelPropertyTable::StoreProperties()

@@ -28,8 +28,6 @@ public:
 
     /// A table that is not active cannot be edited and stores nothing.
     void SetActive(bool value);
-    /// Takes what is being entered into its cell. Answers false when the editor refuses it.
-    bool FinishEditing();
     void StoreProperties();
 
     // --- By row
