@@ -16,6 +16,15 @@ Window* Framed(Window* window, const QelIChar* title)
     return window;
 }
 
+/// `extras` follow the place among the constructor's arguments.
+template <class Window, class... Extras>
+QelWindow* NewFramedAt(const QelRegion& place, const QelIChar* title, Extras... extras)
+{
+    auto* window = Framed(new Window(place.left, place.top, place.Width(), place.Height(), extras...), title);
+    TakeUniqueName(*window);
+    return window;
+}
+
 /// Whether a plain window takes a child of that class. The other windows take fewer.
 bool WindowAccepts(QelWindowObject& window, QelClassID childClass);
 /// For `DesignRules::ownEvent`: asks the user about a pane that a splitter has offered.

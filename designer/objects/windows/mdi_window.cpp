@@ -74,4 +74,9 @@ QelElement* NewDesignerMDIWindow(const QelIChar* name, QelObjectPersistence& per
     return DesignerMDIWindow::New(name, persistence);
 }
 
+QelWindow* NewTopLevelMDIParent(const QelRegion& place)
+{
+    return NewFramedAt<DesignerMDIWindow>(place, "MDI Window", QEL_MDI_PARENT);
+}
+
 } // namespace qel::designer

@@ -88,4 +88,9 @@ QelElement* NewDesignerScrolledWindow(const QelIChar* name, QelObjectPersistence
     return DesignerScrolledWindow::New(name, persistence);
 }
 
+QelWindow* NewTopLevelScrolledWindow(const QelRegion& place)
+{
+    return NewFramedAt<DesignerScrolledWindow>(place, "Scrolled Window", 100, 20);
+}
+
 } // namespace qel::designer

@@ -129,4 +129,14 @@ QelElement* NewDesignerDialogWindow(const QelIChar* name, QelObjectPersistence& 
     return DesignerDialogWindow::New(name, persistence);
 }
 
+QelWindow* NewTopLevelWindow(const QelRegion& place)
+{
+    return NewFramedAt<DesignerWindow>(place, "Edit Window");
+}
+
+QelWindow* NewTopLevelDialog(const QelRegion& place)
+{
+    return NewFramedAt<DesignerDialogWindow>(place, "Edit Window");
+}
+
 } // namespace qel::designer

@@ -2,6 +2,7 @@
 
 #include "designer/protocol/property.hpp"
 #include "foundation/storage/object_persistence.hpp"
+#include "windows/core/window.hpp"
 
 // The design classes of the plain window object and of the five windows.
 
@@ -40,5 +41,11 @@ QelElement* NewDesignerDialogWindow(const QelIChar* name, QelObjectPersistence& 
 QelElement* NewDesignerMDIWindow(const QelIChar* name, QelObjectPersistence& persistence);
 QelElement* NewDesignerMessageWindow(const QelIChar* name, QelObjectPersistence& persistence);
 QelElement* NewDesignerScrolledWindow(const QelIChar* name, QelObjectPersistence& persistence);
+
+// The windows with which the user begins: at that place and of that size, in cells, and with a name of their own.
+QelWindow* NewTopLevelWindow(const QelRegion& place);
+QelWindow* NewTopLevelDialog(const QelRegion& place);
+QelWindow* NewTopLevelMDIParent(const QelRegion& place);
+QelWindow* NewTopLevelScrolledWindow(const QelRegion& place);
 
 } // namespace qel::designer

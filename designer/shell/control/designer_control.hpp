@@ -4,6 +4,7 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/names/shell.hpp"
 #include "designer/shell/control/globals.hpp"
+#include "designer/shell/control/hidden_windows.hpp"
 #include "designer/shell/control/resource_window.hpp"
 #include "designer/shell/files/configuration.hpp"
 
@@ -46,7 +47,6 @@ public:
 
     /// Switches menu items and buttons, by their names.
     void Enable(std::span<const names::Name> commands, bool enabled);
-    void EnableUndo(bool enabled);
     /// Names the open file, or for null says that there is none.
     void SetTitle(const QelIChar* name);
     /// Fills the browser from the open file, and puts it and the property sheet on the screen.
@@ -82,8 +82,8 @@ public:
 private:
     void TakeDefaultPlace();
     QelEventType ChangeState(QelEventType state);
-    QelEventType RunTest();
-    QelEventType AskToLeave();
+    bool AskToLeave();
+    QelEventType CarryOut(const QelEvent& command);
 
     Configuration configuration;
     QelWindowObject& helpObjectString;
@@ -96,7 +96,7 @@ private:
     // These stay the main window's while they are off the screen.
     WeakPointer<QelWindow> browser;
     WeakPointer<QelWindow> propertySheet;
-    std::vector<WeakPointer<QelWindowObject>> hiddenWindows;
+    HiddenWindows hiddenWindows;
 
     QelEventType designerState = L_NONE;
     bool testMode = false;

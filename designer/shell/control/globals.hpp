@@ -4,16 +4,16 @@
 
 namespace qel {
 class QelObjectPersistence;
-class QelStorage;
 } // namespace qel
 
 namespace qel::designer {
 
 class DesignerControl;
 class DesignerHelpTips;
+class QelDesignerStorage;
 
 /// The designer's own windows, pictures and texts, for reading.
-inline QelStorage* resourceStorage = nullptr;
+inline QelDesignerStorage* resourceStorage = nullptr;
 inline QelObjectPersistence* resourcePersistence = nullptr;
 
 inline DesignerHelpTips* designerHelpTips = nullptr;

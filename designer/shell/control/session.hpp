@@ -10,6 +10,8 @@ class QelHelpSystem;
 
 namespace qel::designer {
 
+class QelDesignerStorage;
+
 /// One run of the designer. It owns the resources, shows the main window and opens a file; the application must
 /// outlive it.
 class DesignerSession {
@@ -27,7 +29,7 @@ private:
     void OpenFirstFile();
 
     QelApplication& application;
-    std::unique_ptr<QelStorage> windowStorage;
+    std::unique_ptr<QelDesignerStorage> windowStorage;
     /// The same file again, for shared data: that may be read in the middle of a window.
     std::unique_ptr<QelStorage> dataStorage;
     std::unique_ptr<QelObjectPersistence> persistence;

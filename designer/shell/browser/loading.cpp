@@ -1,0 +1,156 @@
+#include "designer/shell/browser/loading.hpp"
+
+#include "designer/objects/windows/object_container.hpp"
+#include "designer/shell/browser/browse_item.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/hierarchy_view.hpp"
+#include "designer/shell/files/backup_store.hpp"
+#include "dialogs/message_window.hpp"
+#include "platform/devices/beep.hpp"
+#include "windows/core/window_manager.hpp"
+
+namespace qel::designer {
+namespace {
+
+bool IsOneOf(const QelBrowseItem* item, std::initializer_list<QelIStringView> classes)
+{
+    return item && std::ranges::count(classes, item->BaseClass()) != 0;
+}
+
+bool IsConstraint(const QelBrowseItem& item)
+{
+    return IsOneOf(&item, {"QelGeometryManager", "QelAttachment", "QelDimensionConstraint", "QelRelativeConstraint"});
+}
+
+const QelBrowseItem& Enclosing(const QelBrowseItem& start, QelIStringView baseClass)
+{
+    const QelBrowseItem* item = &start;
+    while (item && item->BaseClass() != baseClass)
+        item = item->Above();
+    return item ? *item : start;
+}
+
+/// Menus, trees and nested MDI windows are edited as a whole.
+const QelBrowseItem& WholeOf(const QelBrowseItem& item)
+{
+    if (IsOneOf(&item, {"QelPopUpItem", "QelPullDownItem"}))
+        return Enclosing(item, "QelPullDownMenu");
+    if (IsOneOf(&item, {"QelTreeItem"}))
+        return Enclosing(item, "QelTreeList");
+    return IsOneOf(&item, {"QelMDIWindow"}) && IsOneOf(item.Above(), {"QelMDIWindow"}) ? WholeOf(*item.Above()) : item;
+}
+
+void LoadData(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
+{
+    QelData* current = designerControl->CurrentData();
+    const QelDataConstructor read = file.GetDataConstructor(0, className);
+    if (!read || (current && PathOf(*current) == path))
+        return;
+
+    WeakPointer<QelData> data;
+    if (const DirectoryScope restore(file.Storage()); file.Storage().Enter(path.Directory())) {
+        file.PushLevel(className, 0, LevelType::Child);
+        data = ClassCast<QelData>(read(path.Name(), file));
+        file.PopLevel();
+    }
+    if (data)
+        Tell(*data, QelEvent(D_SELECT));
+    // Not every class has an editor that takes it over.
+    if (data != designerControl->CurrentData())
+        DeleteElement(data);
+}
+
+void BringForward(QelWindowObject& object)
+{
+    if (auto* window = ClassCast<QelWindow>(object.RootObject()); window && window->Minimized())
+        window->Send(S_RESTORE);
+    object.RootObject()->SetFocus(true);
+    object.SetFocus(true);
+    object.Send(D_SELECT);
+}
+
+/// Only one copy of an object may be edited at a time. True when what is open already takes the place of a new one.
+bool RedirectToOpenCopy(const StoragePath& path)
+{
+    if (QelWindowObject* shown = FindShownObject(path)) {
+        BringForward(*shown);
+        return true;
+    }
+    for (QelWindow* window : DesignWindows()) {
+        const StoragePath edited = EditedPath(*window);
+        if (IsPathWithin(edited, path)) {
+            window->SetFocus(true);
+            return true;
+        }
+        if (IsPathWithin(path, edited)) {
+            Beep();
+            QelMessageWindow("Load", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK,
+                             "Only one instance of an object may be loaded for editing.  A child of this\n"
+                             "object is already loaded.  Close any children before loading this object.")
+                .Control();
+            return true;
+        }
+    }
+    return false;
+}
+
+QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
+{
+    const bool topLevel = path.Directory().Directory().IsRoot();
+    if (topLevel && IsWindowClass(*object))
+        return static_cast<QelWindow*>(object);
+
+    const QelRegion size = object->Region();
+    auto* container = new ObjectContainer(0, 0, size.Width() + 2, size.Height() + 1, object, path.Directory());
+    QelWindowManager::Center(container);
+    return container;
+}
+
+void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
+{
+    if (RedirectToOpenCopy(path))
+        return;
+    std::unique_ptr<QelWindowObject> loaded = file.ReadObject(path);
+    DesignerObjectSupport* support = SupportOf(loaded.get());
+    // Storing what was read only in part would lose the rest.
+    if (!support || loaded->Error() != ERROR_NONE)
+        return;
+
+    designerControl->Backups().BackupObject(*loaded, path.Directory());
+    QelWindowObject* object = loaded.release();
+    ShowDesignWindow(*WindowFor(object, path));
+    support->NoteKeptInFile();
+    object->Send(D_SELECT);
+}
+
+} // namespace
+
+void LoadForEditing(QelBrowseItem& item)
+{
+    QelDesignerPersistence* file = OpenFilePersistence();
+    if (!file || !item.Expandable() || item.StoredClass().empty() || IsConstraint(item))
+        return;
+
+    if (IsPartOfOwner(item)) {
+        QelWindowObject* field = IsOneOf(item.Above(), {"QelSpinControl"}) ? FindShownObject(item.Path()) : nullptr;
+        if (field)
+            BringForward(*field);
+        return;
+    }
+
+    // Selecting an object may refill the tree, so the item is not used from here on.
+    const StoragePath path = WholeOf(item).Path();
+    const QelIString className = WholeOf(item).StoredClass();
+    if (file->GetObjectConstructor(0, className.c_str()))
+        LoadWindowObject(*file, path);
+    else
+        LoadData(*file, path, className.c_str());
+}
+
+bool IsPartOfOwner(const QelBrowseItem& item)
+{
+    return IsOneOf(item.Above(), {"QelComboBox", "QelSpinControl", "QelPopUpItem", "QelPullDownItem"});
+}
+
+} // namespace qel::designer

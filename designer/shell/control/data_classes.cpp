@@ -1,0 +1,28 @@
+#include "designer/shell/control/data_classes.hpp"
+
+#include "designer/shell/codegen/application_data.hpp"
+#include "foundation/i18n/code_set_data.hpp"
+#include "foundation/i18n/language_data.hpp"
+#include "foundation/i18n/locale_data.hpp"
+#include "foundation/images/image_data.hpp"
+#include "foundation/values/bignum_data.hpp"
+#include "foundation/values/date_data.hpp"
+#include "foundation/values/integer_data.hpp"
+#include "foundation/values/real_data.hpp"
+#include "foundation/values/scroll_data.hpp"
+#include "foundation/values/string_data.hpp"
+#include "foundation/values/time_data.hpp"
+#include "foundation/values/utime_data.hpp"
+
+namespace qel::designer {
+
+const QelDataConstructorEntry DesignerDataClassTable[] = {
+    ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
+    ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
+    ConstructorRow<QelLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
+    ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
+    {ID_END, nullptr, nullptr},
+};
+
+} // namespace qel::designer

@@ -1,0 +1,59 @@
+#include "designer/shell/control/menu_entries.hpp"
+
+#include "designer/shell/control/resource_window.hpp"
+
+namespace qel::designer {
+
+MenuEntries::MenuEntries(QelWindowObject& mainWindow, const QelIChar* menuName, QelEventType command)
+    : menu(ChildOf<QelPullDownItem>(mainWindow, menuName)), command(command)
+{}
+
+std::vector<QelPopUpItem*> MenuEntries::Items() const
+{
+    std::vector<QelPopUpItem*> items;
+    for (QelWindowObject* object : menu.Menu()) {
+        if (auto* item = ClassCast<QelPopUpItem>(object); item && item->ItemType() != QEL_SEPARATOR_ITEM)
+            items.push_back(item);
+        else
+            items.clear();
+    }
+    return items;
+}
+
+QelPopUpItem& MenuEntries::Append(const QelIChar* text)
+{
+    const QelIString label = std::to_string(Items().size() + 1).append(" ").append(View(text));
+    QelPopUpItem& item = Insert(label.c_str(), nullptr);
+    item.SetHotKey(label.front(), 0);
+    return item;
+}
+
+QelPopUpItem& MenuEntries::Replace(QelPopUpItem& item, const QelIChar* text)
+{
+    QelPopUpItem& replacement = Insert(text, &item);
+    Remove(item);
+    return replacement;
+}
+
+QelPopUpItem& MenuEntries::Insert(const QelIChar* text, QelWindowObject* position)
+{
+    auto* item = new QelPopUpItem(text);
+    item->SetSendMessageWhenSelected(true);
+    item->SetSendMessageValue(command);
+    menu.Add(item, position);
+    return *item;
+}
+
+void MenuEntries::Remove(QelPopUpItem& item)
+{
+    menu.Subtract(&item);
+    DeleteElement(&item);
+}
+
+void MenuEntries::Clear()
+{
+    for (QelPopUpItem* item : Items())
+        Remove(*item);
+}
+
+} // namespace qel::designer

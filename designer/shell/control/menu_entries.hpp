@@ -1,0 +1,30 @@
+#pragma once
+
+#include "containers/menus/pull_down_item.hpp"
+#include "windows/popup/pop_up_item.hpp"
+
+#include <vector>
+
+namespace qel::designer {
+
+/// The items after the last separator of one of the main window's menus. They all send the same command.
+class MenuEntries {
+public:
+    MenuEntries(QelWindowObject& mainWindow, const QelIChar* menuName, QelEventType command);
+
+    std::vector<QelPopUpItem*> Items() const;
+    /// The text follows the item's number, which is its hot key.
+    QelPopUpItem& Append(const QelIChar* text);
+    /// The new item has no number.
+    QelPopUpItem& Replace(QelPopUpItem& item, const QelIChar* text);
+    void Remove(QelPopUpItem& item);
+    void Clear();
+
+private:
+    QelPopUpItem& Insert(const QelIChar* text, QelWindowObject* position);
+
+    QelPullDownItem& menu;
+    QelEventType command;
+};
+
+} // namespace qel::designer

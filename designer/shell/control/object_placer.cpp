@@ -1,0 +1,237 @@
+#include "designer/shell/control/object_placer.hpp"
+
+#include "designer/objects/windows/windows.hpp"
+#include "designer/protocol/object_support.hpp"
+#include "designer/protocol/questions.hpp"
+#include "designer/shell/control/deletion.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/help_tips.hpp"
+#include "platform/devices/beep.hpp"
+#include "platform/display/display.hpp"
+#include "windows/core/window_manager.hpp"
+
+namespace qel::designer {
+namespace {
+
+constexpr names::Name pasteCommands[] = {names::pasteItem, names::pasteButton};
+
+/// Null when the class has no design class.
+std::unique_ptr<QelWindowObject> NewDesignObject(const QelIChar* className, QelDesignerPersistence& file)
+{
+    const QelObjectConstructor make = file.GetObjectConstructor(0, className);
+    std::unique_ptr<QelWindowObject> object(make ? ClassCast<QelWindowObject>(make(nullptr, file)) : nullptr);
+    return SupportOf(object.get()) ? std::move(object) : nullptr;
+}
+
+QelWindow* WithMenuBar(QelWindow* window, QelDesignerPersistence& file)
+{
+    std::unique_ptr<QelWindowObject> bar = NewDesignObject("QelPullDownMenu", file);
+    auto* menu = ClassCast<QelWindow>(bar.get());
+    if (!menu)
+        return window;
+    if (!menu->First())
+        menu->Add(NewDesignObject("QelPullDownItem", file).release());
+    if (menu->First())
+        menu->First()->SetText("Item");
+    window->Add(bar.release());
+    return window;
+}
+
+QelWindow* NewWindow(QelEventType code, QelDesignerPersistence& file)
+{
+    constexpr int top = 6;
+    constexpr int height = 7;
+    const int columns = QelGlobals::display->width / QelGlobals::display->cellWidth;
+    const QelRegion place = QelRegion::Sized(columns / 3 + 1, top, columns / 2, height, QEL_CELL);
+
+    switch (code) {
+    case D_NEW_SCROLLED_WINDOW: return NewTopLevelScrolledWindow(place);
+    case D_NEW_DIALOG_WINDOW: return NewTopLevelDialog(place);
+    case D_NEW_MDI_WINDOW: return WithMenuBar(NewTopLevelMDIParent(place), file);
+    case D_NEW_MESSAGE_WINDOW: return ClassCast<QelWindow>(NewDesignerMessageWindow(nullptr, file));
+    default: return NewTopLevelWindow(place);
+    }
+}
+
+/// Whether a pasted window is to lie inside the current one; none when the user thinks better of it.
+std::optional<bool> AskAsChild()
+{
+    const std::unique_ptr<QelDialogWindow> dialog = ReadDialog(names::pasteWindowDialog);
+    if (dialog->Control() != S_DLG_OK)
+        return std::nullopt;
+    return ChildOf(*dialog, names::childWindowButton).Selected();
+}
+
+void StripFrame(QelWindow& window)
+{
+    for (const QelNumberID number :
+         {QEL_NUMID_BORDER, QEL_NUMID_MAXIMIZE, QEL_NUMID_MINIMIZE, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE}) {
+        QelWindowObject* part = window.FramePart(number);
+        window.Subtract(part);
+        DeleteElement(part);
+    }
+    window.SetMoveable(false);
+    window.SetSizeable(false);
+}
+
+/// False when the parent refuses the object, which is then still the caller's.
+bool AddAsChild(QelWindowObject& parent, QelWindowObject& object, QelPosition position)
+{
+    if (IsWindowClass(object) && BaseClassOf(object) != ID_MDI_WINDOW)
+        StripFrame(static_cast<QelWindow&>(object));
+
+    QelRegion region = object.Region();
+    object.ConvertRegion(region, position.coordinateType);
+    object.SetRegion(region.Moved(position.column - region.left, position.line - region.top));
+    return parent.Send(QelEvent::About(S_ADD_OBJECT, &object)) != S_ERROR && object.Parent();
+}
+
+/// Somewhat left of the target's middle, in that unit.
+QelPosition PastePosition(const QelWindowObject& target, QelCoordinateType type)
+{
+    constexpr int cellsLeftOfMiddle = 8;
+    const QelDisplay& display = *QelGlobals::display;
+    const int column = std::max(target.Region().Width() / 2 - cellsLeftOfMiddle * display.cellWidth, 0);
+    const int line = std::max(target.Region().Height() / 2 - display.cellHeight / 2, 0);
+
+    switch (type) {
+    case QEL_CELL: return {column / display.cellWidth, line / display.cellHeight, type};
+    case QEL_MINICELL:
+        return {column * display.miniDenominatorX / (display.cellWidth * display.miniNumeratorX),
+                line * display.miniDenominatorY / (display.cellHeight * display.miniNumeratorY), type};
+    default: return {column, line, QEL_PIXEL};
+    }
+}
+
+} // namespace
+
+ObjectPlacer::ObjectPlacer(DesignerControl& control, QelWindowObject& helpLine) : control(control), helpLine(helpLine)
+{
+    SetClipboard(nullptr);
+}
+
+// --- Tools
+
+void ObjectPlacer::SelectTool(const QelWindowObject& button)
+{
+    if (!control.FilePersistence())
+        return;
+    SetTool(button.StringID(), button.HelpObjectTip());
+    SetClipboard(nullptr);
+}
+
+void ObjectPlacer::SetTool(const QelIChar* className, const QelIChar* helpText)
+{
+    tool = {};
+    previousTool = {QelIString(View(className)), QelIString(View(helpText))};
+    SwapTools();
+}
+
+void ObjectPlacer::SwapTools()
+{
+    std::swap(tool, previousTool);
+    helpLine.SetText(tool.helpText.c_str());
+    if (designerHelpTips)
+        designerHelpTips->SetTipText(tool.helpText.c_str());
+}
+
+// --- Placing
+
+std::unique_ptr<QelWindowObject> ObjectPlacer::NewPlacementObject(QelEventType code)
+{
+    QelDesignerPersistence* file = control.FilePersistence();
+    std::unique_ptr<QelWindowObject> object;
+    if (file && code == D_PASTE && clipboard) {
+        object.reset(clipboard->Duplicate());
+        TakeUniqueName(*object);
+    } else if (file && code == D_DESIGN_CLICK && !tool.className.empty()) {
+        object = NewDesignObject(tool.className.c_str(), *file);
+    }
+    return object;
+}
+
+void ObjectPlacer::PlaceObject(QelPosition position, QelEventType code)
+{
+    std::unique_ptr<QelWindowObject> object = NewPlacementObject(code);
+    if (!object)
+        return;
+
+    QelWindowObject* parent = control.CurrentObject();
+    const bool isWindow = IsWindowClass(*object);
+    if (isWindow && code == D_PASTE && parent && IsWindowClass(*parent) && BaseClassOf(*parent) != ID_MESSAGE_WINDOW) {
+        const std::optional<bool> asChild = AskAsChild();
+        if (!asChild)
+            return;
+        parent = *asChild ? control.CurrentObject() : nullptr;
+    }
+
+    if (!parent || !AddAsChild(*parent, *object, position)) {
+        if (!isWindow) {
+            Beep();
+            return;
+        }
+        ShowDesignWindow(static_cast<QelWindow&>(*object));
+    }
+    Introduce(*object.release());
+    SwapTools();
+}
+
+void ObjectPlacer::CreateWindow(QelEventType code)
+{
+    QelDesignerPersistence* file = control.FilePersistence();
+    if (!file)
+        return;
+
+    QelWindow* window = NewWindow(code, *file);
+    ShowDesignWindow(*window);
+    Introduce(*window);
+}
+
+/// Enters an object that has found its place into the file and the browser, and selects it.
+void ObjectPlacer::Introduce(QelWindowObject& object)
+{
+    if (!control.FilePersistence()->WriteObject(object, DirectoryOf(object)))
+        ReportWriteFailure();
+    object.Send(D_MARK_CHANGED);
+    if (BrowserView* browser = control.Browser())
+        browser->AddPath(PathOf(object), object.ClassName(), true);
+    object.Send(D_SELECT);
+}
+
+// --- The clipboard
+
+void ObjectPlacer::Copy()
+{
+    const QelWindowObject* object = control.CurrentObject();
+    if (!object || !control.FilePersistence())
+        return;
+    SetTool(nullptr, nullptr);
+    SetClipboard(object->Duplicate());
+}
+
+void ObjectPlacer::Cut()
+{
+    Copy();
+    if (QelWindowObject* object = control.CurrentObject())
+        DeleteObject(PathOf(*object), false);
+}
+
+void ObjectPlacer::Paste()
+{
+    const QelWindowObject* target = control.CurrentObject();
+    if (clipboard)
+        PlaceObject(target ? PastePosition(*target, clipboard->CoordinateType()) : QelPosition(), D_PASTE);
+}
+
+void ObjectPlacer::SetClipboard(QelWindowObject* object)
+{
+    clipboard.reset(object);
+    if (clipboard) {
+        clipboard->SetNumberID(0);
+        clipboard->SetStringID(nullptr);
+    }
+    control.Enable(pasteCommands, clipboard != nullptr);
+}
+
+} // namespace qel::designer

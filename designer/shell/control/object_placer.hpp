@@ -1,0 +1,49 @@
+#pragma once
+
+#include "windows/core/window.hpp"
+
+#include <memory>
+
+namespace qel::designer {
+
+class DesignerControl;
+
+/// Brings new objects into the file: by the tool that the user has taken, or from the clipboard, which it owns.
+class ObjectPlacer {
+public:
+    ObjectPlacer(DesignerControl& control, QelWindowObject& helpLine);
+
+    /// The button is named after the class that it places.
+    void SelectTool(const QelWindowObject& button);
+    /// Puts the tool away, or takes the last one up again.
+    void SwapTools();
+    /// Makes what the tool places, for `D_DESIGN_CLICK`, or a copy of the clipboard's object, for `D_PASTE`, and adds
+    /// it to the current object. A window that does not go there becomes a top-level one.
+    void PlaceObject(QelPosition position, QelEventType code);
+
+    /// `code` is one of the five `D_NEW_*WINDOW`.
+    void CreateWindow(QelEventType code);
+
+    void Copy();
+    void Cut();
+    void Paste();
+
+private:
+    std::unique_ptr<QelWindowObject> NewPlacementObject(QelEventType code);
+    void Introduce(QelWindowObject& object);
+    void SetClipboard(QelWindowObject* object);
+    void SetTool(const QelIChar* className, const QelIChar* helpText);
+
+    struct Tool {
+        QelIString className; ///< empty for none
+        QelIString helpText;
+    };
+
+    DesignerControl& control;
+    QelWindowObject& helpLine;
+    Tool tool;
+    Tool previousTool;
+    std::unique_ptr<QelWindowObject> clipboard;
+};
+
+} // namespace qel::designer

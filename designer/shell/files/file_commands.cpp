@@ -1,0 +1,265 @@
+#include "designer/shell/files/file_commands.hpp"
+
+#include "designer/objects/registry/window_classes.hpp"
+#include "designer/protocol/questions.hpp"
+#include "designer/protocol/requests.hpp"
+#include "designer/shell/control/data_classes.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/menu_entries.hpp"
+#include "designer/shell/control/selection.hpp"
+#include "designer/shell/files/backup_store.hpp"
+#include "designer/shell/files/code_settings.hpp"
+#include "designer/shell/files/file_windows.hpp"
+#include "designer/shell/files/password.hpp"
+#include "dialogs/message_window.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
+
+namespace qel::designer {
+namespace {
+
+constexpr names::Name fileCommands[] = {
+    names::saveAsItem,   names::saveItem,        names::closeFileItem, names::passwordItem,     names::helpContextsItem,
+    names::newImageItem, names::newLanguageItem, names::newLocaleItem, names::generateCodeItem,
+};
+
+/// Replaces the text with which every data file begins. No reader looks at it, so a failure does no harm.
+void WriteSignatureStamp(const QelIChar* fileName)
+{
+    constexpr std::size_t stampSize = 64;
+    constexpr char endOfText = '\x1A';
+
+    QelIString stamp(View(resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp})));
+    const auto disk = stamp.empty() ? nullptr : OsOpenFile(fileName, host::OpenMode::ReadWrite);
+    if (!disk)
+        return;
+    stamp += endOfText;
+    stamp.resize(stampSize);
+    disk->Write(stamp.data(), stampSize);
+    disk->Close();
+}
+
+void ReportWrongVersion(const QelIChar* name)
+{
+    QelMessageWindow("Error", QEL_EXCLAMATION_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK,
+                     "The file %s is not a correct data file version.\n"
+                     "If the file is from a previous version of Orvo Application Framework,\n"
+                     "convert it using the CONVERT utility and try again.",
+                     name)
+        .Control();
+}
+
+} // namespace
+
+struct FileCommands::File {
+    File(const QelIChar* name, QelFileMode mode) : storage(name, mode), error(storage.Error()) {}
+
+    QelDesignerStorage storage;
+    int error;
+    QelDesignerPersistence persistence{storage, DesignerDataClassTable, DesignerWindowClassTable};
+};
+
+FileCommands::FileCommands(DesignerControl& control) : control(control)
+{
+    control.Enable(fileCommands, false);
+    control.SetTitle(nullptr);
+    ShowRecentFiles();
+}
+
+FileCommands::~FileCommands() = default;
+
+QelDesignerPersistence* FileCommands::Persistence() const
+{
+    return file ? &file->persistence : nullptr;
+}
+
+QelIString FileCommands::FullName() const
+{
+    return file ? file->storage.Name() : "";
+}
+
+void FileCommands::CountChange(QelEventType code)
+{
+    // Taking back what has been saved in the meantime is a change of its own.
+    fileChangeCount += code == D_UNMARK_CHANGED && fileChangeCount > 0 ? -1 : 1;
+}
+
+// --- Opening
+
+FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
+{
+    const QelIString chosen = name ? name : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
+    if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
+        return FileResult::Cancelled;
+
+    const bool hadFile = file != nullptr;
+    if (hadFile && !Leave())
+        return FileResult::Cancelled;
+
+    const FileResult result = Load(chosen.c_str(), openExisting);
+    if (result != FileResult::Done && hadFile)
+        Load(unnamed, false);
+    return result;
+}
+
+void FileCommands::OpenRecent(const QelIString& name)
+{
+    if (OpenFile(name.c_str(), true) != FileResult::Failed)
+        return;
+    Remember(name, false);
+    QelMessageWindow("File Open", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "The file %s could not be opened.",
+                     name.c_str())
+        .Control();
+}
+
+FileResult FileCommands::Load(const QelIChar* name, bool openExisting)
+{
+    std::unique_ptr<File> opened;
+    {
+        const ProgressWindow progress(ProgressWindow::opening);
+        opened = std::make_unique<File>(name, openExisting ? FILE_READ_WRITE : FILE_REPLACE);
+    }
+    if (opened->error == ERROR_FILE_FORMAT)
+        ReportWrongVersion(name);
+    if (opened->error != ERROR_NONE)
+        return FileResult::Failed;
+    if (!VerifyPassword(opened->storage))
+        return FileResult::Refused;
+
+    Adopt(std::move(opened));
+    return FileResult::Done;
+}
+
+void FileCommands::Adopt(std::unique_ptr<File> opened)
+{
+    file = std::move(opened);
+    const QelIString name = FullName();
+    const bool named = name != unnamed;
+
+    EnsureCodeSettings(file->persistence, named ? FileNamePart(name.c_str()).c_str() : nullptr);
+    CarryWindowsInto(file->persistence);
+    control.Backups().TakeDerivedClasses(file->persistence.DerivedClasses());
+
+    control.ShowFile();
+    control.SetTitle(name.c_str());
+    control.Enable(fileCommands, true);
+    if (named)
+        Remember(name, true);
+}
+
+// --- Closing
+
+FileResult FileCommands::CloseFile()
+{
+    if (!file)
+        return FileResult::Failed;
+    if (!Leave())
+        return FileResult::Cancelled;
+    Load(unnamed, false);
+    return FileResult::Done;
+}
+
+bool FileCommands::Leave()
+{
+    if (!SettleChanges())
+        return false;
+
+    CloseContainers();
+    const std::unique_ptr<File> closed = std::move(file);
+    fileChangeCount = 0;
+    control.Backups().Clear();
+    control.ShowFile();
+    control.SetTitle(nullptr);
+    control.Enable(fileCommands, false);
+    return true;
+}
+
+/// True when every change has been saved or given up.
+bool FileCommands::SettleChanges()
+{
+    if (!control.CloseEditors() || !control.Selected().Release())
+        return false;
+    const QelEventType lastAnswer = SettleWindows();
+    if (lastAnswer == S_DLG_CANCEL)
+        return false;
+    if (!Changed())
+        return true;
+
+    const Answer answer = lastAnswer == D_YES_TO_ALL
+                              ? Answer::Yes
+                              : AskYesNoCancel("Close File", "Would you like to save the file before closing?");
+    return answer == Answer::No || (answer == Answer::Yes && Save(false) == FileResult::Done);
+}
+
+// --- Saving
+
+FileResult FileCommands::Save(bool storeWindows)
+{
+    if (!file)
+        return FileResult::Failed;
+    if (FullName() == unnamed)
+        return SaveAs(storeWindows);
+
+    const ProgressWindow progress(ProgressWindow::saving);
+    if (!StoreEdits(storeWindows))
+        return FileResult::Failed;
+    return FinishSave(file->persistence.WriteDerivedClasses() && file->storage.Save() == ERROR_NONE);
+}
+
+FileResult FileCommands::SaveAs(bool storeWindows)
+{
+    if (!file)
+        return FileResult::Failed;
+    const QelIString name = ChooseDataFile(QEL_FILE_SAVE);
+    if (name.empty() || name == FullName() || !MayReplace(name))
+        return FileResult::Cancelled;
+
+    const ProgressWindow progress(ProgressWindow::savingAs);
+    if (!StoreEdits(storeWindows))
+        return FileResult::Failed;
+    const bool saved = SaveWithCodeSettings(file->persistence, FileNamePart(name.c_str()).c_str(), [&] {
+        return file->persistence.WriteDerivedClasses() && file->storage.SaveAs(name.c_str()) == ERROR_NONE;
+    });
+    if (saved) {
+        control.SetTitle(name.c_str());
+        Remember(name, true);
+    }
+    return FinishSave(saved);
+}
+
+/// What fails to store says so itself.
+bool FileCommands::StoreEdits(bool storeWindows)
+{
+    QelData* data = control.CurrentData();
+    return (!data || Tell(*data, QelEvent(D_STORE_OBJECT)) != S_ERROR) && (!storeWindows || StoreWindows());
+}
+
+FileResult FileCommands::FinishSave(bool saved)
+{
+    if (!saved) {
+        ReportWriteFailure();
+        return FileResult::Failed;
+    }
+    WriteSignatureStamp(file->storage.Name());
+    fileChangeCount = 0;
+    return FileResult::Done;
+}
+
+// --- The recent files
+
+void FileCommands::Remember(const QelIString& name, bool add)
+{
+    control.Config().UpdateRecentFiles(name, add);
+    ShowRecentFiles();
+}
+
+void FileCommands::ShowRecentFiles()
+{
+    MenuEntries entries(control, names::fileMenu, D_OPEN_RECENT);
+    entries.Clear();
+    for (const QelIString& name : control.Config().RecentFiles())
+        entries.Append(name.c_str()).userText = name.c_str();
+}
+
+} // namespace qel::designer

@@ -1,0 +1,54 @@
+#include "designer/shell/files/file_windows.hpp"
+
+#include "controls/prompt/prompt.hpp"
+#include "designer/protocol/questions.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/files/paths.hpp"
+#include "foundation/format/format.hpp"
+#include "host/system/directories.hpp"
+#include "windows/core/window_manager.hpp"
+#include "windows/frame/border.hpp"
+#include "windows/frame/title.hpp"
+
+namespace qel::designer {
+
+QelIString ChooseDataFile(QelFileDialogMode mode)
+{
+    QelFileDialog dialog(5, 5);
+    QelWindowManager::Center(&dialog);
+    dialog.SetFilter("*.vdf");
+    if (dialog.Run(mode) != S_DLG_OK)
+        return {};
+
+    QelIString name = dialog.FullPath();
+    if (FileNamePart(name.c_str()).empty())
+        return {};
+    return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), "vdf");
+}
+
+bool MayReplace(const QelIString& name)
+{
+    const QelIString question = Sprintf("The file %s already exists.\nWould you like to replace it?", name.c_str());
+    return !host::NameIsTaken(OsName(name.c_str())) || AskYesNo("Replace File", question.c_str(), Answer::No);
+}
+
+ProgressWindow::ProgressWindow(const Wording& wording) : window(0, 0, wording.width, 5)
+{
+    window.Add(new QelBorder);
+    window.Add(new QelTitle(wording.title));
+    window.Add(new QelPrompt(wording.textColumn, 2, wording.textWidth, wording.text));
+    window.SetLocked(true);
+    window.SetModal(true);
+    window.SetDestroyable(false);
+    QelWindowManager::Center(&window);
+    QelGlobals::windowManager->Add(&window);
+    QelGlobals::windowManager->RepairDamage();
+    QelGlobals::display->Flush();
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    QelGlobals::windowManager->Subtract(&window);
+}
+
+} // namespace qel::designer

@@ -1,0 +1,103 @@
+#include "support/designer_test.hpp"
+
+#include "designer/protocol/object_support.hpp"
+#include "designer/shell/browser/browser.hpp"
+#include "designer/shell/browser/loading.hpp"
+
+namespace qel::test {
+
+using namespace designer;
+
+void DesignerTest::StartProgram()
+{
+    ApplicationTest::StartProgram();
+    session.emplace(*program);
+    Settle();
+}
+
+void DesignerTest::EndProgram()
+{
+    session.reset();
+    ApplicationTest::EndProgram();
+}
+
+void DesignerTest::Restart(const std::vector<const char*>& files)
+{
+    EndProgram();
+    const ScopedValue usual(arguments, arguments);
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    StartProgram();
+}
+
+void DesignerTest::Command(QelEventType code)
+{
+    QelEvent command(code);
+    command.targetObject = &Main();
+    Post(command);
+}
+
+QelWindow* DesignerTest::NewWindow(const char* name, QelEventType code)
+{
+    Command(code);
+    auto* window = ClassCast<QelWindow>(Main().CurrentObject());
+    if (window && name)
+        Apply(window, [&] { EXPECT_TRUE(SupportOf(window)->Rename(name)); });
+    return window;
+}
+
+QelWindowObject* DesignerTest::Place(const char* className, QelWindow* window, int column, int line)
+{
+    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), className)));
+    window->RootObject()->SetFocus(true);
+    const QelRegion client = window->NormalRegion();
+    Click(At(window, client.left + column * display->cellWidth + 2, client.top + line * display->cellHeight + 2));
+    return Main().CurrentObject();
+}
+
+void DesignerTest::Apply(QelWindowObject* object, const std::function<void()>& change)
+{
+    object->Send(D_SELECT);
+    object->Send(D_APPLY_BEGIN);
+    change();
+    object->Send(D_APPLY_END);
+    Settle();
+}
+
+QelWindowObject* DesignerTest::Load(const StoragePath& path)
+{
+    auto& browser = static_cast<QelBrowser&>(*Main().Browser());
+    browser.SelectPath(path);
+    if (QelBrowseItem* item = browser.FindItem(path))
+        LoadForEditing(*item);
+    else
+        ADD_FAILURE() << "The browser has no " << path.Text();
+    Settle();
+    return Main().CurrentObject();
+}
+
+void DesignerTest::SaveAs(const std::string& name)
+{
+    WillChooseFile(name);
+    Command(D_SAVE_AS);
+}
+
+void DesignerTest::Open(const std::string& name)
+{
+    WillChooseFile(name);
+    Command(D_OPEN_FILE);
+}
+
+void DesignerTest::WillAnswer(const std::string& title, QelEventType answer)
+{
+    InModalLoop([=, this] {
+        EXPECT_EQ(View(FrontWindow()->Text()), title);
+        Post(QelEvent(answer));
+    });
+}
+
+void DesignerTest::WillChooseFile(const std::string& name)
+{
+    InModalLoop([=, this] { Type(name + '\n'); });
+}
+
+} // namespace qel::test
