@@ -57,8 +57,7 @@ DesignerControl::DesignerControl()
     designerControl = this;
     designerHost = this;
     Enable(undoCommands, false);
-    if (!RestorePosition())
-        TakeDefaultPlace();
+    placed = RestorePosition();
 }
 
 DesignerControl::~DesignerControl()
@@ -72,17 +71,21 @@ DesignerControl::~DesignerControl()
     DeleteIfUnobserved(selection->Data());
 }
 
-/// Along the top, to the right of the browser.
-void DesignerControl::TakeDefaultPlace()
+/// Without a saved position it lies along the top, to the right of the browser. Only now is its height known.
+QelEventType DesignerControl::Create(const QelEvent& event)
 {
     constexpr int rightMargin = 10;
     constexpr int maxWidth = 900;
 
+    const QelEventType answer = ResourceWindow::Event(event);
+    if (std::exchange(placed, true))
+        return answer;
+
     QelRegion place = Region();
-    ConvertRegion(place, QEL_PIXEL);
     place.left = display->width / 3 + 1;
     place.right = std::min(display->width - rightMargin, place.left + maxWidth - 1);
-    SetRegion(place);
+    Send(QelEvent(S_SIZE, 0, place));
+    return answer;
 }
 
 // --- Events
@@ -104,6 +107,7 @@ QelEventType DesignerControl::Event(const QelEvent& event)
     case D_TEST_MODE:
     case D_UNDO: return CarryOut(event);
 
+    case S_CREATE: return Create(event);
     case N_CURRENT: OfferHelpLine(helpObjectString); return ResourceWindow::Event(event);
     default: return FindCommand(event.type) ? CarryOut(event) : ResourceWindow::Event(event);
     }

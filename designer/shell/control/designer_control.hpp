@@ -80,7 +80,7 @@ public:
     void SwapTools() override;
 
 private:
-    void TakeDefaultPlace();
+    QelEventType Create(const QelEvent& event);
     QelEventType ChangeState(QelEventType state);
     bool AskToLeave();
     QelEventType CarryOut(const QelEvent& command);
@@ -99,6 +99,7 @@ private:
     HiddenWindows hiddenWindows;
 
     QelEventType designerState = L_NONE;
+    bool placed = false;
     bool testMode = false;
     bool finished = false;
 };
