@@ -8,6 +8,7 @@
 #include "designer/shell/control/window_menu.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/files/password.hpp"
+#include "designer/shell/image/image_data.hpp"
 #include "windows/core/help_stub.hpp"
 
 namespace qel::designer {
@@ -68,6 +69,14 @@ void RestoreWindows(DesignerControl&, const QelEvent&)
     }
 }
 
+/// Opens the image editor, unless it is what the user works in already.
+void NewImage(DesignerControl& control, const QelEvent&)
+{
+    if (const QelData* current = control.CurrentData(); current && View(current->ClassName()) == QelData::className)
+        return;
+    Tell(*new DesignerImageData, QelEvent(D_SELECT));
+}
+
 void ShowHelpIndex(DesignerControl&, const QelEvent&)
 {
     if (QelGlobals::helpSystem)
@@ -104,6 +113,7 @@ constexpr Command commands[] = {
     {D_RESTORE_WINDOWS, RestoreWindows},
 
     // The editors
+    {D_NEW_IMAGE, NewImage},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 
     {D_HELP, ShowHelpIndex},
