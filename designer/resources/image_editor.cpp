@@ -163,17 +163,17 @@ QelWindow* ImageDialog()
     constexpr Box list{margin, margin + 2 * rowStep, width - 2 * margin, listRows * rowHeight};
 
     QelDialogWindow* dialog = NewDialog("Images", width, list.top + list.height + buttonRowHeight);
-    AddPrompt(*dialog, "&Type:", {margin, margin, labelWidth});
-    auto* types =
-        Place(*dialog, new QelComboBox(0, 0, 0, 0),
-              {margin + labelWidth, margin, width - 2 * margin - labelWidth, 4 * rowHeight}, names::imageTypeCombo);
+    AddField(*dialog, "&Name:", labelWidth, {margin, margin, width - 2 * margin}, names::imageNameField);
+    AddPrompt(*dialog, "&Type:", {margin, margin + rowStep, labelWidth});
+    auto* types = Place(*dialog, new QelComboBox(0, 0, 0, 0),
+                        {margin + labelWidth, margin + rowStep, width - 2 * margin - labelWidth, 3 * rowHeight},
+                        names::imageTypeCombo);
     for (const Command& type : {Command{"Bitmap", D_IMAGE_LIST_BITMAPS}, Command{"Icon", D_IMAGE_LIST_ICONS}}) {
         auto* item = new QelButton(0, 0, 0, 0, type.label, nullptr, QEL_FLAT_BUTTON);
         item->SetHzJustify(HZ_LEFT);
         types->Add(Sending(item, type.code));
     }
     types->Items().First()->SetSelected(true);
-    AddField(*dialog, "&Name:", labelWidth, {margin, margin + rowStep, width - 2 * margin}, names::imageNameField);
 
     auto* images = Place(*dialog, new QelVtList(0, 0, 0, 0), list, names::imageList);
     AddVerticalScrollBar(*images);

@@ -148,7 +148,7 @@ QelEventType ImageEditor::Event(const QelEvent& event)
         SetZoom(1);
         zoomButton.SetSelected(false);
         break;
-    case D_IMAGE_GRID: canvas->SetGrid(SelectedSender(event)); break;
+    case D_IMAGE_GRID: SwitchGrid(event); break;
 
     case D_IMAGE_UNDO: canvas->Undo(); break;
     case D_IMAGE_CLEAR: canvas->Clear(); break;
@@ -238,6 +238,14 @@ void ImageEditor::SwitchGroupTool()
     }
 }
 
+/// The item that stands for the grid shows a mark while it is on. Items of a menu cannot toggle by themselves.
+void ImageEditor::SwitchGrid(const QelEvent& event)
+{
+    canvas->SetGrid(!canvas->Grid());
+    if (auto* item = ClassCast<QelWindowObject>(event.object))
+        item->SetSelected(canvas->Grid());
+}
+
 void ImageEditor::SetZoom(int magnification)
 {
     canvas->SetZoom(magnification);
@@ -264,7 +272,6 @@ void ImageEditor::RefreshSheet() const
 void ImageEditor::TakeImage(const QelImageRecord& image)
 {
     canvas->SetImage(image);
-    RefreshSheet();
     Send(S_COMPUTE_SIZE);
     RedisplayRegion({}, Repair::Later, Origin::Client);
 }
@@ -304,8 +311,10 @@ int ImageEditor::ImportBmp(const QelIChar* path)
         return BMP_BAD_IMPORT_NAME;
     QelImageRecord image;
     const int answer = ReadBmp(path, image);
-    if (answer == 0)
+    if (answer == 0) {
         TakeImage(image);
+        RefreshSheet();
+    }
     return answer;
 }
 

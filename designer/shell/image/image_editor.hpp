@@ -63,6 +63,7 @@ public:
 private:
     void ChooseTool(const QelEvent& event);
     void SwitchGroupTool();
+    void SwitchGrid(const QelEvent& event);
     void SetZoom(int magnification);
     void TakeImage(const QelImageRecord& image);
     void Resize(int width, int height);

@@ -51,6 +51,7 @@ bool WritePicture(QelDesignerPersistence& file, const QelImageRecord& image, con
 void ImageEditor::New()
 {
     TakeImage(QelImageRecord(squareSize, squareSize));
+    RefreshSheet();
     SetImageName(nullptr);
 }
 
@@ -68,6 +69,7 @@ void ImageEditor::OpenStored()
     imageType = dialog.Type();
     SetImageName(dialog.ImageName());
     TakeImage(image);
+    RefreshSheet();
 }
 
 void ImageEditor::Save()
