@@ -160,20 +160,25 @@ QelWindow* ImageDialog()
     constexpr int width = 300;
     constexpr int labelWidth = 56;
     constexpr int listRows = 8;
-    constexpr Box list{margin, margin + 2 * rowStep, width - 2 * margin, listRows * rowHeight};
+    // The type's box takes the room of its list too, which is the room of a caption.
+    constexpr int typeHeight = 3 * rowHeight;
+    constexpr Box list{margin, margin + rowStep + typeHeight + gap, width - 2 * margin, listRows * rowHeight};
 
     QelDialogWindow* dialog = NewDialog("Images", width, list.top + list.height + buttonRowHeight);
     AddField(*dialog, "&Name:", labelWidth, {margin, margin, width - 2 * margin}, names::imageNameField);
     AddPrompt(*dialog, "&Type:", {margin, margin + rowStep, labelWidth});
     auto* types = Place(*dialog, new QelComboBox(0, 0, 0, 0),
-                        {margin + labelWidth, margin + rowStep, width - 2 * margin - labelWidth, 3 * rowHeight},
+                        {margin + labelWidth, margin + rowStep, width - 2 * margin - labelWidth, typeHeight},
                         names::imageTypeCombo);
+    types->SetViewOnly(true);
+    types->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
     for (const Command& type : {Command{"Bitmap", D_IMAGE_LIST_BITMAPS}, Command{"Icon", D_IMAGE_LIST_ICONS}}) {
         auto* item = new QelButton(0, 0, 0, 0, type.label, nullptr, QEL_FLAT_BUTTON);
         item->SetHzJustify(HZ_LEFT);
         types->Add(Sending(item, type.code));
     }
     types->Items().First()->SetSelected(true);
+    AddPrompt(*dialog, "Stored pictures of this type:", {margin, list.top - rowHeight, width - 2 * margin});
 
     auto* images = Place(*dialog, new QelVtList(0, 0, 0, 0), list, names::imageList);
     AddVerticalScrollBar(*images);

@@ -329,10 +329,10 @@ void ImageEditor::Leave()
     if (designerControl)
         designerControl->WindowList().RemoveWindowEntry(*this);
     SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr;
-    if (sheet && data && sheet->ShownObject() == data) {
+    if (sheet && data && sheet->ShownObject() == data)
         sheet->Clear();
+    if (designerHost && data && designerHost->CurrentData() == data)
         designerHost->SetCurrentData(nullptr);
-    }
 }
 
 } // namespace qel::designer

@@ -152,6 +152,12 @@ TEST_F(ImageEditing, ThePaletteGivesEachButtonItsColourAndEraseModeItsEmptyOnes)
     EXPECT_EQ(PixelAt(Cell(0, 0)), CYAN);
     ExpectCleanScreen();
     SaveScreenshot("image_editor_erase");
+
+    // Unsaved, the picture goes without a question, and the sheet lets go of it.
+    Press(KEY_F4, M_ALT);
+    EXPECT_FALSE(FindEditor());
+    EXPECT_FALSE(Main().CurrentData());
+    EXPECT_FALSE(Main().Sheet()->ShownObject());
 }
 
 TEST_F(ImageEditing, ZoomChangesTheCellsAndTheGridSeparatesThem)
@@ -224,6 +230,26 @@ TEST_F(ImageEditing, APictureIsKeptInTheFileAndServesAButton)
     SaveImage("diagonal");
     EXPECT_STREQ(Editor().Text(), "diagonal");
     SaveImage("Diagonal", true);
+    // A name that would lead elsewhere in the file is refused.
+    SaveImage("~QelWindow~Main");
+    EXPECT_STREQ(Editor().ImageName(), "Diagonal");
+    EXPECT_EQ(Storage().Entries({"QelBitmapData"}).size(), 1U);
+
+    // A double click on a listed picture opens it.
+    Choose('f', 'n');
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Open...");
+        DoubleClick(ChildOf<QelWindow>(*FrontWindow(), names::imageList).First());
+    });
+    Choose('f', 'o');
+    EXPECT_STREQ(Editor().ImageName(), "diagonal");
+    EXPECT_EQ(Corner(2, 2), (Rows{"0.", ".0"}));
+
+    SaveImage("spare");
+    InModalLoop([this] { Type("spare\n"); });
+    WillAnswer("Delete?", S_DLG_YES);
+    Choose('f', 'd');
+    EXPECT_FALSE(Storage().Exists({"QelBitmapData", "spare"}));
     SaveAs("pictures");
 
     Restart({"pictures.vdf"});
