@@ -30,6 +30,7 @@ class ColorPalette : public QelWindowObject {
 
 constexpr int canvasSide = 32 * 10 + 1; // the first picture, at the first magnification
 constexpr int paletteWidth = 150;
+constexpr int widestPalette = 180; // with the empty colours of erase mode
 constexpr int paletteHeight = 30;
 constexpr int coordinateWidth = 150;
 
@@ -136,7 +137,7 @@ void AddColorBar(QelWindow& window)
     where->SetNoncurrent(true);
     where->SetBordered(false);
     where->SetBackgroundColor(COLOR_PARENT);
-    Place(*bar, where, {paletteWidth + margin, inset + (paletteHeight - rowHeight) / 2, coordinateWidth},
+    Place(*bar, where, {inset + widestPalette + margin, inset + (paletteHeight - rowHeight) / 2, coordinateWidth},
           names::coordinateField);
 }
 
@@ -160,16 +161,15 @@ QelWindow* ImageDialog()
     constexpr int width = 300;
     constexpr int labelWidth = 56;
     constexpr int listRows = 8;
-    // The type's box takes the room of its list too, which is the room of a caption.
-    constexpr int typeHeight = 3 * rowHeight;
-    constexpr Box list{margin, margin + rowStep + typeHeight + gap, width - 2 * margin, listRows * rowHeight};
+    constexpr int typeLines = 3; // of the drop-down list, in cells
+    constexpr Box list{margin, margin + 2 * rowStep + rowHeight, width - 2 * margin, listRows * rowHeight};
 
     QelDialogWindow* dialog = NewDialog("Images", width, list.top + list.height + buttonRowHeight);
     AddField(*dialog, "&Name:", labelWidth, {margin, margin, width - 2 * margin}, names::imageNameField);
     AddPrompt(*dialog, "&Type:", {margin, margin + rowStep, labelWidth});
-    auto* types = Place(*dialog, new QelComboBox(0, 0, 0, 0),
-                        {margin + labelWidth, margin + rowStep, width - 2 * margin - labelWidth, typeHeight},
-                        names::imageTypeCombo);
+    auto* types =
+        Place(*dialog, new QelComboBox(0, 0, 0, typeLines),
+              {margin + labelWidth, margin + rowStep, width - 2 * margin - labelWidth}, names::imageTypeCombo);
     types->SetViewOnly(true);
     types->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
     for (const Command& type : {Command{"Bitmap", D_IMAGE_LIST_BITMAPS}, Command{"Icon", D_IMAGE_LIST_ICONS}}) {
@@ -181,6 +181,7 @@ QelWindow* ImageDialog()
     AddPrompt(*dialog, "Stored pictures of this type:", {margin, list.top - rowHeight, width - 2 * margin});
 
     auto* images = Place(*dialog, new QelVtList(0, 0, 0, 0), list, names::imageList);
+    images->SetOSDraw(false); // each row as high as its picture
     AddVerticalScrollBar(*images);
     AddButtonRow(*dialog, {okCommand, cancelCommand});
     return dialog;

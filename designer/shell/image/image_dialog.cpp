@@ -123,6 +123,7 @@ void ImageDialog::FillList(QelEventType code)
         entry->SetHzJustify(HZ_LEFT);
         entry->SetUserFunction(PickEntry);
         entry->SetSendOnDoubleClick(true);
+        entry->SetAutoSize(true);
         imageList.Add(entry);
     }
     imageList.RedisplayRegion();

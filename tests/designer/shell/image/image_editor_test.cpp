@@ -1,5 +1,4 @@
 #include "containers/panes/tool_bar.hpp"
-#include "windows/button/button.hpp"
 #include "designer/objects/controls/button.hpp"
 #include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/image/color_palette.hpp"
@@ -8,6 +7,7 @@
 #include "designer/shell/image/image_editor.hpp"
 #include "designer/shell/image/image_rows.hpp"
 #include "support/designer_test.hpp"
+#include "windows/button/button.hpp"
 
 namespace qel::test {
 namespace {
