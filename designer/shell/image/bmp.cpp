@@ -161,7 +161,7 @@ int ReadBmp(const QelIChar* path, QelImageRecord& record)
     const ColorMap colors = ReadPalette(file, layout);
     QelImageRecord image = ReadRows(file, layout, colors);
     if (file.Error() == ERROR_NONE)
-        record = std::move(image);
+        record = image;
     return file.Error();
 }
 

@@ -262,8 +262,9 @@ void ImageObject::ShowCoordinates(QelEventType code, Cell cell)
         return;
     const QelRegion& selection = drawing->Selection();
     const Point at{cell.x, cell.y};
+    // The group tool shows the selection's place and size while it is drawn or moved.
     QelIString text;
-    if (tool != D_IMAGE_TOOL_GROUP)
+    if (tool != D_IMAGE_TOOL_GROUP || (code == L_MOUSE_MOVE && selection.Empty()))
         text = Sprintf("%d,%d", cell.x, cell.y);
     else if (IsPress(code) && !Contains(selection, at))
         text = Sprintf("%d,%d (%d,%d)", cell.x, cell.y, 1, 1);
@@ -273,8 +274,6 @@ void ImageObject::ShowCoordinates(QelEventType code, Cell cell)
     else if (IsContinue(code))
         text =
             Sprintf("%d,%d (%d,%d)", start.x, start.y, std::abs(cell.x - start.x) + 1, std::abs(cell.y - start.y) + 1);
-    else if (code == L_MOUSE_MOVE && selection.Empty())
-        text = Sprintf("%d,%d", cell.x, cell.y);
     else
         return;
     coordinateField->SetText(text.c_str());

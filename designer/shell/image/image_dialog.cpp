@@ -52,6 +52,12 @@ ImageDialog::ImageDialog(const QelIChar* title, QelDesignerPersistence& file)
     FillList(D_IMAGE_LIST_BITMAPS);
 }
 
+bool ImageDialog::Run()
+{
+    QelWindowManager::Center(this);
+    return Control() == S_DLG_OK;
+}
+
 const QelIChar* ImageDialog::ImageName()
 {
     return nameField.Text();

@@ -19,6 +19,9 @@ class ImageDialog : public QelDialogWindow {
 public:
     ImageDialog(const QelIChar* title, QelDesignerPersistence& file);
 
+    /// Centres it, and runs it; true when the user ends it with OK.
+    bool Run();
+
     const QelIChar* ImageName();
     void SetImageName(const QelIChar* name);
     ImageType Type();

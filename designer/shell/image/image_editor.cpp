@@ -102,6 +102,7 @@ void ImageEditor::SetImageName(const QelIChar* name)
     SetText(name ? name : "<no name>");
     if (data)
         data->SetStringID(Text());
+    RefreshSheet();
 }
 
 void ImageEditor::SetData(DesignerImageData* newData)
@@ -259,14 +260,12 @@ void ImageEditor::EnableSelectionItems(bool enabled)
     copyItem.SetDisabled(!enabled);
 }
 
-/// Gives the new picture's size to the property sheet, when that shows the picture.
+/// Gives the picture's new name, type or size to the property sheet, when that shows the picture.
 void ImageEditor::RefreshSheet() const
 {
     SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr;
-    if (!sheet || !data || sheet->ShownObject() != data)
-        return;
-    for (const PropertyID id : {property::imageType, property::imageWidth, property::imageHeight})
-        sheet->RefreshProperty(id);
+    if (sheet && data && sheet->ShownObject() == data)
+        sheet->ShowData(data);
 }
 
 void ImageEditor::TakeImage(const QelImageRecord& image)

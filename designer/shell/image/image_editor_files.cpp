@@ -51,7 +51,6 @@ bool WritePicture(QelDesignerPersistence& file, const QelImageRecord& image, con
 void ImageEditor::New()
 {
     TakeImage(QelImageRecord(squareSize, squareSize));
-    RefreshSheet();
     SetImageName(nullptr);
 }
 
@@ -61,15 +60,13 @@ void ImageEditor::OpenStored()
     if (!file)
         return;
     ImageDialog dialog("Open...", *file);
-    QelWindowManager::Center(&dialog);
-    if (dialog.Control() != S_DLG_OK || !dialog.SelectedImage())
+    if (!dialog.Run() || !dialog.SelectedImage())
         return;
 
     const QelImageRecord image = *dialog.SelectedImage();
     imageType = dialog.Type();
-    SetImageName(dialog.ImageName());
     TakeImage(image);
-    RefreshSheet();
+    SetImageName(dialog.ImageName());
 }
 
 void ImageEditor::Save()
@@ -102,8 +99,7 @@ void ImageEditor::SaveAs()
     ImageDialog dialog("Save As...", *file);
     dialog.SetImageName(imageName.Get());
     dialog.SetType(imageType);
-    QelWindowManager::Center(&dialog);
-    if (dialog.Control() != S_DLG_OK)
+    if (!dialog.Run())
         return;
     if (!IsValidName(View(dialog.ImageName())) && !dialog.NamesListedImage()) {
         Beep();
@@ -120,9 +116,8 @@ void ImageEditor::Delete()
     if (!file)
         return;
     ImageDialog dialog("Delete...", *file);
-    QelWindowManager::Center(&dialog);
     // Only what the list shows can be deleted, and nothing that the name would match as a pattern.
-    if (dialog.Control() != S_DLG_OK || !dialog.NamesListedImage())
+    if (!dialog.Run() || !dialog.NamesListedImage())
         return;
 
     const ImageType type = dialog.Type();
