@@ -10,6 +10,7 @@
 #include "designer/shell/image/image_dialog.hpp"
 #include "dialogs/file_dialog.hpp"
 #include "dialogs/message_window.hpp"
+#include "foundation/files/paths.hpp"
 #include "platform/devices/beep.hpp"
 #include "windows/core/window_manager.hpp"
 
@@ -27,13 +28,17 @@ void MarkFileChanged()
         designerControl->Send(D_MARK_CHANGED);
 }
 
-/// The path of a BMP file that the user has chosen; empty when none was.
+/// The path of a BMP file that the user has chosen, with the extension when it was typed without any; empty when
+/// none was chosen.
 QelIString ChooseBmpFile(QelFileDialogMode mode)
 {
     QelFileDialog dialog(5, 5);
     QelWindowManager::Center(&dialog);
     dialog.SetFilter("*.bmp");
-    return dialog.Run(mode) == S_DLG_OK ? dialog.FullPath() : QelIString();
+    if (dialog.Run(mode) != S_DLG_OK)
+        return {};
+    const QelIString path = dialog.FullPath();
+    return HasExtension(path.c_str()) ? path : ChangeExtension(path.c_str(), "bmp");
 }
 
 /// Writes the picture in the form that brings it back to the editor when it is read in the designer.

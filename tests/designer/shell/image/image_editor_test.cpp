@@ -278,13 +278,17 @@ TEST_F(ImageEditing, ExchangesPicturesAsBmpFilesAndRefusesWhatItCannotRead)
     WillChooseFile(directory.Path("line.bmp"));
     Choose('f', 'e');
     EXPECT_EQ(directory.Read("line.bmp").size(), 134U);
-    // Without the extension, nothing is written.
-    WillChooseFile(directory.Path("line"));
+    // A name of another kind of file is refused; one without an extension gets it.
+    WillChooseFile(directory.Path("line.txt"));
     InModalLoop([this] {
         EXPECT_STREQ(FrontWindow()->Text(), "Error");
         Press(KEY_ENTER);
     });
     Choose('f', 'e');
+    EXPECT_EQ(directory.Read("line.txt"), "");
+    WillChooseFile(directory.Path("copy"));
+    Choose('f', 'e');
+    EXPECT_EQ(directory.Read("copy.bmp"), directory.Read("line.bmp"));
 
     Choose('f', 'n');
     WillChooseFile(directory.Path("line.bmp"));
