@@ -145,7 +145,7 @@ QelWindow* ImageEditor()
 {
     auto* window = new QelScrolledWindow(0, 0, canvasSide + 16, canvasSide, 0, 0);
     AddFrame(*window, "<no name>");
-    window->SetHelpContext("Image Editor");
+    window->SetHelpContext("ImageEditor");
     AddImageMenus(*window);
     AddImageTools(*window);
     AddHelpLine(*window, names::imageHelpField);

@@ -136,7 +136,13 @@ TEST_F(ImageEditing, ThePaletteGivesEachButtonItsColourAndEraseModeItsEmptyOnes)
     EXPECT_EQ(palette.Region().Width(), 150);
     const auto swatch = [&](int column, int row) { return At(&palette, 30 + 15 * column + 7, 15 * row + 7); };
 
+    // The right part of the chosen colours' square counts as the first column, and its left part as none.
     Click(swatch(4, 1)); // light red, in the second row
+    Click(At(&palette, 10, 7));
+    EXPECT_EQ(Canvas().LeftColor(), LIGHT_RED);
+    Click(At(&palette, 20, 7));
+    EXPECT_EQ(Canvas().LeftColor(), BLACK);
+    Click(swatch(4, 1));
     RightClick(swatch(1, 0));
     Tool(D_IMAGE_TOOL_PENCIL);
     Click(Cell(0, 0));
