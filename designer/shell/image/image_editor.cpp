@@ -110,11 +110,7 @@ void ImageEditor::SetData(DesignerImageData* newData)
     if (newData == data)
         return;
     if (data) {
-        SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr;
-        if (sheet && sheet->ShownObject() == data) {
-            sheet->Clear();
-            designerHost->SetCurrentData(nullptr);
-        }
+        LetSheetGo();
         DeleteElement(data);
     }
     data = newData;
@@ -140,10 +136,7 @@ QelEventType ImageEditor::Event(const QelEvent& event)
 
     switch (code) {
     case D_IMAGE_TOOL_GROUP: SwitchGroupTool(); break;
-    case D_IMAGE_ERASE:
-        canvas->SetEraseMode(SelectedSender(event));
-        palette.SetColorCount(canvas->EraseMode() ? ColorPalette::withEmptyColors : ColorPalette::standardColors);
-        break;
+    case D_IMAGE_ERASE: SwitchEraseMode(SelectedSender(event)); break;
     case D_IMAGE_ZOOM: SetZoom(SelectedSender(event) ? zoomLevel : 1); break;
     case D_IMAGE_ZOOM_OFF:
         SetZoom(1);
@@ -154,16 +147,8 @@ QelEventType ImageEditor::Event(const QelEvent& event)
     case D_IMAGE_UNDO: canvas->Undo(); break;
     case D_IMAGE_CLEAR: canvas->Clear(); break;
     case D_IMAGE_COPY:
-    case D_IMAGE_CUT:
-        code == D_IMAGE_COPY ? canvas->Copy() : canvas->Cut();
-        pasteItem.SetDisabled(false);
-        break;
-    case D_IMAGE_PASTE:
-        groupButton.SetSelected(true);
-        groupButton.CallUserFunction(QelEvent(L_SELECT), L_SELECT);
-        canvas->Paste();
-        EnableSelectionItems(true);
-        break;
+    case D_IMAGE_CUT: CopySelection(code == D_IMAGE_CUT); break;
+    case D_IMAGE_PASTE: Paste(); break;
     case D_IMAGE_SELECTION_MADE: EnableSelectionItems(true); break;
 
     case D_IMAGE_NEW: New(); break;
@@ -174,21 +159,9 @@ QelEventType ImageEditor::Event(const QelEvent& event)
     case D_IMAGE_IMPORT: Import(); break;
     case D_IMAGE_EXPORT: Export(); break;
 
-    case S_COMPUTE_SIZE: {
-        const QelEventType answer = QelScrolledWindow::Event(event);
-        canvas->Send(S_COMPUTE_SIZE);
-        SetScrollWidth(canvas->Region().Width());
-        SetScrollHeight(canvas->Region().Height());
-        return answer;
-    }
+    case S_COMPUTE_SIZE: return FitCanvas(event);
     case N_CLOSE: Leave(); return 0;
-    case N_CURRENT: {
-        OfferHelpLine(helpField);
-        const QelEventType answer = QelScrolledWindow::Event(event);
-        if (data && (!designerHost || designerHost->CurrentData() != data))
-            Tell(*data, QelEvent(D_SELECT));
-        return answer;
-    }
+    case N_CURRENT: return BecomeCurrent(event);
     case S_DEINITIALIZE:
         if (Shown())
             SaveWindowPlace(*this);
@@ -196,6 +169,26 @@ QelEventType ImageEditor::Event(const QelEvent& event)
     default: return QelScrolledWindow::Event(event);
     }
     return code;
+}
+
+/// The scroll region is the canvas.
+QelEventType ImageEditor::FitCanvas(const QelEvent& event)
+{
+    const QelEventType answer = QelScrolledWindow::Event(event);
+    canvas->Send(S_COMPUTE_SIZE);
+    SetScrollWidth(canvas->Region().Width());
+    SetScrollHeight(canvas->Region().Height());
+    return answer;
+}
+
+/// The help line takes the quick tips, and the sheet shows the picture.
+QelEventType ImageEditor::BecomeCurrent(const QelEvent& event)
+{
+    OfferHelpLine(helpField);
+    const QelEventType answer = QelScrolledWindow::Event(event);
+    if (data && (!designerHost || designerHost->CurrentData() != data))
+        Tell(*data, QelEvent(D_SELECT));
+    return answer;
 }
 
 QelEventType ImageEditor::Draw(const QelEvent& event, QelEventType code)
@@ -237,6 +230,27 @@ void ImageEditor::SwitchGroupTool()
         previousToolButton->SetSelected(true);
         previousToolButton->CallUserFunction(QelEvent(L_SELECT), L_SELECT);
     }
+}
+
+void ImageEditor::SwitchEraseMode(bool on)
+{
+    canvas->SetEraseMode(on);
+    palette.SetColorCount(on ? ColorPalette::withEmptyColors : ColorPalette::standardColors);
+}
+
+void ImageEditor::CopySelection(bool cut)
+{
+    cut ? canvas->Cut() : canvas->Copy();
+    pasteItem.SetDisabled(false);
+}
+
+/// The pasted pixels lie under the select tool, to be moved.
+void ImageEditor::Paste()
+{
+    groupButton.SetSelected(true);
+    groupButton.CallUserFunction(QelEvent(L_SELECT), L_SELECT);
+    canvas->Paste();
+    EnableSelectionItems(true);
 }
 
 /// The item that stands for the grid shows a mark while it is on. Items of a menu cannot toggle by themselves.
@@ -327,10 +341,17 @@ void ImageEditor::Leave()
 {
     if (designerControl)
         designerControl->WindowList().RemoveWindowEntry(*this);
-    SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr;
-    if (sheet && data && sheet->ShownObject() == data)
+    LetSheetGo();
+}
+
+/// Before the data object goes, nothing may show it.
+void ImageEditor::LetSheetGo()
+{
+    if (!designerHost || !data)
+        return;
+    if (SheetView* sheet = designerHost->Sheet(); sheet && sheet->ShownObject() == data)
         sheet->Clear();
-    if (designerHost && data && designerHost->CurrentData() == data)
+    if (designerHost->CurrentData() == data)
         designerHost->SetCurrentData(nullptr);
 }
 

@@ -61,15 +61,21 @@ public:
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
 
 private:
+    QelEventType FitCanvas(const QelEvent& event);
+    QelEventType BecomeCurrent(const QelEvent& event);
     void ChooseTool(const QelEvent& event);
     void SwitchGroupTool();
     void SwitchGrid(const QelEvent& event);
+    void SwitchEraseMode(bool on);
+    void CopySelection(bool cut);
+    void Paste();
     void SetZoom(int magnification);
     void TakeImage(const QelImageRecord& image);
     void Resize(int width, int height);
     void EnableSelectionItems(bool enabled);
     void RefreshSheet() const;
     void Leave();
+    void LetSheetGo();
 
     // Files: image_editor_files.cpp
     void New();
