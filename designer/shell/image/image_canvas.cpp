@@ -242,7 +242,7 @@ QelEventType ImageObject::Event(const QelEvent& event)
     }
 }
 
-ImageObject::Cell ImageObject::CellAt(const QelEvent& event)
+Point ImageObject::CellAt(const QelEvent& event)
 {
     const QelPosition position = PointerPosition(event);
     return {std::clamp(position.column / zoom, 0, drawing->Width() - 1),
@@ -256,17 +256,16 @@ QelColor ImageObject::ColorFor(QelEventType code) const
     return code == L_BEGIN_SELECT || code == L_CONTINUE_SELECT ? leftColor : rightColor;
 }
 
-void ImageObject::ShowCoordinates(QelEventType code, Cell cell)
+void ImageObject::ShowCoordinates(QelEventType code, Point cell)
 {
     if (!coordinateField)
         return;
     const QelRegion& selection = drawing->Selection();
-    const Point at{cell.x, cell.y};
     // The group tool shows the selection's place and size while it is drawn or moved.
     QelIString text;
     if (tool != D_IMAGE_TOOL_GROUP || (code == L_MOUSE_MOVE && selection.Empty()))
         text = Sprintf("%d,%d", cell.x, cell.y);
-    else if (IsPress(code) && !Contains(selection, at))
+    else if (IsPress(code) && !Contains(selection, cell))
         text = Sprintf("%d,%d (%d,%d)", cell.x, cell.y, 1, 1);
     else if (IsContinue(code) && moving)
         text = Sprintf("%d,%d (%d,%d)", selection.left + cell.x - last.x, selection.top + cell.y - last.y,
@@ -281,9 +280,8 @@ void ImageObject::ShowCoordinates(QelEventType code, Cell cell)
 
 QelEventType ImageObject::Press(const QelEvent& event, QelEventType code)
 {
-    const Cell cell = CellAt(event);
-    ShowCoordinates(code, cell);
-    const Point at{cell.x, cell.y};
+    const Point at = CellAt(event);
+    ShowCoordinates(code, at);
     const QelColor color = ColorFor(code);
 
     stroking = true;
@@ -308,9 +306,8 @@ QelEventType ImageObject::Press(const QelEvent& event, QelEventType code)
 
 QelEventType ImageObject::Continue(const QelEvent& event, QelEventType code)
 {
-    const Cell cell = CellAt(event);
-    ShowCoordinates(code, cell);
-    const Point at{cell.x, cell.y};
+    const Point at = CellAt(event);
+    ShowCoordinates(code, at);
     if (!stroking || at == last) {
         last = at;
         return code;

@@ -51,12 +51,8 @@ public:
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
 
 private:
-    struct Cell {
-        int x;
-        int y;
-    };
-
-    Cell CellAt(const QelEvent& event);
+    /// The pixel under the pointer, or the nearest one.
+    Point CellAt(const QelEvent& event);
     QelRegion CellArea(int x, int y) const;
     QelColor ColorFor(QelEventType code) const;
     /// Runs a change to the picture, and repaints the cells that it has changed and the selection's frame.
@@ -65,7 +61,7 @@ private:
     void PaintCell(int x, int y);
     void PaintChanges();
     void DrawFrame(const QelRegion& area) const;
-    void ShowCoordinates(QelEventType code, Cell cell);
+    void ShowCoordinates(QelEventType code, Point cell);
 
     QelEventType Press(const QelEvent& event, QelEventType code);
     QelEventType Continue(const QelEvent& event, QelEventType code);
