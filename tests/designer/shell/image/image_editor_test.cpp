@@ -222,8 +222,9 @@ TEST_F(ImageEditing, ASelectionMovesCopiesAndPastesItsPixels)
     EXPECT_EQ(Corner(4, 3), (Rows{"....", "00..", "..00"}));
     EXPECT_TRUE(ChildOf(Editor(), names::groupButton).Selected());
 
-    // Another tool drops the selection; the last stroke was the move.
-    Tool(D_IMAGE_TOOL_PENCIL);
+    // Switched off, the select tool gives way to the tool before it, and the selection goes.
+    Tool(D_IMAGE_TOOL_GROUP);
+    EXPECT_EQ(Canvas().Tool(), D_IMAGE_TOOL_FILLED_RECTANGLE);
     EXPECT_TRUE(Canvas().Picture().Selection().Empty());
     EXPECT_TRUE(cut.Disabled());
     ExpectCleanScreen();
