@@ -53,6 +53,8 @@ constexpr QelPropertyDescriptor imageProperties[] = {
 
 DesignerImageData::DesignerImageData() : DesignerDataSupport(static_cast<QelData&>(*this))
 {
+    // The editor owns it, whoever lets go of it.
+    SetDestroyable(false);
     ImageEditor& opened = ImageEditor::Open();
     opened.SetFocus(true);
     opened.SetData(this);
