@@ -124,6 +124,8 @@ private:
     void BuildButton(int bit);
 
     QelEventType ComputeSize(const QelEvent& event);
+    /// The width that the title needs.
+    int MeasureTitle() const;
     QelRegion MeasureMessage() const;
     QelRegion MeasureIcon(const QelEvent& event);
     int MeasureButtonWidth() const;
