@@ -98,6 +98,15 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
         return container.Send(QelEvent::About(S_ADD_OBJECT, &child)) != S_ERROR;
     }
 
+    /// What the row's constructor makes without a name; null when that is no design object.
+    std::unique_ptr<QelWindowObject> MakeDesignObject(ClassRow row)
+    {
+        std::unique_ptr<QelElement> made(row->Read(nullptr, file->persistence));
+        if (!SupportOf(ClassCast<QelWindowObject>(made.get())))
+            return nullptr;
+        return std::unique_ptr<QelWindowObject>(static_cast<QelWindowObject*>(made.release()));
+    }
+
     /// A new design window on the screen, made by that tool.
     QelWindowObject* Host(const char* toolName) { return Show(Make(toolName).release()); }
 
@@ -108,20 +117,24 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
         if (IsTopLevelClass(*object))
             return Show(object.release());
 
-        const auto tryHost = [&](QelWindowObject* host) {
+        // A host that refuses the object goes, with the window around it.
+        const auto hosts = [&](QelWindowObject* host) {
             if (Takes(*host, *object))
                 return true;
             DeleteElement(host->RootObject());
             return false;
         };
-        if (tryHost(Host("QelWindow")) || tryHost(Show(NewTopLevelMDIParent(QelRegion::Sized(0, 0, 40, 8, QEL_CELL)))))
+        if (hosts(Host("QelWindow")) || hosts(Show(NewTopLevelMDIParent(QelRegion::Sized(0, 0, 40, 8, QEL_CELL)))))
             return object.release();
         for (const ClassRow row : TableRows()) {
+            std::unique_ptr<QelWindowObject> host = MakeDesignObject(row);
+            if (!host || IsTopLevelClass(*host))
+                continue;
             QelWindowObject* window = Host("QelWindow");
-            std::unique_ptr<QelWindowObject> host = Make(row->className);
-            if (SupportOf(host.get()) && !IsTopLevelClass(*host) && Takes(*window, *host) && tryHost(host.release()))
+            if (!Takes(*window, *host))
+                DeleteElement(window);
+            else if (hosts(host.release()))
                 return object.release();
-            DeleteElement(window);
         }
         return nullptr;
     }
@@ -188,10 +201,9 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
 TEST_P(EveryClass, AppliesStoresAndUndoesEachProperty)
 {
     const char* className = GetParam()->className;
-    std::unique_ptr<QelElement> element(GetParam()->Read(nullptr, file->persistence));
-    if (!SupportOf(ClassCast<QelWindowObject>(element.get())))
+    std::unique_ptr<QelWindowObject> made = MakeDesignObject(GetParam());
+    if (!made)
         GTEST_SKIP() << "it has no design class";
-    std::unique_ptr<QelWindowObject> made(ClassCast<QelWindowObject>(element.release()));
 
     QelWindowObject* object = PlaceSomewhere(std::move(made));
     ASSERT_TRUE(object) << "no container takes it";
