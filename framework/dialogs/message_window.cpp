@@ -182,11 +182,10 @@ QelEventType QelMessageWindow::Initialize(const QelEvent& event)
     DeleteButtons();
     BuildFrame();
     BuildIcon();
-    if (textObject && !Contains(textObject)) {
+    if (textObject) {
         NumberMember(*textObject);
-        Add(textObject);
-    } else if (textObject) {
-        ++memberCount;
+        if (!Contains(textObject))
+            Add(textObject);
     }
     for (int bit = 0; bit < buttonBits; ++bit) {
         if (buttonFlags & 1 << bit)
