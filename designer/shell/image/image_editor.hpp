@@ -16,6 +16,7 @@ class ColorPalette;
 class DesignerImageData;
 class ImageObject;
 
+/// How a picture is stored, by the numbers that the property sheet shows.
 enum class ImageType : std::uint8_t { Bitmap = 1, Icon = 2 };
 
 /// The window in which the user draws the bitmaps and icons of the open file. There is one at most, read from the
