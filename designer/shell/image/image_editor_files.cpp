@@ -5,14 +5,12 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/questions.hpp"
 #include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/files/file_windows.hpp"
 #include "designer/shell/image/image_canvas.hpp"
 #include "designer/shell/image/image_data.hpp"
 #include "designer/shell/image/image_dialog.hpp"
-#include "dialogs/file_dialog.hpp"
 #include "dialogs/message_window.hpp"
-#include "foundation/files/paths.hpp"
 #include "platform/devices/beep.hpp"
-#include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
 namespace {
@@ -26,19 +24,6 @@ void MarkFileChanged()
 {
     if (designerControl)
         designerControl->Send(D_MARK_CHANGED);
-}
-
-/// The path of a BMP file that the user has chosen, with the extension when it was typed without any; empty when
-/// none was chosen.
-QelIString ChooseBmpFile(QelFileDialogMode mode)
-{
-    QelFileDialog dialog(5, 5);
-    QelWindowManager::Center(&dialog);
-    dialog.SetFilter("*.bmp");
-    if (dialog.Run(mode) != S_DLG_OK)
-        return {};
-    const QelIString path = dialog.FullPath();
-    return HasExtension(path.c_str()) ? path : ChangeExtension(path.c_str(), "bmp");
 }
 
 /// Writes the picture in the form that brings it back to the editor when it is read in the designer.
@@ -142,14 +127,14 @@ void ImageEditor::Delete()
 
 void ImageEditor::Import()
 {
-    if (const QelIString path = ChooseBmpFile(QEL_FILE_OPEN); !path.empty())
+    if (const QelIString path = ChooseFile(QEL_FILE_OPEN, "bmp"); !path.empty())
         ImportBmp(path.c_str());
     MarkFileChanged();
 }
 
 void ImageEditor::Export()
 {
-    if (const QelIString path = ChooseBmpFile(QEL_FILE_SAVE); !path.empty() && ExportBmp(path.c_str()) != 0)
+    if (const QelIString path = ChooseFile(QEL_FILE_SAVE, "bmp"); !path.empty() && ExportBmp(path.c_str()) != 0)
         ReportWriteFailure();
 }
 
