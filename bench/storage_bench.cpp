@@ -128,20 +128,25 @@ BENCHMARK(ObjectsRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 /// Opens the file's folder of windows in the designer's browser, and selects the last.
 void ObjectsBrowsed(benchmark::State& state)
 {
-    Ratio ratio(state, scaleTarget);
+    const ScratchDirectory directory;
+    {
+        HeadlessProgram writer;
+        WriteWindows(fewThings);
+        WriteWindows(manyThings);
+    }
     const auto browse = [&](int count) {
-        std::string file;
-        {
-            HeadlessProgram writer;
-            file = WriteWindows(count);
-        }
-        HeadlessProgram program(With::Designer, {file});
+        HeadlessProgram program(With::Designer, {directory.Path(Numbered("windows", count) + ".vdf")});
         auto& browser = static_cast<designer::QelBrowser&>(*designer::designerControl->Browser());
-        return Seconds([&] {
-            browser.SelectPath({QEL_ITEXT("QelWindow"), Numbered("w", count - 1)});
+        const designer::StoragePath last = {QEL_ITEXT("QelWindow"), Numbered("w", count - 1)};
+        const double seconds = Seconds([&] {
+            browser.SelectPath(last);
             program.Settle();
         });
+        if (!browser.FindItem(last))
+            state.SkipWithError("The browser does not show the last window.");
+        return seconds;
     };
+    Ratio ratio(state, scaleTarget);
     for (auto _ : state)
         ratio.Add(browse(manyThings), browse(fewThings));
 }
