@@ -17,4 +17,6 @@ void AddPropertySheet(ResourceFile& file);
 
 void AddShellDialogs(ResourceFile& file);
 
+void AddEditors(ResourceFile& file);
+
 } // namespace qel::designer::resources

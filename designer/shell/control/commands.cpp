@@ -6,6 +6,7 @@
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/object_placer.hpp"
 #include "designer/shell/control/window_menu.hpp"
+#include "designer/shell/editors/editor_commands.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/files/password.hpp"
 #include "windows/core/help_stub.hpp"
@@ -104,6 +105,8 @@ constexpr Command commands[] = {
     {D_RESTORE_WINDOWS, RestoreWindows},
 
     // The editors
+    {D_EDIT_HELP_CONTEXTS, NewHelpTopic},
+    {D_EDIT_GEOMETRY, EditGeometry},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 
     {D_HELP, ShowHelpIndex},

@@ -1,6 +1,7 @@
 #include "designer/shell/control/data_classes.hpp"
 
 #include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/editors/help_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/i18n/locale_data.hpp"
@@ -22,6 +23,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
     ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<DesignerHelpData>(),
     {ID_END, nullptr, nullptr},
 };
 
