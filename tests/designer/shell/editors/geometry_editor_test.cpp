@@ -67,6 +67,32 @@ TEST_F(GeometryEditing, AttachesAnObjectToTheRightEdgeThatItThenFollows)
     ASSERT_NE(stored->GeometryManager(), nullptr);
     ASSERT_EQ(stored->GeometryManager()->Count(), 1);
     EXPECT_TRUE(stored->GeometryManager()->First()->IsAClassID(ID_ATTACHMENT));
+
+    // In test mode the window is the program's own, and its button keeps to the right edge as the window grows.
+    constexpr int wider = 80;
+    QelWindow* trial = nullptr;
+    QelRegion frame;
+    QelRegion before;
+    InModalLoop([&] {
+        for (QelWindowObject* object : *windowManager) {
+            if (View(object->StringID()) == "Main")
+                trial = ClassCast<QelWindow>(object);
+        }
+        ASSERT_NE(trial, nullptr);
+        frame = trial->Region();
+        before = trial->First()->ScreenRegion();
+        const int middle = (frame.top + frame.bottom) / 2;
+        Drag(Spot{frame.right - 1, middle}, Spot{frame.right - 1 + wider, middle});
+    });
+    InModalLoop([&] {
+        SaveScreenshot("geometry_test_mode");
+        EXPECT_EQ(trial->Region().right, frame.right + wider);
+        const QelRegion after = trial->First()->ScreenRegion();
+        EXPECT_EQ(after.right, before.right + wider);
+        EXPECT_EQ(after.Width(), before.Width());
+        Post(QelEvent(D_END_TEST_MODE));
+    });
+    Command(D_TEST_MODE);
 }
 
 } // namespace
