@@ -1,6 +1,9 @@
 // The windows of the editors, and the pictures that they show.
 
 #include "containers/lists/combo_box.hpp"
+#include "containers/lists/tree_list.hpp"
+#include "containers/panes/group.hpp"
+#include "controls/text/text.hpp"
 #include "containers/lists/vt_list.hpp"
 #include "containers/panes/status_bar.hpp"
 #include "controls/typed/number_fields.hpp"
@@ -9,6 +12,7 @@
 #include "designer/resources/pictures/handles.hpp"
 #include "designer/resources/subjects.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
+#include "designer/shell/editors/language_editor.hpp"
 
 #include <deque>
 
@@ -186,11 +190,156 @@ QelWindow* GeometryEditor()
     return window;
 }
 
+// --- The message editor
+
+constexpr const QelIChar* messagesTopic = "Messages";
+
+QelText* AddTextField(QelWindow& parent, Box box, const QelIChar* name)
+{
+    auto* text = new QelText(0, 0, 1, 1, "");
+    text->SetAutoClear(false);
+    AddVerticalScrollBar(*text);
+    return Place(parent, text, box, name);
+}
+
+/// A hot key: its character and where it stands in the text.
+void AddHotKey(QelWindow& parent, Box box, const QelIChar* charName, const QelIChar* indexName)
+{
+    constexpr int charWidth = 40;
+    constexpr int atWidth = 24;
+    AddPrompt(parent, "Hot &key:", {box.left, box.top, labelWidth});
+    auto* character = new QelString(0, 0, 1, "", 1);
+    Place(parent, character, {box.left + labelWidth, box.top, charWidth}, charName);
+    const int at = box.left + labelWidth + charWidth + gap;
+    AddPrompt(parent, "at", {at, box.top, atWidth});
+    Place(parent, new QelInteger(0, 0, 0, 0), {at + atWidth, box.top, box.left + box.width - at - atWidth}, indexName);
+}
+
+void AddReference(QelWindow& editor, Box box)
+{
+    auto* group = new QelGroup(0, 0, 0, 0, "Reference");
+    Place(editor, group, box, names::referenceArea);
+    const int inner = box.width - 2 * margin;
+    constexpr int comboWidth = 120;
+    constexpr int shownItems = 6;
+    auto* languages = new QelComboBox(0, 0, 1, shownItems);
+    languages->SetViewOnly(true);
+    AddVerticalScrollBar(*languages);
+    Place(*group, languages, {margin, margin + gap, comboWidth}, names::referenceSelect)
+        ->SetHelpObjectTip("The language shown beside the edited one");
+    QelText* text = AddTextField(*group, {margin + comboWidth + gap, margin + gap, inner - comboWidth - gap, 2 * rowHeight},
+                                 names::referenceText);
+    text->SetViewOnly(true);
+    auto* character = new QelString(0, 0, 1, "", 1);
+    character->SetViewOnly(true);
+    Place(*group, character, {margin, margin + gap + rowStep, 40}, names::referenceChar);
+    auto* index = new QelInteger(0, 0, 0, 0);
+    index->SetViewOnly(true);
+    Place(*group, index, {margin + 40 + gap, margin + gap + rowStep, comboWidth - 40 - gap}, names::referenceIndex);
+}
+
+QelWindow* LanguageEditor()
+{
+    constexpr int treeWidth = 210;
+    constexpr int treeHeight = 290;
+    constexpr int right = margin + treeWidth + margin;
+    constexpr int fieldsWidth = 320;
+    constexpr int width = right + fieldsWidth + margin;
+    constexpr int referenceHeight = 112;
+    constexpr int mainHeight = margin + treeHeight + margin;
+    constexpr int height = mainHeight + referenceHeight;
+    const auto row = [](int index) { return Box{right, margin + index * rowStep, fieldsWidth}; };
+
+    QelDialogWindow* dialog = NewDialog("Message Editor", width, height);
+    dialog->SetHelpContext(messagesTopic);
+
+    auto* tree = new QelTreeList(0, 0, 0, 0);
+    AddVerticalScrollBar(*tree);
+    Place(*dialog, tree, {margin, margin, treeWidth, treeHeight - rowStep - gap}, names::messageTree)
+        ->SetHelpObjectTip("The messages of each language, or the languages of each message");
+    auto* order = new QelGroup(0, 0, 0, 0);
+    Place(*dialog, order, {margin, margin + treeHeight - rowStep, treeWidth, rowStep});
+    Sending(AddChoice(*order, "By &language", QEL_RADIO_BUTTON, {0, 0, treeWidth / 2}, names::languageOrderButton),
+            D_MSG_LANGUAGE_ORDER);
+    Sending(AddChoice(*order, "By m&essage", QEL_RADIO_BUTTON, {treeWidth / 2, 0, treeWidth / 2},
+                      names::messageOrderButton),
+            D_MSG_MESSAGE_ORDER);
+
+    AddField(*dialog, "&String ID:", labelWidth, row(0), names::stringIdField)
+        ->SetHelpObjectTip("The name by which a program asks for the message");
+    AddNumber(*dialog, "Number ID:", row(1), names::numberIdField)->SetViewOnly(true);
+    AddPrompt(*dialog, "&Text:", row(2));
+    constexpr int textTop = margin + 2 * rowStep + rowHeight;
+    constexpr int textHeight = 3 * rowHeight;
+    AddTextField(*dialog, {right, textTop, fieldsWidth, textHeight}, names::textField)
+        ->SetHelpObjectTip("The message in the chosen language");
+    constexpr int hotKeyTop = textTop + textHeight + gap;
+    AddHotKey(*dialog, {right, hotKeyTop, fieldsWidth}, names::hotKeyCharField, names::hotKeyIndexField);
+
+    constexpr int smallWidth = (fieldsWidth - 3 * gap) / 4;
+    Box button{right, hotKeyTop + rowStep + gap, smallWidth, buttonHeight};
+    for (const Command& command : {Command{"&New", D_MSG_NEW, names::newButton, "Start a new message"},
+                                   Command{"&Modify", D_MSG_ACCEPT, names::acceptButton, "Keep what the fields say"},
+                                   Command{"&Delete", D_MSG_DELETE, names::deleteButton,
+                                           "Delete the message, or the language"},
+                                   Command{"&Undo", D_MSG_UNDO, names::undoMessageButton, "Take the last change back"},
+                                   Command{"&Previous", D_MSG_PREVIOUS, names::previousButton, "Go to the message before"},
+                                   Command{"Ne&xt", D_MSG_NEXT, names::nextButton, "Go to the next message"}}) {
+        AddButton(*dialog, command, button);
+        button.left += smallWidth + gap;
+        if (button.left >= right + fieldsWidth) {
+            button.left = right;
+            button.top += buttonHeight + gap;
+        }
+    }
+
+    Box bottom{right, margin + treeHeight - buttonHeight, smallWidth, buttonHeight};
+    AddButton(*dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"}, bottom);
+    bottom.left += smallWidth + gap;
+    AddButton(*dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"},
+              bottom)
+        ->SetHotKey('M', 0);
+    bottom.left += smallWidth + gap;
+    dialog->SetDefaultButton(AddButton(*dialog, okCommand, bottom));
+    bottom.left += smallWidth + gap;
+    AddButton(*dialog, cancelCommand, bottom);
+
+    AddReference(*dialog, {margin, mainHeight - gap, width - 2 * margin, referenceHeight - margin});
+    AddHelpLine(*dialog);
+    return dialog;
+}
+
+QelWindow* LanguageDialog()
+{
+    constexpr int listWidth = 150;
+    constexpr int listHeight = 150;
+    constexpr int right = margin + listWidth + margin;
+    constexpr int fieldsWidth = 220;
+    constexpr int width = right + fieldsWidth + margin;
+
+    QelDialogWindow* dialog = NewDialog("Languages", width, margin + listHeight + buttonRowHeight);
+    dialog->SetHelpContext(messagesTopic);
+    AddList(*dialog, "&Languages:", {margin, margin, listWidth, listHeight}, names::languageList);
+    AddField(*dialog, "&Name:", 52, {right, margin + rowHeight, fieldsWidth}, names::languageNameField)
+        ->SetHelpObjectTip("A name such as de or fr, without a full stop");
+    Box button{right, margin + rowHeight + rowStep + gap, (fieldsWidth - 2 * gap) / 3, buttonHeight};
+    for (const Command& command : {Command{"&Add", D_MSG_ACCEPT, names::acceptButton, "Add or rename the language"},
+                                   Command{"N&ew", D_MSG_NEW, names::newButton, "Start a new language"},
+                                   Command{"&Delete", D_MSG_DELETE, names::deleteButton, "Delete the language"}}) {
+        AddButton(*dialog, command, button);
+        button.left += button.width + gap;
+    }
+    AddButtonRow(*dialog, {okCommand, cancelCommand});
+    return dialog;
+}
+
 } // namespace
 
 void AddEditors(ResourceFile& file)
 {
     file.Add(names::geometryEditor, GeometryEditor());
+    file.Add(names::languageEditor, LanguageEditor());
+    file.Add(names::languageDialog, LanguageDialog());
 }
 
 } // namespace qel::designer::resources

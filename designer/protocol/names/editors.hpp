@@ -31,3 +31,36 @@ inline constexpr Name relativeCenter = "REL_CENTER_OPTION";
 inline constexpr Name editorHelpLine = "HELP_FIELD";
 
 } // namespace qel::designer::names
+
+namespace qel::designer::names {
+
+// The message editor
+inline constexpr Name languageEditor = "QelLanguageEditor";
+inline constexpr Name messageTree = "MESSAGE_TREE";
+inline constexpr Name stringIdField = "STRING_ID_FIELD";
+inline constexpr Name numberIdField = "NUMBER_ID_FIELD";
+inline constexpr Name textField = "TEXT_FIELD";
+inline constexpr Name hotKeyCharField = "HOT_KEY_CHAR_FIELD";
+inline constexpr Name hotKeyIndexField = "HOT_KEY_INDEX_FIELD";
+inline constexpr Name referenceSelect = "REF_LANGUAGE_SELECT";
+inline constexpr Name referenceText = "REFERENCE_TEXT";
+inline constexpr Name referenceChar = "REF_CHAR";
+inline constexpr Name referenceIndex = "REF_INDEX";
+inline constexpr Name acceptButton = "ACCEPT_BUTTON";
+inline constexpr Name deleteButton = "DELETE_BUTTON";
+inline constexpr Name moreButton = "MORE_BUTTON";
+inline constexpr Name newButton = "NEW_BUTTON";
+inline constexpr Name nextButton = "NEXT_BUTTON";
+inline constexpr Name previousButton = "PREV_BUTTON";
+inline constexpr Name undoMessageButton = "UNDO_BUTTON";
+inline constexpr Name languageOrderButton = "LANG_SORT_RBUTTON";
+inline constexpr Name messageOrderButton = "MSG_SORT_RBUTTON";
+inline constexpr Name referenceArea = "DUMMY_CWINDOW";
+inline constexpr Name languagesButton = "LANGUAGES_BUTTON";
+
+// Its dialog of languages
+inline constexpr Name languageDialog = "LanguageDialog";
+inline constexpr Name languageList = "LANGUAGE_LIST";
+inline constexpr Name languageNameField = "NAME_FIELD";
+
+} // namespace qel::designer::names

@@ -106,6 +106,7 @@ constexpr Command commands[] = {
 
     // The editors
     {D_EDIT_HELP_CONTEXTS, NewHelpTopic},
+    {D_NEW_LANGUAGE, NewMessageSet},
     {D_EDIT_GEOMETRY, EditGeometry},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 

@@ -2,6 +2,7 @@
 
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/editors/help_data.hpp"
+#include "designer/shell/editors/language_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/i18n/locale_data.hpp"
@@ -20,7 +21,7 @@ namespace qel::designer {
 const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
     ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
+    ConstructorRow<DesignerLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
     ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
     ConstructorRow<DesignerHelpData>(),

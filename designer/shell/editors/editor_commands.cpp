@@ -5,6 +5,7 @@
 #include "designer/shell/control/selection.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
 #include "designer/shell/editors/help_data.hpp"
+#include "designer/shell/editors/language_data.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
@@ -25,6 +26,23 @@ void NewHelpTopic(DesignerControl& control, const QelEvent&)
     // The sheet may have refused to let go of what it showed.
     if (topic && topic != control.CurrentData())
         DeleteElement(topic);
+}
+
+void NewMessageSet(DesignerControl& control, const QelEvent&)
+{
+    if (!control.RequireFile())
+        return;
+    WeakPointer<DesignerLanguageData> set(new DesignerLanguageData);
+    if (!set->WriteToFile()) {
+        DeleteElement(set);
+        return;
+    }
+    if (BrowserView* browser = control.Browser())
+        browser->AddPath(set->Directory() / View(set->StringID()), DesignerLanguageData::className, true);
+    control.Send(D_MARK_CHANGED);
+    Tell(*set, QelEvent(D_SELECT));
+    if (set && set != control.CurrentData())
+        DeleteElement(set);
 }
 
 void EditGeometry(DesignerControl& control, const QelEvent&)

@@ -10,6 +10,8 @@ class DesignerControl;
 
 /// Adds a help topic to the open file, and shows it in the property sheet.
 void NewHelpTopic(DesignerControl& control, const QelEvent& event);
+/// Adds a set of messages to the open file, and shows it in the property sheet.
+void NewMessageSet(DesignerControl& control, const QelEvent& event);
 /// Opens the geometry editor on the window of the current object.
 void EditGeometry(DesignerControl& control, const QelEvent& event);
 
