@@ -12,6 +12,7 @@
 #include "designer/resources/pictures/handles.hpp"
 #include "designer/resources/subjects.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/editors/language_editor.hpp"
 
 #include <deque>
@@ -333,10 +334,47 @@ QelWindow* LanguageDialog()
     return dialog;
 }
 
+// --- The hierarchy editor
+
+QelWindow* HierarchyEditor()
+{
+    constexpr int treeWidth = 260;
+    constexpr int treeHeight = 300;
+    constexpr int right = margin + treeWidth + margin;
+    constexpr int width = right + buttonWidth + margin;
+    constexpr int height = margin + treeHeight + margin;
+
+    QelWindow* window = NewWindow("Hierarchy", width, height);
+    window->SetHelpContext("Hierarchy");
+    auto* tree = new QelTreeList(0, 0, 0, 0);
+    AddVerticalScrollBar(*tree);
+    Place(*window, tree, {margin, margin, treeWidth, treeHeight}, names::hierarchyTree)
+        ->SetHelpObjectTip("Ctrl+Up and Ctrl+Down move the chosen object among its siblings");
+    Follow(*window, tree, Sizing::Stretch, Sizing::Stretch);
+
+    Box button{right, margin, buttonWidth, buttonHeight};
+    for (const Command& command :
+         {Command{"&Up", D_HIERARCHY_MOVE_UP, nullptr, "Move it before the one above"},
+          Command{"&Down", D_HIERARCHY_MOVE_DOWN, nullptr, "Move it after the one below"},
+          Command{"&Add", D_HIERARCHY_ITEM, names::addChildButton, "Give the chosen object a new child"},
+          Command{"D&elete", D_HIERARCHY_DELETE, names::deleteChildButton, "Delete the chosen object"}}) {
+        Follow(*window, AddButton(*window, command, button), Sizing::Move, Sizing::Stay);
+        button.top += buttonHeight + gap;
+    }
+    button.top = margin + treeHeight - 2 * buttonHeight - gap;
+    for (const Command& command : {Command{"&Store", D_HIERARCHY_STORE, nullptr, "Keep the new order, and close"},
+                                   Command{"&Close", D_HIERARCHY_CLOSE, nullptr, "Close without storing"}}) {
+        Follow(*window, AddButton(*window, command, button), Sizing::Move, Sizing::Move);
+        button.top += buttonHeight + gap;
+    }
+    return window;
+}
+
 } // namespace
 
 void AddEditors(ResourceFile& file)
 {
+    file.Add(names::hierarchyEditor, HierarchyEditor());
     file.Add(names::geometryEditor, GeometryEditor());
     file.Add(names::languageEditor, LanguageEditor());
     file.Add(names::languageDialog, LanguageDialog());

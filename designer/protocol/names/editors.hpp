@@ -64,3 +64,13 @@ inline constexpr Name languageList = "LANGUAGE_LIST";
 inline constexpr Name languageNameField = "NAME_FIELD";
 
 } // namespace qel::designer::names
+
+namespace qel::designer::names {
+
+// The hierarchy editor
+inline constexpr Name hierarchyEditor = "QelHierarchyEditor";
+inline constexpr Name hierarchyTree = "TreeList";
+inline constexpr Name addChildButton = "AddButton";
+inline constexpr Name deleteChildButton = "DeleteButton";
+
+} // namespace qel::designer::names
