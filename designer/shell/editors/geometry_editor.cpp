@@ -7,6 +7,8 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "foundation/format/format.hpp"
+#include "designer/protocol/storage_path.hpp"
+#include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
@@ -38,9 +40,8 @@ QelButton* NewListButton(const QelIChar* text, void* userObject)
 QelButton* NewCommandButton(const QelIChar* text, void* userObject, QelEventType command)
 {
     QelButton* button = NewListButton(text, userObject);
-    // A click chooses as well as a double click does.
+    // A click chooses, and so does a double click.
     button->SetSendMessageWhenSelected(true);
-    button->SetSendOnDoubleClick(true);
     button->SetSendMessageValue(command);
     return button;
 }
@@ -318,6 +319,17 @@ void QelGeometryEditor::FillReferenceCombo()
     }
 }
 
+bool QelGeometryEditor::AcceptsName(const QelIChar* name) const
+{
+    if (!IsValidName(View(name)))
+        return false;
+    for (const QelConstraint* constraint : *manager) {
+        if (constraint != currentConstraint && View(constraint->StringID()) == View(name))
+            return false;
+    }
+    return true;
+}
+
 QelWindowObject* QelGeometryEditor::ButtonOf(const QelConstraint& constraint) const
 {
     for (QelWindowObject* button : constraintList) {
@@ -348,7 +360,11 @@ void QelGeometryEditor::StoreConstraint()
     if (!currentConstraint)
         return;
     const QelIChar* name = nameField.Text();
-    if (View(name) != View(currentConstraint->StringID()) && !IsEmpty(name)) {
+    if (View(name) != View(currentConstraint->StringID()) && !AcceptsName(name)) {
+        // The window stores each rule under its name, which must be its own.
+        Beep();
+        nameField.SetText(currentConstraint->StringID());
+    } else if (View(name) != View(currentConstraint->StringID())) {
         if (QelWindowObject* button = ButtonOf(*currentConstraint)) {
             button->SetText(name);
             button->SetStringID(name);

@@ -78,6 +78,8 @@ private:
     int InitialOffset(const QelAttachment& attachment) const;
     int InitialPercent(const QelRelativeConstraint& relative) const;
     QelWindowObject* ButtonOf(const QelConstraint& constraint) const;
+    /// A new name for the current constraint.
+    bool AcceptsName(const QelIChar* name) const;
     void MoveConstraint(bool up);
     void Apply();
     void Cancel();

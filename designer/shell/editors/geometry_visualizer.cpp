@@ -113,6 +113,8 @@ Handle GeometryVisualizer::HandleAt(QelPosition place) const
 
 void GeometryVisualizer::Layout()
 {
+    if (!images[std::size_t(HandleImage::HorizontalNone)] || !images[std::size_t(HandleImage::VerticalNone)])
+        return;
     const QelBitmapData& across = *images[std::size_t(HandleImage::HorizontalNone)];
     const QelBitmapData& down = *images[std::size_t(HandleImage::VerticalNone)];
     const int hw = across.Width();
@@ -150,6 +152,7 @@ QelBitmapData& GeometryVisualizer::ImageOf(Handle handle) const
 
 QelEventType GeometryVisualizer::Draw(const QelEvent& event, QelEventType code)
 {
+    Layout();
     {
         DrawingPass pass(BeginDraw());
         DrawingPass::NarrowClip(event.region);
@@ -177,6 +180,7 @@ void GeometryVisualizer::DrawHandles()
 
 QelEventType GeometryVisualizer::Click(const QelEvent& event)
 {
+    Layout();
     const QelRegion area = ScreenRegion();
     const Handle handle = HandleAt({event.rawColumn - area.left, event.rawLine - area.top});
     if (handle == Handle::None || !listener)
@@ -195,8 +199,7 @@ QelEventType GeometryVisualizer::Event(const QelEvent& event)
     case L_DOUBLE_CLICK: QelWindowObject::Event(event); return Click(event);
     case N_SIZE: {
         const QelEventType answer = QelWindowObject::Event(event);
-        if (images[0])
-            Layout();
+        Layout();
         return answer;
     }
     default: return QelWindowObject::Event(event);

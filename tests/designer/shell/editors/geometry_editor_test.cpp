@@ -1,6 +1,7 @@
 #include "designer/protocol/names/editors.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
 #include "support/designer_test.hpp"
+#include "containers/lists/vt_list.hpp"
 #include "windows/frame/title.hpp"
 
 namespace qel::designer {
@@ -93,6 +94,72 @@ TEST_F(GeometryEditing, AttachesAnObjectToTheRightEdgeThatItThenFollows)
         Post(QelEvent(D_END_TEST_MODE));
     });
     Command(D_TEST_MODE);
+}
+
+TEST_F(GeometryEditing, RefusesANameInUseCancelsToTheLastApplyAndClosesBeforeItsObjectGoes)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* first = Place("QelButton", window, 2, 1);
+    QelWindowObject* second = Place("QelButton", window, 2, 4);
+    QelGeometryEditor& editor = OpenEditor(*window);
+    EXPECT_EQ(editor.CurrentObject(), second);
+    ClickHandle(editor, Handle::Left);
+    ClickHandle(editor, Handle::Left);
+    const QelIString taken(View(editor.CurrentConstraint()->StringID()));
+
+    auto& objects = ChildOf<QelVtList>(editor, names::objectList);
+    Click(*objects.First());
+    EXPECT_EQ(editor.CurrentObject(), first);
+    ClickHandle(editor, Handle::Top);
+    ClickHandle(editor, Handle::Top);
+    QelConstraint* top = editor.CurrentConstraint();
+    ASSERT_NE(top, nullptr);
+    const QelIString own(View(top->StringID()));
+
+    for (const QelIString& refused : {taken, QelIString("~QelWindow~Main")}) {
+        QelWindowObject& field = ChildOf(editor, names::constraintNameField);
+        Click(field);
+        Press(KEY_HOME);
+        for (std::size_t typed = View(field.Text()).size(); typed > 0; --typed)
+            Press(KEY_DELETE);
+        Type(refused);
+        Click(ButtonLabelled(editor, "Apply"));
+        EXPECT_EQ(View(top->StringID()), own) << refused;
+    }
+    EXPECT_EQ(window->GeometryManager()->Count(), 2);
+
+    ClickHandle(editor, Handle::Bottom);
+    ClickHandle(editor, Handle::Bottom);
+    EXPECT_EQ(window->GeometryManager()->Count(), 3);
+    Click(ButtonLabelled(editor, "Cancel"));
+    EXPECT_EQ(QelGeometryEditor::Of(*window), nullptr);
+    ASSERT_NE(window->GeometryManager(), nullptr);
+    EXPECT_EQ(window->GeometryManager()->Count(), 2);
+
+    OpenEditor(*window);
+    Main().SetCurrentObject(second);
+    WillAnswer("Delete", S_DLG_YES);
+    Command(D_DELETE_OBJECT);
+    EXPECT_EQ(QelGeometryEditor::Of(*window), nullptr);
+    EXPECT_EQ(window->Count(), 1);
+}
+
+TEST(GeometryVisualizerLayout, PutsTheHandlesAroundAndInsideTheObject)
+{
+    std::array<QelBitmapData*, handleImageCount> images{};
+    static const QelColor across[16 * 8] = {};
+    static const QelColor down[8 * 16] = {};
+    for (std::size_t index = 0; index < handleImageCount; ++index)
+        images[index] = new QelBitmapData(index < handleImageCount / 2 ? QelBitmapRecord(8, 16, down, true)
+                                                                       : QelBitmapRecord(16, 8, across, true));
+    GeometryVisualizer visualizer(0, 0, 0, 0, images);
+    visualizer.SetRegion({0, 0, 99, 99, QEL_PIXEL});
+    visualizer.Event(QelEvent(N_SIZE));
+    EXPECT_EQ(visualizer.HandleRegion(Handle::Left), (QelRegion{24, 46, 39, 53, QEL_PIXEL}));
+    EXPECT_EQ(visualizer.HandleAt({30, 50}), Handle::Left);
+    EXPECT_EQ(visualizer.HandleAt({50, 50}), Handle::Width); // the width handle is tried before the height one
+    EXPECT_EQ(visualizer.HandleAt({50, 44}), Handle::Height);
+    EXPECT_EQ(visualizer.HandleAt({1, 1}), Handle::None);
 }
 
 } // namespace
