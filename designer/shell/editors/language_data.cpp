@@ -80,7 +80,8 @@ std::vector<MessageRow> RowsOf(const QelLanguageData& language)
         MessageRow& row = rows.emplace_back();
         row.numberID = entry->numberID;
         row.stringID = QelIString(View(entry->stringID));
-        if (entry->text)
+        // A file stores no text and an empty one alike.
+        if (!IsEmpty(entry->text))
             row.text = QelIString(View(entry->text));
         row.hotKeyChar = entry->hotKeyChar;
         row.hotKeyIndex = entry->hotKeyIndex;

@@ -6,6 +6,7 @@
 #include "designer/shell/sheet/property_table.hpp"
 #include "foundation/storage/data_persistence.hpp"
 #include "application/built_in_classes.hpp"
+#include "designer/protocol/designer_persistence.hpp"
 #include "support/designer_test.hpp"
 
 namespace qel::designer {
@@ -101,6 +102,77 @@ TEST_F(MessageEditing, GivesASetASecondLanguageThatAProgramReads)
     EXPECT_STREQ(german.GetNamedMessage("Greeting"), "Hallo");
     const QelLanguageData original(setName.c_str(), persistence, first.c_str());
     EXPECT_STREQ(original.GetNamedMessage("Greeting"), "Hello");
+}
+
+/// A set as the file holds it, one language after the other, each with (number, name, text) rows.
+void StoreLanguage(test::DesignerTest&, QelDesignerStorage& storage, const char* set, const char* language,
+                   std::initializer_list<MessageRow> rows)
+{
+    QelLanguageData data;
+    SetRows(data, rows);
+    data.SetStringID(set);
+    QelDesignerPersistence persistence(storage);
+    persistence.PushName(language);
+    data.Write(persistence);
+    persistence.PopName();
+    ASSERT_TRUE(storage.Exists({"QelLanguageData", set, QelIString("objectData.") + language}));
+}
+
+TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLeft)
+{
+    StoreLanguage(*this, Storage(), "Texts", "en", {{12, "Open", QelIString("Open"), 'O', 0}, {3, "", std::nullopt, 0, 0}});
+    StoreLanguage(*this, Storage(), "Texts", "fr", {{12, "Open", QelIString("Ouvrir"), 'O', 0}});
+
+    DesignerLanguageData set("Texts", *Main().FilePersistence());
+    ASSERT_EQ(set.Languages().size(), 2u);
+    EXPECT_EQ(set.MessageCount(), 2);
+    EXPECT_EQ(set.HighestNumberID(), 12);
+    const std::vector<MessageRow> french = RowsOf(*set.FindLanguage("fr"));
+    ASSERT_EQ(french.size(), 2u);
+    EXPECT_EQ(french[1].numberID, 3);
+    EXPECT_EQ(french[1].stringID, "Message1");
+    EXPECT_FALSE(french[1].text);
+    EXPECT_EQ(RowsOf(*set.FindLanguage("en"))[1].stringID, "Message1");
+
+    EXPECT_EQ(set.AddMessage(), 2);
+    EXPECT_EQ(RowsOf(*set.FindLanguage("fr"))[2].numberID, 13);
+    set.DeleteMessage(2);
+    EXPECT_EQ(set.HighestNumberID(), 13);
+
+    set.FindLanguage("fr")->SetStringID("de");
+    ASSERT_TRUE(set.WriteToFile());
+    EXPECT_FALSE(Storage().Exists({"QelLanguageData", "Texts", "objectData.fr"}));
+    const DesignerLanguageData reread("Texts", *Main().FilePersistence());
+    ASSERT_EQ(reread.Languages().size(), 2u);
+    EXPECT_NE(reread.FindLanguage("de"), nullptr);
+    EXPECT_EQ(reread.FindLanguage("fr"), nullptr);
+
+    StoreLanguage(*this, Storage(), "Other", "en", {});
+    for (const char* refused : {"Other", "~QelWindow~Main", "*", ""}) {
+        DesignerLanguageData renamed("Texts", *Main().FilePersistence());
+        EXPECT_FALSE(renamed.Rename(refused)) << refused;
+        EXPECT_STREQ(renamed.StringID(), "Texts");
+    }
+    EXPECT_TRUE(Storage().Exists({"QelLanguageData", "Texts"}));
+    for (const char* name : {"de", "pt_BR"})
+        EXPECT_TRUE(DesignerLanguageData::IsValidLanguageName(name)) << name;
+    for (const char* name : {"de.at", "", "~x", "*"})
+        EXPECT_FALSE(DesignerLanguageData::IsValidLanguageName(name)) << name;
+}
+
+TEST_F(MessageEditing, EditsASetWithoutALanguage)
+{
+    DesignerLanguageData set;
+    set.RemoveLanguage(*set.Languages().front());
+    InModalLoop([&] {
+        Click(Named(names::newButton));
+        Click(Named(names::acceptButton));
+        Post(QelEvent(S_DLG_OK));
+    });
+    QelLanguageEditor editor(set);
+    EXPECT_EQ(editor.CurrentIndex(), -1);
+    EXPECT_EQ(editor.Control(), S_DLG_OK);
+    EXPECT_EQ(set.MessageCount(), 0);
 }
 
 } // namespace
