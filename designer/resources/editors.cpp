@@ -143,7 +143,7 @@ void AddHelpLine(QelWindow& window)
 
 QelWindow* GeometryEditor()
 {
-    constexpr int visualizerSize = 120;
+    constexpr int visualizerSize = 120; // room for handles of 24 by 10 pixels
     constexpr int listsHeight = 260;
     constexpr int middle = margin + listWidth + margin;
     constexpr int right = middle + listWidth + margin;

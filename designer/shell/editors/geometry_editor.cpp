@@ -116,6 +116,7 @@ QelGeometryEditor::QelGeometryEditor(QelWindow& edited)
         QelWindowManager::Center(this);
 
     EnableField(nameField, false);
+    EnableField(unitField, false);
     for (QelWindow* options : {&attachOptions, &relativeOptions, &dimensionOptions})
         optionsContainer.Subtract(options);
 
@@ -252,6 +253,7 @@ void QelGeometryEditor::SelectConstraint(QelConstraint* constraint)
 
 void QelGeometryEditor::ShowConstraint()
 {
+    EnableField(unitField, currentConstraint != nullptr);
     if (!currentConstraint) {
         unitField.SetText("");
         ShowOptions(nullptr);

@@ -77,7 +77,10 @@ void EditText(const PropertyExchange& exchange)
         return;
     const QelIChar* text = TextUnlessNone(exchange.cell.text);
     const QelPropertyValue* title = sheet->PropertyValue(property::helpTitle);
-    sheet->OpenExtendedEditor(exchange.id, text ? text : "", title ? TextUnlessNone(title->text) : nullptr, true);
+    const QelIChar* shownTitle = title ? TextUnlessNone(title->text) : nullptr;
+    // A topic without a title yet is known by its name.
+    sheet->OpenExtendedEditor(exchange.id, text ? text : "",
+                              shownTitle ? shownTitle : exchange.As<DesignerHelpData>().ContextName(), true);
 }
 
 constexpr QelPropertyDescriptor helpProperties[] = {

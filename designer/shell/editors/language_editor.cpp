@@ -148,6 +148,7 @@ QelLanguageEditor::QelLanguageEditor(DesignerLanguageData& data)
     for (QelButton* button : {&deleteButton, &previousButton, &nextButton, &undoButton})
         button->SetDisabled(true);
     SetCurrent(&tree);
+    referenceIndex.SetUnanswered(true);
     SetText(Sprintf("Message Editor - %s", View(data.StringID()).data()).c_str());
 
     BuildTree(true);
@@ -283,6 +284,7 @@ void QelLanguageEditor::ClearFields()
 void QelLanguageEditor::EnableFields(bool strings, bool texts)
 {
     EnableField(stringIdField, strings);
+    EnableField(numberIdField, strings);
     for (QelWindowObject* field : std::initializer_list<QelWindowObject*>{&textField, &hotKeyCharField,
                                                                            &hotKeyIndexField})
         EnableField(*field, texts);
