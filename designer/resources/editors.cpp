@@ -1,13 +1,13 @@
 // The windows of the editors, and the pictures that they show.
 
+#include "designer/protocol/names/editors.hpp"
 #include "containers/lists/combo_box.hpp"
 #include "containers/lists/tree_list.hpp"
-#include "containers/panes/group.hpp"
-#include "controls/text/text.hpp"
 #include "containers/lists/vt_list.hpp"
+#include "containers/panes/group.hpp"
 #include "containers/panes/status_bar.hpp"
+#include "controls/text/text.hpp"
 #include "controls/typed/number_fields.hpp"
-#include "designer/protocol/names/editors.hpp"
 #include "designer/resources/layout.hpp"
 #include "designer/resources/pictures/handles.hpp"
 #include "designer/resources/subjects.hpp"
@@ -53,8 +53,8 @@ std::array<QelBitmapData*, handleImageCount> HandlePictures()
 {
     std::vector<PictureView> pictures;
     for (const bool across : {false, true}) {
-        for (const PictureView lying : {PictureView(picture::freeHandle), PictureView(picture::hardHandle),
-                                        PictureView(picture::softHandle)}) {
+        for (const PictureView lying :
+             {PictureView(picture::freeHandle), PictureView(picture::hardHandle), PictureView(picture::softHandle)}) {
             const PictureView handle = across ? lying : Turned(lying);
             pictures.push_back(handle);
             pictures.push_back(Lit(handle));
@@ -75,8 +75,8 @@ constexpr int optionsWidth = 250;
 QelInteger* AddNumber(QelWindow& parent, const QelIChar* label, Box box, const QelIChar* name)
 {
     AddPrompt(parent, label, {box.left, box.top, labelWidth, box.height});
-    return Place(parent, new QelInteger(0, 0, 0, 0), {box.left + labelWidth, box.top, box.width - labelWidth, box.height},
-                 name);
+    return Place(parent, new QelInteger(0, 0, 0, 0),
+                 {box.left + labelWidth, box.top, box.width - labelWidth, box.height}, name);
 }
 
 QelVtList* AddList(QelWindow& parent, const QelIChar* label, Box box, const QelIChar* name)
@@ -228,8 +228,9 @@ void AddReference(QelWindow& editor, Box box)
     AddVerticalScrollBar(*languages);
     Place(*group, languages, {margin, margin + gap, comboWidth}, names::referenceSelect)
         ->SetHelpObjectTip("The language shown beside the edited one");
-    QelText* text = AddTextField(*group, {margin + comboWidth + gap, margin + gap, inner - comboWidth - gap, 2 * rowHeight},
-                                 names::referenceText);
+    QelText* text =
+        AddTextField(*group, {margin + comboWidth + gap, margin + gap, inner - comboWidth - gap, 2 * rowHeight},
+                     names::referenceText);
     text->SetViewOnly(true);
     auto* character = new QelString(0, 0, 1, "", 1);
     character->SetViewOnly(true);
@@ -279,13 +280,13 @@ QelWindow* LanguageEditor()
 
     constexpr int smallWidth = (fieldsWidth - 3 * gap) / 4;
     Box button{right, hotKeyTop + rowStep + gap, smallWidth, buttonHeight};
-    for (const Command& command : {Command{"&New", D_MSG_NEW, names::newButton, "Start a new message"},
-                                   Command{"&Modify", D_MSG_ACCEPT, names::acceptButton, "Keep what the fields say"},
-                                   Command{"&Delete", D_MSG_DELETE, names::deleteButton,
-                                           "Delete the message, or the language"},
-                                   Command{"&Undo", D_MSG_UNDO, names::undoMessageButton, "Take the last change back"},
-                                   Command{"&Previous", D_MSG_PREVIOUS, names::previousButton, "Go to the message before"},
-                                   Command{"Ne&xt", D_MSG_NEXT, names::nextButton, "Go to the next message"}}) {
+    for (const Command& command :
+         {Command{"&New", D_MSG_NEW, names::newButton, "Start a new message"},
+          Command{"&Modify", D_MSG_ACCEPT, names::acceptButton, "Keep what the fields say"},
+          Command{"&Delete", D_MSG_DELETE, names::deleteButton, "Delete the message, or the language"},
+          Command{"&Undo", D_MSG_UNDO, names::undoMessageButton, "Take the last change back"},
+          Command{"&Previous", D_MSG_PREVIOUS, names::previousButton, "Go to the message before"},
+          Command{"Ne&xt", D_MSG_NEXT, names::nextButton, "Go to the next message"}}) {
         AddButton(*dialog, command, button);
         button.left += smallWidth + gap;
         if (button.left >= right + fieldsWidth) {
@@ -295,10 +296,10 @@ QelWindow* LanguageEditor()
     }
 
     Box bottom{right, margin + treeHeight - buttonHeight, smallWidth, buttonHeight};
-    AddButton(*dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"}, bottom);
+    AddButton(*dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"},
+              bottom);
     bottom.left += smallWidth + gap;
-    AddButton(*dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"},
-              bottom)
+    AddButton(*dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"}, bottom)
         ->SetHotKey('M', 0);
     bottom.left += smallWidth + gap;
     dialog->SetDefaultButton(AddButton(*dialog, okCommand, bottom));

@@ -19,13 +19,12 @@
 namespace qel::designer {
 
 const QelDataConstructorEntry DesignerDataClassTable[] = {
-    ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
-    ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
+    ConstructorRow<QelBignumData>(),        ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
+    ConstructorRow<QelDateData>(),          ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
     ConstructorRow<DesignerLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
-    ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
-    ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
-    ConstructorRow<DesignerHelpData>(),
-    {ID_END, nullptr, nullptr},
+    ConstructorRow<QelRealData>(),          ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
+    ConstructorRow<QelTimeData>(),          ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<DesignerHelpData>(),     {ID_END, nullptr, nullptr},
 };
 
 } // namespace qel::designer

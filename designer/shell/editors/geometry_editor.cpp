@@ -6,8 +6,8 @@
 #include "designer/protocol/constraint_objects.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/names/editors.hpp"
-#include "foundation/format/format.hpp"
 #include "designer/protocol/storage_path.hpp"
+#include "foundation/format/format.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
@@ -18,8 +18,8 @@ namespace qel::designer {
 namespace {
 
 constexpr const QelIChar* parentName = "<Parent>";
-constexpr const QelIChar* unitNames[] = {"Cell",   "Minicell",      "Pixel",          "Points",
-                                         "Twips",  "Inches * 1000", "Milimeters * 10"};
+constexpr const QelIChar* unitNames[] = {"Cell",  "Minicell",      "Pixel",          "Points",
+                                         "Twips", "Inches * 1000", "Milimeters * 10"};
 constexpr const QelIChar* edgeSuffixes[] = {"%s_left", "%s_top", "%s_right", "%s_bottom"};
 constexpr const QelIChar* sizeSuffixes[] = {"%s_width", "%s_height"};
 
@@ -89,9 +89,10 @@ QelRegion ClientFromZero(QelWindow& window)
 
 QelGeometryEditor::QelGeometryEditor(QelWindow& edited)
     : ResourceWindow(names::geometryEditor), window(&edited),
-      templates{{{nullptr, QEL_LEFT_SIDE}, {nullptr, QEL_TOP_SIDE}, {nullptr, QEL_RIGHT_SIDE}, {nullptr, QEL_BOTTOM_SIDE}},
-                {{nullptr, QEL_LEFT_SIDE}, {nullptr, QEL_TOP_SIDE}, {nullptr, QEL_RIGHT_SIDE}, {nullptr, QEL_BOTTOM_SIDE}},
-                {{nullptr, QEL_WIDTH}, {nullptr, QEL_HEIGHT}}},
+      templates{
+          {{nullptr, QEL_LEFT_SIDE}, {nullptr, QEL_TOP_SIDE}, {nullptr, QEL_RIGHT_SIDE}, {nullptr, QEL_BOTTOM_SIDE}},
+          {{nullptr, QEL_LEFT_SIDE}, {nullptr, QEL_TOP_SIDE}, {nullptr, QEL_RIGHT_SIDE}, {nullptr, QEL_BOTTOM_SIDE}},
+          {{nullptr, QEL_WIDTH}, {nullptr, QEL_HEIGHT}}},
       visualizer(ChildOf<GeometryVisualizer>(*this, names::geometryVisualizer)),
       objectList(ChildOf<QelVtList>(*this, names::objectList)),
       constraintList(ChildOf<QelVtList>(*this, names::constraintList)),

@@ -19,7 +19,7 @@ constexpr bool IsHorizontal(Handle handle)
     return handle == Handle::Left || handle == Handle::Right || handle == Handle::Width;
 }
 
-constexpr Handle allHandles[handleCount] = {Handle::Left,  Handle::Top,   Handle::Right,
+constexpr Handle allHandles[handleCount] = {Handle::Left,   Handle::Top,   Handle::Right,
                                             Handle::Bottom, Handle::Width, Handle::Height};
 
 QelRegion Box(int left, int top, int width, int height)

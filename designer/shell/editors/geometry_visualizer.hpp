@@ -48,8 +48,7 @@ class GeometryVisualizer : public QelWindowObject {
     QEL_CLASS(GeometryVisualizer, QelWindowObject, ID_GEOMETRY_VISUALIZER)
 
     /// Takes the pictures over.
-    GeometryVisualizer(int left, int top, int width, int height,
-                       std::array<QelBitmapData*, handleImageCount> images);
+    GeometryVisualizer(int left, int top, int width, int height, std::array<QelBitmapData*, handleImageCount> images);
     GeometryVisualizer(const GeometryVisualizer& other);
     GeometryVisualizer(const QelIChar* name, QelObjectPersistence& persistence);
     ~GeometryVisualizer() override;

@@ -103,7 +103,8 @@ DesignerHelpData::DesignerHelpData() : DesignerDataSupport(static_cast<QelData&>
         storage->MakePath(Directory());
 }
 
-DesignerHelpData::DesignerHelpData(const DesignerHelpData& other) : QelData(other), DesignerDataSupport(static_cast<QelData&>(*this))
+DesignerHelpData::DesignerHelpData(const DesignerHelpData& other)
+    : QelData(other), DesignerDataSupport(static_cast<QelData&>(*this))
 {
     SetStringID(nullptr);
 }

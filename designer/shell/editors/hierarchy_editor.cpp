@@ -426,8 +426,7 @@ QelEventType QelHierarchyEditor::Event(const QelEvent& event)
     case D_HIERARCHY_CLOSE:
     case D_DISCARD_CHANGES: QueueClose(); return event.type;
     case N_CLOSE: QueueClose(); return 0;
-    case D_CHECK_UNCHANGED:
-        return changeCount == 0 && Tell(*root, QelEvent(D_CHECK_UNCHANGED)) != 0 ? event.type : 0;
+    case D_CHECK_UNCHANGED: return changeCount == 0 && Tell(*root, QelEvent(D_CHECK_UNCHANGED)) != 0 ? event.type : 0;
     case D_CHECK_DESIGN_OBJECT: return 0;
     default: return HierarchyView::Event(event);
     }

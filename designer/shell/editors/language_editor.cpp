@@ -285,8 +285,8 @@ void QelLanguageEditor::EnableFields(bool strings, bool texts)
 {
     EnableField(stringIdField, strings);
     EnableField(numberIdField, strings);
-    for (QelWindowObject* field : std::initializer_list<QelWindowObject*>{&textField, &hotKeyCharField,
-                                                                           &hotKeyIndexField})
+    for (QelWindowObject* field :
+         std::initializer_list<QelWindowObject*>{&textField, &hotKeyCharField, &hotKeyIndexField})
         EnableField(*field, texts);
 }
 
@@ -342,8 +342,8 @@ void QelLanguageEditor::ItemSelected(QelTreeItem& item, int index)
         acceptButton.SetDisabled(true);
         break;
     }
-    for (QelWindowObject* field : std::initializer_list<QelWindowObject*>{&stringIdField, &textField, &hotKeyCharField,
-                                                                           &hotKeyIndexField})
+    for (QelWindowObject* field :
+         std::initializer_list<QelWindowObject*>{&stringIdField, &textField, &hotKeyCharField, &hotKeyIndexField})
         field->SetChanged(false);
 
     bool earlier = false;
@@ -435,8 +435,8 @@ void QelLanguageEditor::StoreTexts()
         row.text = text.empty() ? std::nullopt : std::optional<QelIString>(text);
     }
     SetRows(*currentLanguage, rows);
-    for (QelWindowObject* field : std::initializer_list<QelWindowObject*>{&textField, &hotKeyCharField,
-                                                                           &hotKeyIndexField})
+    for (QelWindowObject* field :
+         std::initializer_list<QelWindowObject*>{&textField, &hotKeyCharField, &hotKeyIndexField})
         field->SetChanged(false);
 }
 
@@ -504,8 +504,8 @@ void QelLanguageEditor::Delete()
     if (currentIndex < 0 && currentLanguage) {
         const auto& languages = data.Languages();
         const auto place = std::ranges::find(languages, currentLanguage, &std::unique_ptr<QelLanguageData>::get);
-        QelLanguageData* following = place != languages.end() && place + 1 != languages.end() ? (place + 1)->get()
-                                                                                                : nullptr;
+        QelLanguageData* following =
+            place != languages.end() && place + 1 != languages.end() ? (place + 1)->get() : nullptr;
         const bool wasReference = referenceLanguage == currentLanguage;
         data.RemoveLanguage(*currentLanguage);
         if (wasReference)
@@ -548,7 +548,8 @@ void QelLanguageEditor::EditLanguages()
         return;
     if (data.Languages().empty())
         currentIndex = -1;
-    if (!currentLanguage || !std::ranges::count(data.Languages(), currentLanguage, &std::unique_ptr<QelLanguageData>::get))
+    if (!currentLanguage ||
+        !std::ranges::count(data.Languages(), currentLanguage, &std::unique_ptr<QelLanguageData>::get))
         currentLanguage = FirstLanguage();
     if (!referenceLanguage ||
         !std::ranges::count(data.Languages(), referenceLanguage, &std::unique_ptr<QelLanguageData>::get))

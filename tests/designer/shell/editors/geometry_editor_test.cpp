@@ -1,7 +1,7 @@
+#include "containers/lists/vt_list.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
 #include "support/designer_test.hpp"
-#include "containers/lists/vt_list.hpp"
 #include "windows/frame/title.hpp"
 
 namespace qel::designer {

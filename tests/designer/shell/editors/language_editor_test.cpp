@@ -1,12 +1,12 @@
+#include "application/built_in_classes.hpp"
 #include "containers/lists/tree_list.hpp"
+#include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "designer/shell/editors/language_data.hpp"
 #include "designer/shell/editors/language_editor.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "designer/shell/sheet/property_table.hpp"
 #include "foundation/storage/data_persistence.hpp"
-#include "application/built_in_classes.hpp"
-#include "designer/protocol/designer_persistence.hpp"
 #include "support/designer_test.hpp"
 
 namespace qel::designer {
@@ -120,7 +120,8 @@ void StoreLanguage(test::DesignerTest&, QelDesignerStorage& storage, const char*
 
 TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLeft)
 {
-    StoreLanguage(*this, Storage(), "Texts", "en", {{12, "Open", QelIString("Open"), 'O', 0}, {3, "", std::nullopt, 0, 0}});
+    StoreLanguage(*this, Storage(), "Texts", "en",
+                  {{12, "Open", QelIString("Open"), 'O', 0}, {3, "", std::nullopt, 0, 0}});
     StoreLanguage(*this, Storage(), "Texts", "fr", {{12, "Open", QelIString("Ouvrir"), 'O', 0}});
 
     DesignerLanguageData set("Texts", *Main().FilePersistence());
