@@ -6,8 +6,12 @@
 #include "designer/shell/editors/language_editor.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "designer/shell/sheet/property_table.hpp"
+#include "foundation/i18n/country.hpp"
+#include "foundation/i18n/language_manager.hpp"
 #include "foundation/storage/data_persistence.hpp"
+
 #include "support/designer_test.hpp"
+#include <cstdlib>
 
 namespace qel::designer {
 namespace {
@@ -98,10 +102,16 @@ TEST_F(MessageEditing, GivesASetASecondLanguageThatAProgramReads)
     // A program that knows nothing of the designer finds the texts of either language.
     QelStorage file(directory.Path("messages.vdf").c_str(), FILE_READ);
     QelDataPersistence persistence(&file, builtInDataClasses);
-    const QelLanguageData german(setName.c_str(), persistence, "de");
-    EXPECT_STREQ(german.GetNamedMessage("Greeting"), "Hallo");
     const QelLanguageData original(setName.c_str(), persistence, first.c_str());
     EXPECT_STREQ(original.GetNamedMessage("Greeting"), "Hello");
+    // Under QEL_LANG it takes that language's texts.
+    const QelIString before(View(QelLanguageManager::CurrentLanguage()));
+    ::setenv("QEL_LANG", "de", 1);
+    QelLanguageManager::SetLanguage(LanguageName());
+    const QelLanguageData german(setName.c_str(), persistence);
+    EXPECT_STREQ(german.GetNamedMessage("Greeting"), "Hallo");
+    ::unsetenv("QEL_LANG");
+    QelLanguageManager::SetLanguage(before.c_str());
 }
 
 /// A set as the file holds it, one language after the other, each with (number, name, text) rows.
