@@ -92,6 +92,7 @@ std::vector<MessageRow> RowsOf(const QelLanguageData& language)
 void SetRows(QelLanguageData& language, const std::vector<MessageRow>& rows)
 {
     std::vector<QelMessageEntry> table;
+    table.reserve(rows.size() + 1);
     for (const MessageRow& row : rows)
         table.push_back({row.text ? row.text->c_str() : nullptr, row.numberID, row.stringID.c_str(), row.hotKeyChar,
                          row.hotKeyIndex});

@@ -178,7 +178,8 @@ QelTreeItem* QelLanguageEditor::NewItem(Item kind, const QelIChar* text, int ind
     item->SetStringID(text);
     item->SetNumberID(number);
     item->userStatus = static_cast<std::uint16_t>(kind);
-    item->userObject = reinterpret_cast<void*>(static_cast<std::intptr_t>(index));
+    // An item's object word is the one free place for the message's index; it is never used as a pointer.
+    item->userObject = reinterpret_cast<void*>(static_cast<std::intptr_t>(index)); // NOLINT(performance-no-int-to-ptr)
     item->SetUserFunction(TellEditor);
     return item;
 }
