@@ -10,21 +10,31 @@
 
 namespace qel::designer {
 
+namespace {
+
+/// Lists a data object that was just stored in the browser, and shows it in the sheet.
+void ShowNewData(DesignerControl& control, QelData* made, const StoragePath& path)
+{
+    const WeakPointer<QelData> data(made);
+    if (BrowserView* browser = control.Browser())
+        browser->AddPath(path, data->ClassName(), true);
+    control.Send(D_MARK_CHANGED);
+    Tell(*data, QelEvent(D_SELECT));
+    // The sheet may have refused to let go of what it showed.
+    if (data && data != control.CurrentData())
+        DeleteElement(data);
+}
+
+} // namespace
+
 void NewHelpTopic(DesignerControl& control, const QelEvent&)
 {
     if (!control.RequireFile())
         return;
-    WeakPointer<DesignerHelpData> topic(new DesignerHelpData);
-    if (!topic->PrepareEntry()) {
-        DeleteElement(topic);
-        return;
-    }
-    if (BrowserView* browser = control.Browser())
-        browser->AddPath(topic->Path(), DesignerHelpData::className, true);
-    control.Send(D_MARK_CHANGED);
-    Tell(*topic, QelEvent(D_SELECT));
-    // The sheet may have refused to let go of what it showed.
-    if (topic && topic != control.CurrentData())
+    auto* topic = new DesignerHelpData;
+    if (topic->PrepareEntry())
+        ShowNewData(control, topic, topic->Path());
+    else
         DeleteElement(topic);
 }
 
@@ -32,16 +42,10 @@ void NewMessageSet(DesignerControl& control, const QelEvent&)
 {
     if (!control.RequireFile())
         return;
-    WeakPointer<DesignerLanguageData> set(new DesignerLanguageData);
-    if (!set->WriteToFile()) {
-        DeleteElement(set);
-        return;
-    }
-    if (BrowserView* browser = control.Browser())
-        browser->AddPath(set->Directory() / View(set->StringID()), DesignerLanguageData::className, true);
-    control.Send(D_MARK_CHANGED);
-    Tell(*set, QelEvent(D_SELECT));
-    if (set && set != control.CurrentData())
+    auto* set = new DesignerLanguageData;
+    if (set->WriteToFile())
+        ShowNewData(control, set, set->Directory() / View(set->StringID()));
+    else
         DeleteElement(set);
 }
 

@@ -7,6 +7,7 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "designer/protocol/storage_path.hpp"
+#include "designer/shell/editors/editor_support.hpp"
 #include "foundation/format/format.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
@@ -22,43 +23,6 @@ constexpr const QelIChar* unitNames[] = {"Cell",  "Minicell",      "Pixel",     
                                          "Twips", "Inches * 1000", "Milimeters * 10"};
 constexpr const QelIChar* edgeSuffixes[] = {"%s_left", "%s_top", "%s_right", "%s_bottom"};
 constexpr const QelIChar* sizeSuffixes[] = {"%s_width", "%s_height"};
-
-/// The colours of a field that can be edited, and of one that cannot.
-constexpr int fieldColor = -2;
-constexpr int parentColor = -4;
-constexpr int monoColor = -2;
-
-QelButton* NewListButton(const QelIChar* text, void* userObject)
-{
-    auto* button = new QelButton(0, 0, 0, 1, text, nullptr, QEL_FLAT_BUTTON);
-    button->SetStringID(text);
-    button->SetHzJustify(HZ_LEFT);
-    button->userObject = userObject;
-    return button;
-}
-
-QelButton* NewCommandButton(const QelIChar* text, void* userObject, QelEventType command)
-{
-    QelButton* button = NewListButton(text, userObject);
-    // A click chooses, and so does a double click.
-    button->SetSendMessageWhenSelected(true);
-    button->SetSendMessageValue(command);
-    return button;
-}
-
-void Choose(QelWindow& list, QelWindowObject* item)
-{
-    if (!item)
-        return;
-    item->SetSelected(true);
-    list.SetCurrent(item);
-}
-
-void EnableField(QelWindowObject& field, bool enabled)
-{
-    field.SetDisabled(!enabled);
-    field.SetBackgroundColor(enabled ? fieldColor : parentColor, monoColor);
-}
 
 int EdgeIndex(Handle handle)
 {
@@ -169,10 +133,10 @@ bool QelGeometryEditor::DependsOn(QelWindowObject& object) const
 void QelGeometryEditor::FillLists()
 {
     for (QelConstraint* constraint : *manager)
-        constraintList.Add(NewCommandButton(constraint->StringID(), constraint, D_GEOMETRY_SELECT_CONSTRAINT));
+        constraintList.Add(NewListEntry(constraint->StringID(), constraint, D_GEOMETRY_SELECT_CONSTRAINT));
     for (QelWindowObject* child : *window) {
-        referenceCombo.Add(NewListButton(child->StringID(), child));
-        objectList.Add(NewCommandButton(child->StringID(), child, D_GEOMETRY_SELECT_OBJECT));
+        referenceCombo.Add(NewListEntry(child->StringID(), child));
+        objectList.Add(NewListEntry(child->StringID(), child, D_GEOMETRY_SELECT_OBJECT));
     }
 }
 
@@ -308,14 +272,14 @@ void QelGeometryEditor::FillReferenceCombo()
 {
     auto* attachment = ClassCast<QelAttachment>(currentConstraint);
     referenceCombo.Destroy();
-    QelButton* parent = NewListButton(parentName, nullptr);
+    QelButton* parent = NewListEntry(parentName, nullptr);
     referenceCombo.Add(parent);
     if (!attachment || !attachment->Reference())
         Choose(referenceCombo.Items(), parent);
     for (QelWindowObject* child : *window) {
         if (child == currentObject)
             continue;
-        QelButton* item = NewListButton(child->StringID(), child);
+        QelButton* item = NewListEntry(child->StringID(), child);
         referenceCombo.Add(item);
         if (attachment && attachment->Reference() == child)
             Choose(referenceCombo.Items(), item);
@@ -432,7 +396,7 @@ void QelGeometryEditor::StoreInTemplates()
 void QelGeometryEditor::CycleConstraint()
 {
     if (currentConstraint)
-        SetConstraintType(currentConstraint->IsAClassID(ID_ATTACHMENT) ? ID_RELATIVE_CONSTRAINT : ID_NONE);
+        SetConstraintType(currentConstraint->IsAClassID(ID_ATTACHMENT) ? QelClassID{ID_RELATIVE_CONSTRAINT} : ID_NONE);
     else
         SetConstraintType(IsSizeHandle(selectedHandle) ? ID_DIMENSION_CONSTRAINT : ID_ATTACHMENT);
 }
@@ -453,8 +417,7 @@ void QelGeometryEditor::SetConstraintType(QelClassID kind)
     if (kind != ID_NONE) {
         QelConstraint* constraint = NewConstraint(kind);
         manager->Add(constraint, place);
-        constraintList.Add(NewCommandButton(constraint->StringID(), constraint, D_GEOMETRY_SELECT_CONSTRAINT),
-                           buttonPlace);
+        constraintList.Add(NewListEntry(constraint->StringID(), constraint, D_GEOMETRY_SELECT_CONSTRAINT), buttonPlace);
         SelectConstraint(constraint);
     }
     visualizer.DrawHandles();

@@ -194,7 +194,7 @@ QelEventType GeometryVisualizer::Click(const QelEvent& event)
 
 QelEventType GeometryVisualizer::Event(const QelEvent& event)
 {
-    switch (const QelEventType code = MapEvent(event)) {
+    switch (MapEvent(event)) {
     case L_BEGIN_SELECT:
     case L_DOUBLE_CLICK: QelWindowObject::Event(event); return Click(event);
     case N_SIZE: {

@@ -4,6 +4,7 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
 #include "designer/protocol/requests.hpp"
+#include "designer/shell/editors/editor_support.hpp"
 #include "dialogs/help_topics.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/persistence_level.hpp"
@@ -96,22 +97,20 @@ constexpr QelPropertyDescriptor helpProperties[] = {
 
 } // namespace
 
-DesignerHelpData::DesignerHelpData() : DesignerDataSupport(static_cast<QelData&>(*this))
+DesignerHelpData::DesignerHelpData()
 {
     SetStringID((QelIString("HelpContext") + UniqueObjectName()).c_str());
     if (QelDesignerStorage* storage = OpenFile())
         storage->MakePath(Directory());
 }
 
-DesignerHelpData::DesignerHelpData(const DesignerHelpData& other)
-    : QelData(other), DesignerDataSupport(static_cast<QelData&>(*this))
+DesignerHelpData::DesignerHelpData(const DesignerHelpData& other) : FileDataObject(other)
 {
     SetStringID(nullptr);
 }
 
 DesignerHelpData::DesignerHelpData(const QelIChar* name, QelDataPersistence& persistence)
-    : QelData(name, BeginLevel<DesignerHelpData>(persistence, LevelType::Child)),
-      DesignerDataSupport(static_cast<QelData&>(*this))
+    : FileDataObject(name, BeginLevel<DesignerHelpData>(persistence, LevelType::Child))
 {
     persistence.PopLevel();
     SetError(ERROR_NONE);
@@ -187,29 +186,7 @@ void DesignerHelpData::WriteText(const QelIChar* text)
 
 bool DesignerHelpData::SetContextName(const QelIChar* name)
 {
-    if (View(name) == View(StringID()))
-        return true;
-    QelDesignerStorage* storage = OpenFile();
-    if (!IsValidName(View(name), maxNameLength) || !storage)
-        return false;
-
-    const StoragePath oldPath = Path();
-    const StoragePath newPath = Directory() / View(name);
-    if (storage->Exists(oldPath) && (storage->Exists(newPath) || !storage->MoveEntry(oldPath, newPath)))
-        return false;
-    if (BrowserView* browser = OpenBrowser())
-        browser->RenamePath(oldPath, name, className);
-    SetStringID(name);
-    return true;
-}
-
-QelEventType DesignerHelpData::Event(const QelEvent& event)
-{
-    // It never keeps an undo copy: the file has every change already.
-    if (event.type == D_APPLY_BEGIN)
-        return event.type;
-    const QelEventType answer = DesignEvent(event);
-    return event.type == D_DESELECT ? D_DESTROY_OBJECT : answer;
+    return RenameEntry(name, maxNameLength);
 }
 
 const QelPropertyList& DesignerHelpData::Properties() const

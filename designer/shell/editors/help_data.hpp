@@ -1,7 +1,6 @@
 #pragma once
 
-#include "designer/protocol/data_support.hpp"
-#include "foundation/data/data.hpp"
+#include "designer/shell/editors/editor_support.hpp"
 
 namespace qel::designer {
 
@@ -11,7 +10,7 @@ enum : PropertyID { helpContextName = 620, helpTitle = 621, helpText = 622 };
 
 /// One topic of the open file's help, edited in the property sheet. It keeps only its name: the title and the text
 /// are read from the file when the sheet asks for them, and written into it as soon as the sheet stores them.
-class DesignerHelpData : public QelData, public DesignerDataSupport {
+class DesignerHelpData : public FileDataObject {
     using QelHelpData = DesignerHelpData; // the name under which it is stored
     QEL_CLASS(QelHelpData, QelData, ID_DATA)
 
@@ -28,7 +27,6 @@ class DesignerHelpData : public QelData, public DesignerDataSupport {
     QelReadFunction<QelDataPersistence> ReadFunction() const override { return Read; }
     [[nodiscard]] DesignerHelpData* Duplicate() const override { return new DesignerHelpData(*this); }
     void Clear() override {}
-    QelEventType Event(const QelEvent& event) override;
 
     const QelPropertyList& Properties() const override;
     StoragePath Directory() const override;

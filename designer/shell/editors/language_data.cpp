@@ -26,11 +26,6 @@ QelIStringView LanguageOfStream(QelIStringView name)
     return name.substr(name.rfind(languageSeparator) + 1);
 }
 
-QelIString StreamOf(QelIStringView language)
-{
-    return QelIString(streamPrefix) + QelIString(language);
-}
-
 std::unique_ptr<QelLanguageData> NamedLanguage(QelLanguageData* language, QelIStringView name)
 {
     std::unique_ptr<QelLanguageData> owned(language);
@@ -100,15 +95,14 @@ void SetRows(QelLanguageData& language, const std::vector<MessageRow>& rows)
     language.SetMessages(table.data());
 }
 
-DesignerLanguageData::DesignerLanguageData() : DesignerDataSupport(static_cast<QelData&>(*this))
+DesignerLanguageData::DesignerLanguageData()
 {
     SetStringID((QelIString(className) + UniqueObjectName()).c_str());
     languages.push_back(NamedLanguage(new QelLanguageData, View(QelLanguageManager::CurrentLanguage())));
 }
 
 DesignerLanguageData::DesignerLanguageData(const DesignerLanguageData& other)
-    : QelData(other), DesignerDataSupport(static_cast<QelData&>(*this), other.changeCount),
-      messageCount(other.messageCount), highestNumberID(other.highestNumberID)
+    : FileDataObject(other), messageCount(other.messageCount), highestNumberID(other.highestNumberID)
 {
     // The message editor works on a copy, under the set's own name.
     SetStringID(other.StringID());
@@ -117,7 +111,6 @@ DesignerLanguageData::DesignerLanguageData(const DesignerLanguageData& other)
 }
 
 DesignerLanguageData::DesignerLanguageData(const QelIChar* name, QelDataPersistence&)
-    : DesignerDataSupport(static_cast<QelData&>(*this))
 {
     SetStringID(name);
     QelDesignerPersistence* file = OpenFilePersistence();
@@ -291,32 +284,6 @@ int DesignerLanguageData::FindMessage(const QelIChar* stringID) const
 bool DesignerLanguageData::IsValidLanguageName(QelIStringView name)
 {
     return IsValidName(name) && name.find(languageSeparator) == QelIStringView::npos;
-}
-
-bool DesignerLanguageData::Rename(const QelIChar* name)
-{
-    if (View(name) == View(StringID()))
-        return true;
-    QelDesignerPersistence* file = OpenFilePersistence();
-    if (!IsValidName(View(name)) || !file)
-        return false;
-    QelDesignerStorage& storage = file->Storage();
-    const StoragePath oldPath = Directory() / View(StringID());
-    const StoragePath newPath = Directory() / View(name);
-    if (storage.Exists(newPath) || (storage.Exists(oldPath) && !storage.MoveEntry(oldPath, newPath)))
-        return false;
-    if (BrowserView* browser = OpenBrowser())
-        browser->RenamePath(oldPath, name, className);
-    SetStringID(name);
-    return true;
-}
-
-QelEventType DesignerLanguageData::Event(const QelEvent& event)
-{
-    if (event.type == D_APPLY_BEGIN)
-        return event.type;
-    const QelEventType answer = DesignEvent(event);
-    return event.type == D_DESELECT ? D_DESTROY_OBJECT : answer;
 }
 
 const QelPropertyList& DesignerLanguageData::Properties() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/protocol/data_support.hpp"
+#include "designer/shell/editors/editor_support.hpp"
 #include "foundation/i18n/language_data.hpp"
 
 #include <memory>
@@ -28,7 +28,7 @@ void SetRows(QelLanguageData& language, const std::vector<MessageRow>& rows);
 /// A set of messages in every language that the open file has it in, edited as a whole. Each language is a
 /// `QelLanguageData` named after it; all have the same messages in the same order, with the same names and numbers,
 /// and differ only in their texts and hot keys. It owns its languages.
-class DesignerLanguageData : public QelData, public DesignerDataSupport {
+class DesignerLanguageData : public FileDataObject {
 public:
     // It is stored as the framework's class, whose objects it reads and writes.
     using IdentifiedClass = DesignerLanguageData;
@@ -55,7 +55,6 @@ public:
     /// Writes into the open file.
     bool WriteToFile();
     void Clear() override;
-    QelEventType Event(const QelEvent& event) override;
 
     const QelPropertyList& Properties() const override;
     StoragePath Directory() const override { return {className}; }
@@ -78,7 +77,7 @@ public:
     int FindMessage(const QelIChar* stringID) const;
 
     /// False, and nothing changes, when the file refuses the name.
-    bool Rename(const QelIChar* name);
+    bool Rename(const QelIChar* name) { return RenameEntry(name, maxNameLength); }
 
     /// A language name may not end a stored name early.
     static bool IsValidLanguageName(QelIStringView name);

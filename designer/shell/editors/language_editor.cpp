@@ -10,6 +10,7 @@
 #include "designer/protocol/names/editors.hpp"
 #include "designer/shell/control/globals.hpp"
 #include "designer/shell/control/resource_window.hpp"
+#include "designer/shell/editors/editor_support.hpp"
 #include "designer/shell/editors/language_data.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/format/format.hpp"
@@ -25,9 +26,6 @@ namespace {
 
 using Item = QelLanguageEditor::Item;
 
-constexpr int fieldColor = -2;
-constexpr int parentColor = -4;
-constexpr int monoColor = -2;
 /// How far the reference part reaches below the rest, in lines.
 constexpr int referenceLines = 6;
 constexpr int tallestWithoutReference = 15;
@@ -35,12 +33,6 @@ constexpr int tallestWithoutReference = 15;
 constexpr QelIStringView moreLabel = "More  >>";
 constexpr QelIStringView lessLabel = "<<  Less";
 constexpr QelIStringView addLabel = "Add";
-
-void EnableField(QelWindowObject& field, bool enabled)
-{
-    field.SetDisabled(!enabled);
-    field.SetBackgroundColor(enabled ? fieldColor : parentColor, monoColor);
-}
 
 void Label(QelButton& button, const QelIChar* text, QelIChar hotKey, int index)
 {
@@ -77,26 +69,6 @@ QelEventType TellEditor(QelWindowObject* object, QelEvent&, QelEventType code)
         object->RootObject()->Event(selected);
     }
     return code;
-}
-
-/// Entries of a list, which tell their list's window when they are chosen.
-QelButton* NewChoice(const QelIChar* text, void* userObject, QelEventType command)
-{
-    auto* button = new QelButton(0, 0, 0, 1, text, nullptr, QEL_FLAT_BUTTON);
-    button->SetStringID(text);
-    button->SetHzJustify(HZ_LEFT);
-    button->SetSendMessageWhenSelected(true);
-    button->SetSendMessageValue(command);
-    button->userObject = userObject;
-    return button;
-}
-
-void Choose(QelWindow& list, QelWindowObject* entry)
-{
-    if (!entry)
-        return;
-    entry->SetSelected(true);
-    list.SetCurrent(entry);
 }
 
 const MessageRow* RowAt(const std::vector<MessageRow>& rows, int index)
@@ -262,7 +234,7 @@ void QelLanguageEditor::FillReferenceLanguages()
     referenceSelect.Destroy();
     QelWindowObject* chosen = nullptr;
     for (const auto& language : data.Languages()) {
-        QelButton* entry = NewChoice(language->StringID(), language.get(), D_MSG_REFERENCE_SELECTED);
+        QelButton* entry = NewListEntry(language->StringID(), language.get(), D_MSG_REFERENCE_SELECTED);
         referenceSelect.Add(entry);
         if (!chosen && View(language->StringID()) == kept)
             chosen = entry;
@@ -611,7 +583,7 @@ LanguageDialog::~LanguageDialog() = default;
 
 QelButton* LanguageDialog::NewEntry(const QelIChar* name, QelLanguageData* language)
 {
-    return NewChoice(name, language, D_MSG_ITEM_SELECTED);
+    return NewListEntry(name, language, D_MSG_ITEM_SELECTED);
 }
 
 void LanguageDialog::Accept()

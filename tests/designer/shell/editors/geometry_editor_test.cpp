@@ -1,11 +1,14 @@
 #include "containers/lists/vt_list.hpp"
 #include "designer/protocol/names/editors.hpp"
+#include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/editors/geometry_editor.hpp"
 #include "support/designer_test.hpp"
 #include "windows/frame/title.hpp"
 
 namespace qel::designer {
 namespace {
+
+using test::ButtonLabelled;
 
 class GeometryEditing : public test::DesignerTest {
 protected:
@@ -24,16 +27,6 @@ protected:
         const QelRegion area = visualizer.HandleRegion(handle);
         Click(Spot{screen.left + (area.left + area.right) / 2, screen.top + (area.top + area.bottom) / 2});
         Wait(1000); // two clicks, not a double click
-    }
-
-    static QelWindowObject& ButtonLabelled(QelWindow& window, std::string_view text)
-    {
-        for (QelWindowObject* child : window) {
-            if (child->IsAClassID(ID_BUTTON) && View(child->Text()) == text)
-                return *child;
-        }
-        ADD_FAILURE() << "No button " << text;
-        return window;
     }
 };
 

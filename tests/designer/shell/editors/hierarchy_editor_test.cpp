@@ -1,23 +1,16 @@
 #include "containers/lists/tree_list.hpp"
 #include "designer/protocol/names/editors.hpp"
+#include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
 #include "support/designer_test.hpp"
 
 namespace qel::designer {
 namespace {
 
+using test::ButtonLabelled;
+
 class HierarchyEditing : public test::DesignerTest {
 protected:
-    static QelWindowObject& ButtonLabelled(QelWindow& window, std::string_view text)
-    {
-        for (QelWindowObject* child : window) {
-            if (child->IsAClassID(ID_BUTTON) && View(child->Text()) == text)
-                return *child;
-        }
-        ADD_FAILURE() << "No button " << text;
-        return window;
-    }
-
     static std::vector<QelIString> NamesOf(QelWindow& window)
     {
         std::vector<QelIString> names;
