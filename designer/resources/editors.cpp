@@ -5,9 +5,9 @@
 #include "containers/lists/tree_list.hpp"
 #include "containers/lists/vt_list.hpp"
 #include "containers/panes/group.hpp"
-#include "containers/panes/status_bar.hpp"
 #include "controls/text/text.hpp"
 #include "controls/typed/number_fields.hpp"
+#include "designer/resources/bars.hpp"
 #include "designer/resources/layout.hpp"
 #include "designer/resources/pictures/handles.hpp"
 #include "designer/resources/subjects.hpp"
@@ -130,17 +130,6 @@ void AddDimensionOptions(QelWindow& container)
     AddNumber(options, "Mi&nimum:", OptionRow(1), names::minimumField);
 }
 
-void AddHelpLine(QelWindow& window)
-{
-    auto* line = new QelString(0, 0, 1, "", QelStringData::noLimit);
-    line->SetStringID(names::editorHelpLine);
-    line->SetRegionType(QEL_AVAILABLE_REGION);
-    line->SetViewOnly(true);
-    auto* bar = new QelStatusBar(0, 0, 1, 1);
-    bar->Add(line);
-    window.Add(bar);
-}
-
 QelWindow* GeometryEditor()
 {
     constexpr int visualizerSize = 120; // room for handles of 24 by 10 pixels
@@ -187,7 +176,7 @@ QelWindow* GeometryEditor()
     AddButtonRow(*window, {{"OK", D_GEOMETRY_OK, nullptr, "Keep the rules and close"},
                            {"Cancel", D_GEOMETRY_CANCEL, nullptr, "Take back what was not applied, and close"},
                            {"&Apply", D_GEOMETRY_APPLY, nullptr, "Place the window's objects by the rules"}});
-    AddHelpLine(*window);
+    AddHelpLine(*window, names::editorHelpLine);
     return window;
 }
 
@@ -307,7 +296,7 @@ QelWindow* LanguageEditor()
     AddButton(*dialog, cancelCommand, bottom);
 
     AddReference(*dialog, {margin, mainHeight - gap, width - 2 * margin, referenceHeight - margin});
-    AddHelpLine(*dialog);
+    AddHelpLine(*dialog, names::editorHelpLine);
     return dialog;
 }
 
