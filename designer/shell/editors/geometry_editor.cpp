@@ -256,6 +256,7 @@ void QelGeometryEditor::ShowConstraint()
         minimumField.SetValue(dimension->Minimum());
     }
     Choose(constraintList, ButtonOf(*currentConstraint));
+    constraintList.Send(S_VSCROLL_CHECK);
 }
 
 void QelGeometryEditor::ShowOptions(QelWindow* options)
@@ -527,6 +528,8 @@ void QelGeometryEditor::MoveConstraint(bool up)
     constraintList.Subtract(button);
     constraintList.Add(button, buttonBefore);
     Choose(constraintList, button);
+    // The list keeps its top entry, which may now be another than the first.
+    constraintList.Send(S_VSCROLL_CHECK);
     changed = true;
 }
 

@@ -137,6 +137,41 @@ TEST_F(GeometryEditing, RefusesANameInUseCancelsToTheLastApplyAndClosesBeforeIts
     EXPECT_EQ(window->Count(), 1);
 }
 
+TEST_F(GeometryEditing, OrdersAndDeletesRulesWithOneEditorForAWindow)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    QelGeometryEditor& editor = OpenEditor(*window);
+    EXPECT_EQ(&OpenEditor(*window), &editor);
+    for (const Handle handle : {Handle::Left, Handle::Width}) {
+        ClickHandle(editor, handle);
+        ClickHandle(editor, handle);
+    }
+    QelGeometryManager& rules = *window->GeometryManager();
+    ASSERT_EQ(rules.Count(), 2);
+    QelConstraint* width = editor.CurrentConstraint();
+    ASSERT_TRUE(width && width->IsAClassID(ID_DIMENSION_CONSTRAINT));
+
+    Click(ButtonLabelled(editor, "Up"));
+    EXPECT_EQ(rules.First(), width);
+    auto& list = ChildOf<QelVtList>(editor, names::constraintList);
+    EXPECT_EQ(list.First()->userObject, width);
+    Click(ButtonLabelled(editor, "Down"));
+    EXPECT_EQ(rules.Last(), width);
+
+    // A click on the chosen side makes its attachment a relative rule of the same name in the same place.
+    ClickHandle(editor, Handle::Left);
+    ClickHandle(editor, Handle::Left);
+    ASSERT_TRUE(rules.First()->IsAClassID(ID_RELATIVE_CONSTRAINT));
+    const QelIStringView name = View(rules.First()->StringID());
+    EXPECT_EQ(name.substr(name.size() - 5), "_left");
+
+    Click(*list.First());
+    Press(KEY_DELETE);
+    EXPECT_EQ(rules.Count(), 1);
+    EXPECT_EQ(list.Count(), 1);
+}
+
 TEST(GeometryVisualizerLayout, PutsTheHandlesAroundAndInsideTheObject)
 {
     std::array<QelBitmapData*, handleImageCount> images{};
