@@ -566,7 +566,7 @@ void QelGeometryEditor::Cancel()
 QelEventType QelGeometryEditor::KeyPress(const QelEvent& event)
 {
     const bool deleteKey = event.RawCode() == KEY_DELETE || event.RawCode() == KEY_PAD_DELETE;
-    if (deleteKey && Current() == &constraintList) {
+    if (deleteKey && manager && window && Current() == &constraintList) {
         SetConstraintType(ID_NONE);
         return event.type;
     }
@@ -578,8 +578,9 @@ QelEventType QelGeometryEditor::Event(const QelEvent& event)
     const auto sender = [&event] { return ClassCast<QelWindowObject>(event.object); };
     if (event.type == E_KEY)
         return KeyPress(event);
-    // Once Cancel has given the window its old rules, the editor only waits to be closed.
-    if (!manager && event.type <= D_GEOMETRY_SELECT_OBJECT && event.type >= D_GEOMETRY_SELECT_CONSTRAINT)
+    // Once Cancel has given the window its old rules, or the window has gone, the editor only waits to be closed.
+    const bool command = event.type <= D_GEOMETRY_SELECT_OBJECT && event.type >= D_GEOMETRY_SELECT_CONSTRAINT;
+    if (command && (!manager || !window))
         return event.type;
 
     switch (event.type) {
@@ -600,14 +601,14 @@ QelEventType QelGeometryEditor::Event(const QelEvent& event)
         Send(S_CLOSE);
         return event.type;
     case N_CLOSE:
-        if (manager) {
+        if (manager && window) {
             StoreConstraint();
             MarkWindowChanged();
         }
         return 0;
     case N_NON_CURRENT: {
         const QelEventType answer = ResourceWindow::Event(event);
-        if (manager)
+        if (manager && window)
             StoreConstraint();
         return answer;
     }
