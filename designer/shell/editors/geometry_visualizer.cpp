@@ -170,8 +170,12 @@ void GeometryVisualizer::DrawHandles()
 {
     if (!ScreenID() || !images[0])
         return;
+    // The width and height handles cross: the selected one goes on top.
+    std::array<Handle, handleCount> order = std::to_array(allHandles);
+    if (selected == Handle::Width)
+        std::swap(order[4], order[5]);
     DrawingPass pass(BeginDraw());
-    for (const Handle handle : allHandles) {
+    for (const Handle handle : order) {
         const QelRegion area = Moved(HandleRegion(handle), pass.region);
         DrawBackground(area, S_REDISPLAY);
         display->Bitmap(area.left, area.top, ImageOf(handle).Bitmap());
