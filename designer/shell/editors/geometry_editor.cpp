@@ -471,16 +471,9 @@ QelConstraint* QelGeometryEditor::NewConstraint(QelClassID kind) const
 
 int QelGeometryEditor::InitialOffset(const QelAttachment& attachment) const
 {
-    const QelRegion q = InPixels(*currentObject);
-    const QelRegion r = attachment.Reference() ? InPixels(*attachment.Reference()) : ClientFromZero(*window);
-    const bool opposite = attachment.Opposite();
-    int pixels = 0;
-    switch (attachment.Side()) {
-    case QEL_LEFT_SIDE: pixels = q.left - (opposite ? r.right : r.left); break;
-    case QEL_TOP_SIDE: pixels = q.top - (opposite ? r.bottom : r.top); break;
-    case QEL_RIGHT_SIDE: pixels = (opposite ? r.left : r.right) - q.right; break;
-    case QEL_BOTTOM_SIDE: pixels = (opposite ? r.top : r.bottom) - q.bottom; break;
-    }
+    const QelRegion reference = attachment.Reference() ? InPixels(*attachment.Reference()) : ClientFromZero(*window);
+    const EdgeRule edge{attachment.Side(), attachment.Stretch(), attachment.Opposite()};
+    const int pixels = DistanceToEdge(InPixels(*currentObject), edge, reference);
     const QelCoordinateType unit = currentObject->CoordinateType();
     return AxisOf(attachment.Side()) == Axis::Horizontal ? display->ConvertXValue(pixels, QEL_PIXEL, unit)
                                                          : display->ConvertYValue(pixels, QEL_PIXEL, unit);
@@ -488,20 +481,8 @@ int QelGeometryEditor::InitialOffset(const QelAttachment& attachment) const
 
 int QelGeometryEditor::InitialPercent(const QelRelativeConstraint& relative) const
 {
-    const QelRegion client = ClientFromZero(*window);
-    const QelRegion q = InPixels(*currentObject);
-    const bool horizontal = AxisOf(relative.Side()) == Axis::Horizontal;
-    const int extent = horizontal ? client.right - client.left + 1 : client.bottom - client.top + 1;
-    // A window that has no room yet has no proportions either.
-    if (extent <= 0)
-        return 0;
-    const bool opposite = relative.Opposite();
-    const int near = horizontal ? q.left : q.top;
-    const int far = horizontal ? q.right : q.bottom;
-    const bool fromNear = relative.Side() == QEL_LEFT_SIDE || relative.Side() == QEL_TOP_SIDE;
-    if (fromNear)
-        return (opposite ? extent - near + 1 : near) * 100 / extent;
-    return (opposite ? far : extent - far + 1) * 100 / extent;
+    const EdgeRule edge{relative.Side(), relative.Stretch(), relative.Opposite()};
+    return ShareOfArea(InPixels(*currentObject), edge, ClientFromZero(*window));
 }
 
 // --- The commands

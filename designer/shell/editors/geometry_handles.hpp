@@ -33,4 +33,12 @@ Hold HoldOf(const QelConstraint& constraint);
 /// The first in the manager's order that places the object's handle; null when there is none.
 QelConstraint* FirstConstraint(QelGeometryManager& manager, const QelWindowObject* object, Handle handle);
 
+// Where a new rule starts, so that the object stays where it is. Regions are in pixels.
+
+/// How far the edge lies from the reference's like edge, inwards, or with `opposite` from its far one.
+int DistanceToEdge(const QelRegion& object, EdgeRule edge, const QelRegion& reference);
+/// The share, in per cent and rounded down, of the client area that lies before the edge, counted from the area's
+/// like edge or with `opposite` from its far one. An area without room gives 0.
+int ShareOfArea(const QelRegion& object, EdgeRule edge, const QelRegion& client);
+
 } // namespace qel::designer
