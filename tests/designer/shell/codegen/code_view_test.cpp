@@ -82,6 +82,10 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     ExpectCleanScreen();
     SaveScreenshot("code_view");
 
+    for (const char* none : {"<none>", ""}) {
+        Edit(property::codeWindows, none);
+        EXPECT_FALSE(Settings()->Get(setting::windows));
+    }
     Edit(property::codeWindows, "Main");
     EXPECT_TRUE(Chosen(names::cppFile.showGenerated.button));
     EXPECT_THAT(Shown(names::cppFile), HasSubstr("OpenWindow<QelWindow>(QEL_ITEXT(\"Main\"))"));
