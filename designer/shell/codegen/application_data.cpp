@@ -219,7 +219,8 @@ void DesignerApplicationData::Replace(const QelIChar* name, const QelIChar* valu
 
 void DesignerApplicationData::SetSettings(const CodeSettings& table)
 {
-    const CodeSettings source = table; // it may be this object's own
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the table may be this object's own
+    const CodeSettings source = table;
     settings.clear();
     for (const CodeSetting& setting : source)
         Set(setting.name.c_str(), setting.value);
