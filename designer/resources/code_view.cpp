@@ -9,9 +9,9 @@
 namespace qel::designer::resources {
 namespace {
 
-constexpr int columnWidth = 300;
+constexpr int columnWidth = 200;
 constexpr int textHeight = 420;
-constexpr int choiceWidth = 100;
+constexpr int choiceWidth = 84;
 constexpr int groupHeight = 50;
 
 struct Column {

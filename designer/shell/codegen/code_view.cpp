@@ -1,10 +1,12 @@
 #include "designer/shell/codegen/code_view.hpp"
 
 #include "designer/protocol/host.hpp"
+#include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_generator.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/window_menu.hpp"
+#include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
 #include "windows/button/button.hpp"
 #include "windows/core/window_manager.hpp"
@@ -15,11 +17,24 @@ DesignerCodeView::DesignerCodeView(DesignerApplicationData& settings)
     : ResourceWindow(names::codeViewWindow), settings(&settings)
 {
     if (!RestorePosition())
-        QelWindowManager::Center(this);
+        PlaceBesideSheet();
     for (const names::SourceFile* source : names::sourceFiles)
         parts.push_back({*source, ChildOf(*this, source->textField)});
     for (const names::SourceFile* source : {&names::incFile, &names::hppFile, &names::cppFile})
         Send(source->showTemplate.code);
+}
+
+/// The settings are typed into the sheet, and the view shows at once what they make: both must be in sight.
+void DesignerCodeView::PlaceBesideSheet()
+{
+    QelWindowManager::Center(this);
+    const ResourceWindow* sheet = ResourceWindow::Find(names::propertySheet);
+    if (!sheet)
+        return;
+    const QelRegion place = Region();
+    const int left = sheet->Region().right + 1;
+    if (left + place.Width() <= display->width)
+        SetRegion(place.Moved(left - place.left, 0));
 }
 
 DesignerCodeView::~DesignerCodeView()

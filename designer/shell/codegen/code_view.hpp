@@ -23,6 +23,7 @@ private:
         QelWindowObject& text;
     };
 
+    void PlaceBesideSheet();
     /// Shows the template or the generated text of the file whose code that is. False for any other code.
     bool Show(QelEventType code);
     QelEventType Generate();
