@@ -219,8 +219,8 @@ void DesignerApplicationData::Replace(const QelIChar* name, const QelIChar* valu
 
 void DesignerApplicationData::SetSettings(const CodeSettings& table)
 {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the table may be this object's own
-    const CodeSettings source = table;
+    // A copy, since the table may be this object's own.
+    const CodeSettings source = table; // NOLINT(performance-unnecessary-copy-initialization)
     settings.clear();
     for (const CodeSetting& setting : source)
         Set(setting.name.c_str(), setting.value);
