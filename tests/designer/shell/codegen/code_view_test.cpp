@@ -109,6 +109,15 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     EXPECT_FALSE(Window());
     EXPECT_FALSE(Settings());
     EXPECT_EQ(Main().Sheet()->ShownObject(), nullptr);
+
+    // The view depends on the file.
+    Command(D_CODE_SETTINGS);
+    WillAnswer("Clear", S_DLG_NO); // once for each window
+    WillAnswer("Clear", S_DLG_NO);
+    WillAnswer("Close File", S_DLG_NO);
+    Command(D_CLOSE_FILE);
+    EXPECT_FALSE(Window());
+    EXPECT_FALSE(Settings());
 }
 
 TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)
