@@ -24,7 +24,8 @@ DesignerCodeView::DesignerCodeView(DesignerApplicationData& settings)
         Send(source->showTemplate.code);
 }
 
-/// The settings are typed into the sheet, and the view shows at once what they make: both must be in sight.
+/// The settings are typed into the sheet, and the view shows at once what they make: both must be in sight. It lies
+/// right of the sheet and below the main window, where it fits there.
 void DesignerCodeView::PlaceBesideSheet()
 {
     QelWindowManager::Center(this);
@@ -33,8 +34,10 @@ void DesignerCodeView::PlaceBesideSheet()
         return;
     const QelRegion place = Region();
     const int left = sheet->Region().right + 1;
+    const int top = designerControl->Region().bottom + 1;
+    const bool fitsBelow = top + place.Height() <= display->height;
     if (left + place.Width() <= display->width)
-        SetRegion(place.Moved(left - place.left, 0));
+        SetRegion(place.Moved(left - place.left, fitsBelow ? top - place.top : 0));
 }
 
 DesignerCodeView::~DesignerCodeView()
