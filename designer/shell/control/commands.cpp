@@ -1,6 +1,7 @@
 #include "designer/shell/control/commands.hpp"
 
 #include "designer/protocol/requests.hpp"
+#include "designer/shell/codegen/code_commands.hpp"
 #include "designer/shell/control/deletion.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
@@ -18,6 +19,13 @@ void OpenRecent(DesignerControl& control, const QelEvent& event)
 {
     if (const auto* entry = ClassCast<QelWindowObject>(event.object))
         control.Files().OpenRecent(QelIString(View(entry->userText)));
+}
+
+template <void (*act)(QelDesignerPersistence&)>
+void OnOpenFile(DesignerControl& control, const QelEvent&)
+{
+    if (QelDesignerPersistence* file = control.FilePersistence())
+        act(*file);
 }
 
 void SetPassword(DesignerControl& control, const QelEvent&)
@@ -95,6 +103,8 @@ constexpr Command commands[] = {
     {D_SAVE, [](DesignerControl& control, const QelEvent&) { control.Files().Save(); }},
     {D_SAVE_AS, [](DesignerControl& control, const QelEvent&) { control.Files().SaveAs(); }},
     {D_CHANGE_PASSWORD, SetPassword},
+    {D_CODE_SETTINGS, OnOpenFile<EditCodeSettings>},
+    {D_GENERATE_CODE, OnOpenFile<GenerateCode>},
 
     {D_CUT_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Cut(); }},
     {D_COPY_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Copy(); }},
