@@ -5,6 +5,7 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/control/object_placer.hpp"
+#include "designer/shell/control/yes_to_all_dialog.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
 
@@ -183,6 +184,13 @@ TEST_F(EditingCommands, AsksAboutEachChangedWindowUntilYesToAll)
     EXPECT_EQ(stored.count("Third changed"), 0U);
     EXPECT_EQ(stored.count("Second changed"), 1U);
     EXPECT_EQ(stored.count("First changed"), 1U);
+}
+
+TEST_F(EditingCommands, AnswersYesToAllByItsHotKey)
+{
+    YesToAllDialog dialog("Window \"Main\" has been changed.\r\nWould you like to save it?");
+    InModalLoop([this] { Press('a', M_ALT); });
+    EXPECT_EQ(dialog.Control(), D_YES_TO_ALL);
 }
 
 } // namespace
