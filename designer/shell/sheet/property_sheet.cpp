@@ -8,6 +8,7 @@
 #include "designer/shell/sheet/property_table.hpp"
 #include "foundation/format/format.hpp"
 #include "platform/display/display.hpp"
+#include "windows/frame/border.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <algorithm>
@@ -45,13 +46,17 @@ QelPropertySheet::~QelPropertySheet()
         windowManager->Subtract(this);
 }
 
-/// At the left edge, below the middle of the screen if there is room. The frame comes on top of the size.
+/// At the left edge, below the middle of the screen if there is room, and as wide as the browser above it. The frame
+/// comes on top of the size.
 void QelPropertySheet::TakeDefaultPlace()
 {
     const int columns = display->width / display->cellWidth;
     const int lines = display->height / display->cellHeight;
     const int top = std::min(lines / 2 + 1, lines - frameLines - (lines / 3 + 1));
-    region = normalRegion = qel::ConvertRegion({0, top, columns / 3, top + lines / 3, QEL_CELL}, QEL_PIXEL);
+    QelRegion place = qel::ConvertRegion({0, top, columns / 3, top + lines / 3, QEL_CELL}, QEL_PIXEL);
+    auto* border = ClassCast<QelBorder>(FramePart(QEL_NUMID_BORDER));
+    place.right = display->width / 3 - (border ? 2 * border->Width() : 0);
+    region = normalRegion = place;
     sizeFromClient = true;
 }
 

@@ -112,7 +112,8 @@ TEST_F(PropertySheet, AppliesEveryRowThatItStores)
     Sheet().SetPageActive(regionPage.id, false);
     Sheet().Send(D_SHEET_APPLY);
     const auto store = [](PropertyID id) { return Sprintf("%d:%d", D_PROPERTY_STORE, id); };
-    EXPECT_THAT(recorder.log, ElementsAre(IntegerToText(D_APPLY_BEGIN), store(1), store(4), IntegerToText(D_APPLY_END)));
+    EXPECT_THAT(recorder.log,
+                ElementsAre(IntegerToText(D_APPLY_BEGIN), store(1), store(4), IntegerToText(D_APPLY_END)));
     // Data is not on the screen, so there is nothing to take back.
     EXPECT_TRUE(ChildOf(Sheet(), names::undoButton).Disabled());
 }
@@ -191,12 +192,9 @@ protected:
 
     std::string Message() const
     {
-        QelWindowObject* shown = FindShownMessage();
-        shown->Send(D_SELECT);
+        message->Send(D_SELECT);
         return std::string(View(Sheet().PropertyValue(property::message)->text));
     }
-
-    QelWindowObject* FindShownMessage() const { return message; }
 
     WeakPointer<QelWindow> message;
 };
