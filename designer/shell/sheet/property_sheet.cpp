@@ -8,8 +8,8 @@
 #include "designer/shell/sheet/property_table.hpp"
 #include "foundation/format/format.hpp"
 #include "platform/display/display.hpp"
-#include "windows/frame/border.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/frame/border.hpp"
 
 #include <algorithm>
 

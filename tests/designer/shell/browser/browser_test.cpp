@@ -15,8 +15,6 @@ using testing::ElementsAre;
 class Browser : public test::DesignerTest {
 protected:
     QelBrowser& View() const { return static_cast<QelBrowser&>(*Main().Browser()); }
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
     /// The names of the items below the path, or at the top.
     std::vector<std::string> Items(const StoragePath& path = {}) const
     {
@@ -27,13 +25,6 @@ protected:
                 names.emplace_back(qel::View(item->Text()));
         }
         return names;
-    }
-
-    void Enter(PropertyID id, QelPropertyValue value)
-    {
-        Sheet().SetPropertyValue(id, value);
-        Sheet().Send(D_SHEET_APPLY);
-        Settle();
     }
 
     QelRegion CellsOf(const QelWindowObject& object) const

@@ -21,27 +21,7 @@ using testing::ElementsAre;
 class EditingCommands : public test::DesignerTest {
 protected:
     QelBrowser& Browser() const { return static_cast<QelBrowser&>(*Main().Browser()); }
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
-    /// The texts of the window menu's entries, after its separator.
-    std::vector<std::string> WindowEntries() const
-    {
-        std::vector<std::string> texts;
-        for (QelPopUpItem* entry : MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items())
-            texts.emplace_back(View(entry->Text()));
-        return texts;
-    }
-
     bool Stored(const StoragePath& path) const { return Storage().Exists(path); }
-
-    void Enter(PropertyID id, QelPropertyValue value)
-    {
-        Sheet().SetPropertyValue(id, value);
-        Sheet().Send(D_SHEET_APPLY);
-        Settle();
-    }
-
-    int Beeps() const { return console.BeepCount(); }
 };
 
 TEST_F(EditingCommands, CopyKeepsTheObjectAndCutTakesItOutOfEverything)

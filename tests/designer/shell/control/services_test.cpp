@@ -16,23 +16,6 @@ using testing::ElementsAre;
 
 class Services : public test::DesignerTest {
 protected:
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
-    std::vector<std::string> WindowEntries() const
-    {
-        std::vector<std::string> texts;
-        for (QelPopUpItem* entry : MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items())
-            texts.emplace_back(View(entry->Text()));
-        return texts;
-    }
-
-    void Enter(PropertyID id, QelPropertyValue value)
-    {
-        Sheet().SetPropertyValue(id, value);
-        Sheet().Send(D_SHEET_APPLY);
-        Settle();
-    }
-
     /// Clicks into the window's client area without a tool, or with the right button.
     void ClickInto(QelWindow* window, bool right = false)
     {

@@ -18,15 +18,6 @@ protected:
         std::ifstream file(directory.Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
-    void Enter(PropertyID id, QelPropertyValue value)
-    {
-        Sheet().SetPropertyValue(id, value);
-        Sheet().Send(D_SHEET_APPLY);
-        Settle();
-    }
 };
 
 TEST_F(RoundTrip, LeavesAModalDialogAsItWasAfterAnUndoneEdit)

@@ -53,8 +53,6 @@ protected:
         Sheet().Clear();
     }
 
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
     std::vector<std::string> Tabs() const
     {
         std::vector<std::string> tabs;
@@ -159,8 +157,6 @@ TEST(PropertyCombo, StoresTheTextOrTheValueOfAChoice)
 /// The extended editor works on the message of a message window.
 class ExtendedEditor : public test::DesignerTest {
 protected:
-    QelPropertySheet& Sheet() const { return static_cast<QelPropertySheet&>(*Main().Sheet()); }
-
     QelExtendedEditor* Editor() const
     {
         return static_cast<QelExtendedEditor*>(ResourceWindow::Find(names::extendedEditor));
@@ -279,17 +275,12 @@ TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
     window->Send(D_STORE_OBJECT);
     EXPECT_FALSE(HasChanges(*window));
 
-    const auto enter = [this](const char* text) {
-        Sheet().SetPropertyValue(property::text, {text});
-        Sheet().Send(D_SHEET_APPLY);
-        Settle();
-    };
-    enter("First");
+    Enter(property::text, {"First"});
     EXPECT_TRUE(HasChanges(*Main().CurrentObject()));
     Command(D_UNDO);
     EXPECT_FALSE(HasChanges(*Main().CurrentObject())) << "the undo took the only change back";
 
-    enter("Second");
+    Enter(property::text, {"Second"});
     Main().CurrentObject()->Send(D_STORE_OBJECT);
     Command(D_UNDO);
     EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
