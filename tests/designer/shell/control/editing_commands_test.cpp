@@ -46,6 +46,10 @@ TEST_F(EditingCommands, CopyKeepsTheObjectAndCutTakesItOutOfEverything)
 
 TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
 {
+    Command(D_PASTE);
+    Command(D_CUT_OBJECT);
+    EXPECT_TRUE(DesignWindows().empty()) << "nothing to paste, nothing to cut";
+
     QelWindow* window = NewWindow("Main");
     const QelRegion place = window->Region();
     EXPECT_THAT(WindowEntries(), ElementsAre(testing::EndsWith(window->Text())));
