@@ -31,8 +31,7 @@ TEST_F(ToolButtons, ShowTheirEdgeOnlyUnderThePointer)
     EXPECT_NE(Corner(Tool()), raised) << "pressed in";
     MoveTo(Away());
     ReleaseButton();
-    // The pointer is taken to have left once it moves after the release.
-    MoveTo(Spot(Away().x + 2, Away().y));
+    Settle();
     EXPECT_EQ(Corner(Tool()), flat);
 }
 
