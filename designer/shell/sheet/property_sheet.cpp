@@ -217,16 +217,18 @@ QelEventType QelPropertySheet::Enter(const QelEvent& event)
     return row && row->Focus() && !row->Editor() && !minimized ? row->Send(event) : ResourceWindow::Event(event);
 }
 
-/// A design window comes back to the screen in front, and would take the keyboard from the sheet.
+/// A design window comes back to the screen in front, and would take the keyboard from the window that has it: the
+/// sheet, or the one that the user has just clicked while the sheet was asked to apply.
 QelEventType QelPropertySheet::ChangeObject(QelEventType code)
 {
-    const bool hadFocus = focus;
+    const WeakPointer<QelWindowObject> focused =
+        windowManager->focusObject ? windowManager->focusObject->RootObject() : nullptr;
     if (code == D_SHEET_APPLY)
         Apply();
     else
         Undo();
-    if (hadFocus && !focus)
-        SetFocus(true);
+    if (focused && focused->Shown() && !focused->Focus())
+        focused->SetFocus(true);
     return code;
 }
 
