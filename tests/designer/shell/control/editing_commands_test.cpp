@@ -42,6 +42,10 @@ TEST_F(EditingCommands, CopyKeepsTheObjectAndCutTakesItOutOfEverything)
     EXPECT_FALSE(Stored(path));
     EXPECT_EQ(Browser().FindItem(path), nullptr);
     EXPECT_TRUE(Enabled(names::pasteItem));
+
+    // Taking a tool puts the clipboard away.
+    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+    EXPECT_FALSE(Enabled(names::pasteItem));
 }
 
 TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
