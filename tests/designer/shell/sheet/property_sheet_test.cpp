@@ -237,11 +237,15 @@ TEST_F(ExtendedEditor, ClosesWithItsQuestionBeforeTheSheetTurnsToAnotherObject)
     EXPECT_EQ(Sheet().ShownObject(), message.Get());
     ASSERT_NE(Editor(), nullptr);
 
+    // The window that is clicked keeps the keyboard, though the apply brings the message back in front.
+    const QelRegion editor = Editor()->Region();
+    Editor()->Send(
+        QelEvent(S_SIZE, 0, editor.Moved(display->width - 1 - editor.right, display->height - 1 - editor.bottom)));
     WillAnswer("Close", S_DLG_YES);
-    other->Send(D_SELECT);
-    Settle();
+    Click(At(other, other->NormalRegion().left + 4, other->NormalRegion().top + 4));
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(Sheet().ShownObject(), other);
+    EXPECT_TRUE(other->Focus());
     EXPECT_EQ(Message(), "Kept");
 }
 
