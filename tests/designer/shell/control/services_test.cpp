@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class Services : public test::DesignerTest {
+class DesignerServices : public test::DesignerTest {
 protected:
     /// Clicks into the window's client area without a tool, or with the right button.
     void ClickInto(QelWindow* window, bool right = false)
@@ -45,7 +45,7 @@ TEST(IsPathWithin, TakesOnlyWholeNames)
     EXPECT_FALSE(IsPathWithin(path / "OK", path));
 }
 
-TEST_F(Services, RefusesATypedNameThatCannotBeItsStoragePath)
+TEST_F(DesignerServices, RefusesATypedNameThatCannotBeItsStoragePath)
 {
     QelWindow* window = NewWindow("Main");
     Place("QelButton", window);
@@ -80,7 +80,7 @@ TEST_F(Services, RefusesATypedNameThatCannotBeItsStoragePath)
     EXPECT_EQ(View(Main().CurrentObject()->StringID()).size(), 63U);
 }
 
-TEST_F(Services, PlacesOneObjectWithATool)
+TEST_F(DesignerServices, PlacesOneObjectWithATool)
 {
     QelWindow* window = NewWindow("Main");
     window->Send(D_SELECT);
@@ -107,7 +107,7 @@ TEST_F(Services, PlacesOneObjectWithATool)
     EXPECT_EQ(window->Count(), 2) << "the right button takes the tool up again";
 }
 
-TEST_F(Services, AsksWhereAPastedWindowGoes)
+TEST_F(DesignerServices, AsksWhereAPastedWindowGoes)
 {
     QelWindow* outer = NewWindow("Outer");
     NewWindow("Inner");
@@ -138,7 +138,7 @@ TEST_F(Services, AsksWhereAPastedWindowGoes)
     EXPECT_EQ(DesignWindows().size(), 2U);
 }
 
-TEST_F(Services, KeepsTheWindowMenuWithTheWindows)
+TEST_F(DesignerServices, KeepsTheWindowMenuWithTheWindows)
 {
     QelWindow* window = NewWindow("Main");
     Enter(property::text, {"First title"});
