@@ -170,6 +170,14 @@ TEST_F(GeometryEditing, OrdersAndDeletesRulesWithOneEditorForAWindow)
     Press(KEY_DELETE);
     EXPECT_EQ(rules.Count(), 1);
     EXPECT_EQ(list.Count(), 1);
+
+    // Closed without OK, it leaves the rules as they are, and the window counts as changed.
+    SetChangeCount(*window, 0);
+    ASSERT_FALSE(HasChanges(*window));
+    Press(KEY_F4, M_ALT);
+    EXPECT_EQ(QelGeometryEditor::Of(*window), nullptr);
+    EXPECT_EQ(window->GeometryManager()->Count(), 1);
+    EXPECT_TRUE(HasChanges(*window));
 }
 
 TEST(GeometryVisualizerLayout, PutsTheHandlesAroundAndInsideTheObject)
