@@ -3,6 +3,7 @@
 #include "containers/lists/tree_list.hpp"
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
+#include "designer/objects/windows/object_container.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "designer/protocol/names/shell.hpp"
@@ -439,7 +440,8 @@ void EditHierarchyOf(QelWindowObject* current)
     QelWindowObject* top = current ? current->RootObject() : nullptr;
     auto* window = ClassCast<QelWindow>(top);
     QelDesignerPersistence* file = OpenFilePersistence();
-    if (!window || !file || !SupportOf(window))
+    // What an object container shows is not a window whose order could be changed.
+    if (!window || !file || !SupportOf(window) || AsContainer(window))
         return;
     if (QelHierarchyEditor* open = OpenEditor()) {
         if (open->EditedPath() == PathOf(*window)) {
