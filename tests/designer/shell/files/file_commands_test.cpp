@@ -140,6 +140,7 @@ TEST_F(Files, TheFirstSaveStoresTheEditedWindowsAndStampsTheFile)
     ASSERT_TRUE(StoredIn("demo.vdf", button));
     EXPECT_STREQ(StoredIn("demo.vdf", button)->className, "QelButton");
     EXPECT_STREQ(StoredIn("demo.vdf", button.Directory())->className, "QelWindow");
+    EXPECT_FALSE(StoredIn("demo.vdf", {QelDesignerPersistence::derivedDirectory}));
 
     const std::string bytes = directory.Read("demo.vdf");
     const std::string stamp =
@@ -250,6 +251,25 @@ TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
     Main().Send(QelEvent::About(D_OPEN_RECENT, entries[1]));
     EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{directory.Path("second.vdf")});
     EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+}
+
+// No, when the file is closed: back to what the file holds, which for a window that it never held is nothing.
+TEST_F(Files, DiscardingGoesBackToWhatTheOpenFileHolds)
+{
+    QelWindow* saved = NewWindow("Saved");
+    const StoragePath first = PathOf(*Place("QelButton", saved));
+    SaveAs("demo");
+    const StoragePath second = PathOf(*Place("QelButton", saved, 2, 3));
+    const StoragePath neverStored = PathOf(*NewWindow());
+
+    WillAnswer("Clear", S_DLG_NO);
+    WillAnswer("Clear", S_DLG_NO);
+    Command(D_CLOSE_WINDOWS);
+    Command(D_SAVE);
+    EXPECT_TRUE(StoredIn("demo.vdf", first));
+    EXPECT_FALSE(StoredIn("demo.vdf", second));
+    EXPECT_FALSE(StoredIn("demo.vdf", neverStored));
+    EXPECT_FALSE(Storage().Exists(neverStored));
 }
 
 } // namespace
