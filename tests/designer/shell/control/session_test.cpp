@@ -1,5 +1,7 @@
+#include "designer/protocol/names/sheet.hpp"
 #include "support/designer_test.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace qel::designer {
@@ -37,6 +39,39 @@ TEST_F(Session, OpensTheFirstFileOfItsCommandLineThatOpens)
 
     Restart({"missing.vdf"});
     EXPECT_STREQ(Main().Text(), "Orvo Designer - noname.vdf");
+}
+
+/// The main window, the browser and the property sheet lie on the screen; on a usual one, unless the user has moved
+/// them, side by side.
+void ExpectWindowsOnTheScreen(bool sideBySide)
+{
+    QelWindow* windows[] = {designerControl, ResourceWindow::Find(names::browserWindow),
+                            ResourceWindow::Find(names::propertySheet)};
+    for (QelWindow* window : windows) {
+        ASSERT_TRUE(window && window->Shown());
+        EXPECT_TRUE(window->Region().Inside(QelGlobals::display->Bounds())) << window->Text();
+        for (QelWindow* other : windows) {
+            if (sideBySide && other != window) {
+                EXPECT_FALSE(window->Region().Overlap(other->Region())) << window->Text() << " and " << other->Text();
+            }
+        }
+    }
+}
+
+TEST_F(Session, ItsWindowsLieSideBySideOnTheUsualScreenAndTheSmallest)
+{
+    ExpectWindowsOnTheScreen(true);
+
+    // Where they were on the larger screen, as far as this one allows; and then as they are placed on it.
+    Restart({"-ve:31"});
+    ASSERT_EQ(display->width, 640);
+    ExpectWindowsOnTheScreen(false);
+
+    EndProgram();
+    std::filesystem::remove(directory.Path("velform.cfg"));
+    arguments.push_back("-ve:31");
+    StartProgram();
+    ExpectWindowsOnTheScreen(false);
 }
 
 } // namespace
