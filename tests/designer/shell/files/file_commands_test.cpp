@@ -272,5 +272,42 @@ TEST_F(Files, DiscardingGoesBackToWhatTheOpenFileHolds)
     EXPECT_FALSE(Storage().Exists(neverStored));
 }
 
+TEST_F(Files, YesToAllStoresEveryChangedWindowAndSavesWithoutAnotherQuestion)
+{
+    SaveAs("demo");
+    const StoragePath first = NewWork();
+    const StoragePath second = NewWork();
+    WillAnswer("Clear", D_YES_TO_ALL);
+    Press(KEY_F3, M_SHIFT);
+    ASSERT_TRUE(ProgramEnded());
+    EXPECT_TRUE(StoredIn("demo.vdf", first));
+    EXPECT_TRUE(StoredIn("demo.vdf", second));
+}
+
+// The window goes, and nothing is left that shows it or leads to it.
+TEST_F(Files, ClosingADesignWindowTakesAlongWhatDependsOnIt)
+{
+    QelWindow* window = NewWindow("Main");
+    const WeakPointer<QelWindow> closed(window);
+    Place("QelButton", window);
+    ASSERT_EQ(MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items().size(), 1U);
+    ASSERT_TRUE(Enabled(names::closeWindowItem));
+
+    WillAnswer("Close", S_DLG_CANCEL);
+    Command(D_CLOSE_CURRENT_WINDOW);
+    ASSERT_TRUE(closed);
+
+    WillAnswer("Close", S_DLG_NO);
+    Command(D_CLOSE_CURRENT_WINDOW);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Main().CurrentObject(), nullptr);
+    EXPECT_EQ(Main().Sheet()->ShownObject(), nullptr);
+    EXPECT_TRUE(MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items().empty());
+    EXPECT_FALSE(Enabled(names::closeWindowItem));
+    EXPECT_FALSE(Enabled(names::testModeItem));
+    EXPECT_FALSE(Storage().Exists({"QelWindow", "Main"}));
+    ExpectCleanScreen();
+}
+
 } // namespace
 } // namespace qel::designer
