@@ -236,5 +236,18 @@ TEST_F(Program, AsksOnEveryWayOutWhileWorkIsNotSaved)
     EXPECT_THAT(NamesIn(realDirectory), ElementsAre("velform.cfg"));
 }
 
+TEST(ProgramAlone, WithoutItsResourceFileSaysSoAndEndsWell)
+{
+    const test::TemporaryDirectory directory;
+    const std::string copy = directory.Path("lumo32");
+    std::filesystem::copy_file(LUMO_PROGRAM, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+
+    test::VirtualDesktop desktop;
+    ChildProcess& process = desktop.Launch({copy}, {"PATH=/usr/bin:/bin"}, directory.Path());
+    desktop.Keys({"Return"});
+    EXPECT_EQ(process.Finish(), 0);
+}
+
 } // namespace
 } // namespace qel::designer
