@@ -74,5 +74,33 @@ TEST_F(Session, ItsWindowsLieSideBySideOnTheUsualScreenAndTheSmallest)
     ExpectWindowsOnTheScreen(false);
 }
 
+TEST_F(Session, WhileTheMainWindowIsAnIconTheOthersAreOffTheScreen)
+{
+    QelWindow* window = NewWindow();
+    const auto windows = [] {
+        std::vector<QelWindowObject*> all;
+        for (QelWindowObject* window : *windowManager)
+            all.push_back(window);
+        return all;
+    };
+    const std::vector<QelWindowObject*> before = windows();
+    ASSERT_EQ(before.size(), 4U);
+
+    Click(Main().FramePart(QEL_NUMID_MINIMIZE));
+    ASSERT_TRUE(Main().Minimized());
+    EXPECT_FALSE(window->Shown());
+    EXPECT_EQ(windowManager->Count(), 1);
+    SaveScreenshot("designer_minimized");
+
+    Main().Send(D_MINIMIZE_DESIGNER);
+    Click(Main().FramePart(QEL_NUMID_MINIMIZE));
+    EXPECT_FALSE(Main().Minimized());
+    EXPECT_TRUE(window->Shown());
+    const std::vector<QelWindowObject*> after = windows();
+    EXPECT_EQ(after.front(), &Main());
+    EXPECT_TRUE(std::ranges::is_permutation(after, before));
+    ExpectCleanScreen();
+}
+
 } // namespace
 } // namespace qel::designer
