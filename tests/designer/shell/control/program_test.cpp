@@ -104,6 +104,7 @@ struct Program : test::DesignerTest {
     {
         InModalLoop([=, this] {
             ASSERT_STREQ(FrontWindow()->Text(), title);
+            asked = FrontWindow()->ScreenRegion();
             // The rest of a file dialog shows the directory, which differs.
             ASSERT_TRUE(Shows(*FrontWindow()->FramePart(QEL_NUMID_TITLE))) << title;
             desktop.Keys({keys});
@@ -113,6 +114,8 @@ struct Program : test::DesignerTest {
 
     void NewWindowBoth() { KeysBoth({"alt+w", "n", "w"}, {{'w', M_ALT}, {'n', 0}, {'w', 0}}); }
 
+    /// Where the latest question was.
+    QelRegion asked;
     const std::string realDirectory = directory.Path("real");
     test::VirtualDesktop desktop{1024, 768};
 };
@@ -219,14 +222,21 @@ TEST_F(Program, AsksOnEveryWayOutWhileWorkIsNotSaved)
     BothAnswer("File Save", "alt+c", 'c');
     KeysBoth({"shift+F3"}, {{KEY_F3, M_SHIFT}});
     ASSERT_FALSE(ProgramEnded());
-    ASSERT_TRUE(Shows(Main()));
+    ASSERT_TRUE(Shows(asked)) << "the questions are gone";
 
     // The window has been stored in the file, and the file is still to be saved.
     BothAnswer("Close File", "alt+c", 'c');
     process.Signal(SIGINT);
     Press(KEY_CTRL_C);
     ASSERT_FALSE(ProgramEnded());
-    ASSERT_TRUE(Shows(Main()));
+    ASSERT_TRUE(Shows(asked)) << "the questions are gone";
+
+    BothAnswer("Close File", "alt+c", 'c');
+    desktop.CloseBox();
+    console.RequestClose();
+    Settle();
+    ASSERT_FALSE(ProgramEnded());
+    ASSERT_TRUE(Shows(asked)) << "the questions are gone";
 
     ClickBoth(Main().FramePart(QEL_NUMID_TITLE));
     BothAnswer("Close File", "alt+n", 'n');
