@@ -47,6 +47,8 @@ const QelObjectConstructorEntry DesignerWindowClassTable[] = {
     ConstructorRow<QelScrollBar>(),
     ConstructorRow<QelSpinControl>(),
     ConstructorRow<QelSplitter>(),
+    DesignRow<QelSplitter>(QelSplitter::Read, "QelSplitterHz"),
+    DesignRow<QelSplitter>(QelSplitter::Read, "QelSplitterVt"),
     ConstructorRow<QelStatusBar>(),
     ConstructorRow<QelString>(),
     ConstructorRow<QelSystemButton>(),
