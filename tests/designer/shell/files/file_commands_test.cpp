@@ -309,5 +309,20 @@ TEST_F(Files, ClosingADesignWindowTakesAlongWhatDependsOnIt)
     ExpectCleanScreen();
 }
 
+TEST_F(Files, AFileOfAnotherKindIsSaidToBeOneAndLeavesANewFileOpen)
+{
+    SaveAs("demo");
+    directory.Write("foreign.vdf", std::string(200, 'x'));
+    WillChooseFile("foreign");
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Error");
+        SaveScreenshot("wrong_version");
+        Post(QelEvent(S_DLG_OK));
+    });
+    Command(D_OPEN_FILE);
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    EXPECT_EQ(directory.Read("foreign.vdf"), std::string(200, 'x'));
+}
+
 } // namespace
 } // namespace qel::designer
