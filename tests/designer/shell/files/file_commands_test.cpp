@@ -125,6 +125,16 @@ TEST_F(Files, AFailedSaveIsReportedAndKeepsTheChangesTheNameAndTheDesigner)
     EXPECT_TRUE(Commands().Changed());
     EXPECT_TRUE(Storage().Exists(button));
 
+    // A name that cannot be a file keeps the old one.
+    std::filesystem::create_directory(directory.Path("taken.vdf"));
+    WillChooseFile("taken");
+    WillAnswer("Replace File", S_DLG_YES);
+    WillAnswer("Error", QEL_ANSWER_OK);
+    Command(D_SAVE_AS);
+    EXPECT_TRUE(Commands().Changed());
+    EXPECT_EQ(Main().Text(), Title("sub/demo.vdf"));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.Path("taken.vdf")));
+
     // Another name saves it.
     SaveAs("demo");
     EXPECT_FALSE(Commands().Changed());
