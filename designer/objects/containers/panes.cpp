@@ -82,7 +82,14 @@ std::optional<QelEventType> TitlePage(QelWindowObject& object, QelWindowObject& 
 {
     const auto& notebook = static_cast<QelNotebook&>(object);
     const QelIString title = Sprintf("Page %i", notebook.Count() + 1);
-    page.Send(QelEvent::About(S_ADD_OBJECT, new QelTitle(title.c_str())));
+    // A window that comes with its frame, as a copy may, keeps its title bar and takes the text.
+    if (QelTitle* present = static_cast<QelWindow&>(page).Title()) {
+        present->SetText(title.c_str());
+        return std::nullopt;
+    }
+    auto offered = std::make_unique<QelTitle>(title.c_str());
+    if (page.Send(QelEvent::About(S_ADD_OBJECT, offered.get())) != S_ERROR && offered->Parent())
+        offered.release();
     return std::nullopt;
 }
 

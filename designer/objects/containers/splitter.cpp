@@ -65,16 +65,19 @@ public:
         return QelSplitter::Event(event);
     }
 
-    /// The bar may have moved: the sheet shows where it is now.
+    /// The bar may have moved: the sheet shows where it is now, and for a new place or size where that is.
     QelEventType Moved(const QelEvent& event, QelEventType code, bool placed)
     {
-        QelEventType answer = QelSplitter::Event(event);
-        if (placed)
-            answer = Inherited::Event(event);
-        if (SheetView* sheet = SheetShowing(*this)) {
-            sheet->RefreshProperty(property::splitterPosition);
-            Send(D_MARK_CHANGED);
+        const QelEventType answer = QelSplitter::Event(event);
+        SheetView* sheet = SheetShowing(*this);
+        if (!sheet)
+            return placed ? code : answer;
+        if (placed) {
+            for (const PropertyID id : {property::left, property::top, property::width, property::height})
+                sheet->RefreshProperty(id);
         }
+        sheet->RefreshProperty(property::splitterPosition);
+        Send(D_MARK_CHANGED);
         return placed ? code : answer;
     }
 

@@ -141,8 +141,10 @@ public:
         QelTable* table = Table();
         QelTableRecord* templateRecord = table ? table->RecordTemplate() : nullptr;
         if (templateRecord && templateRecord != this && name) {
-            if (QelWindowObject* twin = templateRecord->GetObject(name.Get()))
-                DeleteElement(templateRecord->Subtract(twin));
+            if (QelWindowObject* twin = templateRecord->GetObject(name.Get())) {
+                templateRecord->Subtract(twin);
+                DeleteElement(twin);
+            }
         }
         return answer;
     }
@@ -278,8 +280,10 @@ private:
         record->SetStringID(old->StringID());
         record->SetRegion(old->Region());
         record->SetCoordinateType(old->CoordinateType());
-        while (QelWindowObject* field = old->First())
-            record->Add(old->Subtract(field));
+        while (QelWindowObject* field = old->First()) {
+            old->Subtract(field);
+            record->Add(field);
+        }
         ReplaceTemplate(record);
     }
 };

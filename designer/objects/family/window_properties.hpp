@@ -36,12 +36,12 @@ inline constexpr PropertyChoice selectionTypeChoices[] = {
 /// For every class that derives from the window, after `WindowObjectProperties`.
 PropertyTable WindowProperties();
 
-/// The rows of the window page that mean nothing for a window that is a part of another, such as a list or a bar:
-/// all but the name of the compare function and the hot key of a notebook's tab.
 /// The place and size, which a menu takes for itself.
 inline constexpr PropertyID regionRows[] = {property::regionType, property::coordinateType, property::left,
                                             property::top,        property::width,          property::height};
 
+/// The rows of the window page that mean nothing for a window that is a part of another, such as a list or a bar:
+/// all but the name of the compare function and the hot key of a notebook's tab.
 inline constexpr PropertyID topLevelWindowRows[] = {
     property::destroyable,       property::locked,
     property::maximized,         property::minimized,
