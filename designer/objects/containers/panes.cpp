@@ -88,8 +88,9 @@ std::optional<QelEventType> TitlePage(QelWindowObject& object, QelWindowObject& 
         return std::nullopt;
     }
     auto offered = std::make_unique<QelTitle>(title.c_str());
+    // The page owns what it has taken.
     if (page.Send(QelEvent::About(S_ADD_OBJECT, offered.get())) != S_ERROR && offered->Parent())
-        offered.release();
+        static_cast<void>(offered.release());
     return std::nullopt;
 }
 
