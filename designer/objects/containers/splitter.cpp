@@ -263,6 +263,13 @@ constexpr QelPropertyDescriptor splitterPropertyTable[] = {
     Removed(property::helpContext),
     Removed(property::noncurrent),
     Removed(property::selected),
+    // It has no text, and the framework fixes how it is drawn.
+    Removed(property::text),
+    Removed(property::textColor),
+    Removed(property::font),
+    Removed(property::osDraw),
+    Removed(property::parentDrawBorder),
+    Removed(property::parentDrawFocus),
 
     Choice<&QelSplitter::Orientation, &QelSplitter::SetOrientation>(
         property::orientation, splitterPage, "Type", orientationChoices, "Orientation (direction) of splitter"),

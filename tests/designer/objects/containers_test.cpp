@@ -98,6 +98,72 @@ TEST_F(DesignContainers, AnUnchangedApplyAndItsUndoLeaveEveryObjectAsItWas)
     }
 }
 
+/// A value for the row that differs from the one it shows.
+void EditToAnother(test::FakeSheet& sheet, PropertyID id)
+{
+    const test::FakeSheet::Row& row = sheet[id];
+    if (!row.descriptor.choices.empty()) {
+        const auto other = std::ranges::find_if(
+            row.descriptor.choices, [&](const PropertyChoice& choice) { return choice.value != row.cell.value; });
+        sheet.Edit(id, other->value);
+    } else if (row.descriptor.fieldKind == FieldKind::Spin) {
+        sheet.Edit(id, row.cell.value + 1);
+    } else {
+        sheet.Edit(id, "X");
+    }
+}
+
+// These change where the object is kept or how the others are read: the tests of the family see to them. The
+// selection type of an item's menu is stored with the menu, and an empty menu is not stored.
+constexpr PropertyID rowsLeftOut[] = {
+    property::stringID,   property::derivedName,           property::supportObject,     property::coordinateType,
+    property::regionType, property::pullDownSelectionType, property::popUpSelectionType};
+
+TEST_F(DesignContainers, EveryPropertyIsAppliedStoredReadBackAndTakenBack)
+{
+    for (const Placing& placing : placings) {
+        SCOPED_TRACE(placing.tool);
+        QelWindowObject* holder = placing.container ? Offer(*window, Make(placing.container)) : nullptr;
+        QelWindowObject* container = holder ? holder : window;
+        if (placing.inFirstChild)
+            container = static_cast<QelWindow*>(container)->First();
+        QelWindowObject* object = Offer(*container, Make(placing.tool, "Probe"));
+        ASSERT_TRUE(object);
+        object->Send(D_SELECT);
+
+        std::vector<PropertyID> ids;
+        for (const test::FakeSheet::Row& row : sheet.rows) {
+            const PropertyID id = row.descriptor.propertyID;
+            if (sheet.Stores(id) && std::ranges::count(rowsLeftOut, id) == 0)
+                ids.push_back(id);
+        }
+        int readBack = 0;
+        for (const PropertyID id : ids) {
+            SCOPED_TRACE(id);
+            object->Send(D_SELECT);
+            const std::string before = sheet.Shows(id);
+            EditToAnother(sheet, id);
+            const std::string wanted = sheet.Shows(id);
+            sheet.Apply();
+            object = ClassCast<QelWindowObject>(sheet.ShownObject());
+            if (sheet.Shows(id) != wanted)
+                continue; // the class keeps a value of its own, such as a place that its parent gives it
+
+            window->Send(D_STORE_OBJECT);
+            const std::unique_ptr<QelWindowObject> read = file->persistence.ReadObject(PathOf(*window));
+            sheet.ShowObject(read->GetObject(PathOf(*object).Text().substr(PathOf(*window).Text().size() + 1).c_str()));
+            EXPECT_EQ(sheet.Shows(id), wanted);
+            ++readBack;
+
+            sheet.ShowObject(object);
+            object = sheet.Undo();
+            EXPECT_EQ(sheet.Shows(id), before);
+        }
+        EXPECT_GT(readBack, 10);
+        DeleteElement(holder ? holder : object);
+    }
+}
+
 TEST_F(DesignContainers, EachTakesOnlyItsOwnChildren)
 {
     auto* tree = Offer(*window, Make("QelTreeList"));
