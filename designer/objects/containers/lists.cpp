@@ -9,6 +9,7 @@
 #include "designer/objects/family/hierarchy_link.hpp"
 #include "designer/objects/family/switched_parts.hpp"
 #include "designer/objects/family/window_properties.hpp"
+#include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
 namespace {
@@ -30,6 +31,8 @@ constexpr QelClassID listItemClasses[] = {
 };
 // clang-format on
 constexpr QelClassID treeItemClasses[] = {ID_TREE_ITEM};
+
+constexpr const QelIChar* hierarchyEditorName = "QelHierarchyEditor";
 
 constexpr std::initializer_list<PropertyID> dragRows = {property::copyDraggable, property::linkDraggable,
                                                         property::moveDraggable};
@@ -200,10 +203,25 @@ struct TreeItemDesign {
 
 using DesignerTreeItem = Design<TreeItemDesign>;
 
+/// A tree that the hierarchy editor has open is edited there: selecting it on the screen turns to the editor, which
+/// answers `D_GET_PATH` with the path of what it edits.
+std::optional<QelEventType> TreeListEvent(QelWindowObject& tree, const QelEvent& event, QelEventType code)
+{
+    if (code != D_SELECT || !tree.Shown())
+        return ShowNameInHierarchy(tree, event, code);
+    for (QelWindowObject* window : *QelGlobals::windowManager) {
+        if (View(window->ClassName()) == View(hierarchyEditorName) && PathOf(*window) == PathOf(tree)) {
+            window->SetFocus(true);
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
 struct TreeListDesign {
     using Base = QelTreeList;
     static constexpr DesignRules rules{
-        .withholdsKeys = true, .accepts = AcceptsAnyOf<treeItemClasses>, .ownEvent = ShowNameInHierarchy};
+        .withholdsKeys = true, .accepts = AcceptsAnyOf<treeItemClasses>, .ownEvent = TreeListEvent};
     static QelPropertyList Properties()
     {
         return InnerWindowProperties(treeListPropertyTable, {property::text}, {}, dragRows);

@@ -50,6 +50,13 @@ void PlaceAfter(QelWindowObject& object, const QelWindowObject* reference, QelCo
     object.SetRegion(place);
 }
 
+/// Whether the event is a press that selects rather than works, as every press does outside test mode.
+bool PressesInDesign(QelWindowObject& object, const QelEvent& event)
+{
+    const QelEventType code = object.MapEvent(event);
+    return !InTestMode() && (code == L_BEGIN_SELECT || code == L_BEGIN_RIGHT_SELECT);
+}
+
 // --- The header
 
 struct HeaderDesign {
@@ -71,6 +78,12 @@ class DesignerTableHeader : public Design<HeaderDesign, DesignerTableHeader> {
 
 public:
     using Inherited::Inherited;
+
+    /// A press selects the header or one of its entries, instead of choosing a row.
+    QelEventType PointerEvent(const QelEvent& event) override
+    {
+        return PressesInDesign(*this, event) ? QelWindowObject::PointerEvent(event) : Inherited::PointerEvent(event);
+    }
 
     /// The field that a row header repeats for each row becomes a copy of this one.
     void RepeatField(const QelWindowObject& field)
@@ -133,6 +146,12 @@ class DesignerTableRecord : public Design<RecordDesign, DesignerTableRecord> {
 
 public:
     using Inherited::Inherited;
+
+    /// A press selects the record or one of its fields, instead of editing that.
+    QelEventType PointerEvent(const QelEvent& event) override
+    {
+        return PressesInDesign(*this, event) ? QelWindowObject::PointerEvent(event) : Inherited::PointerEvent(event);
+    }
 
     QelWindowObject* Subtract(QelWindowObject* field) override
     {

@@ -324,6 +324,84 @@ TEST_F(DesignContainers, ADesignTableShowsOneRowAndIsStoredWithItsRecords)
     EXPECT_EQ(windowManager->First()->GetAs<QelTable>("Rows")->LastRecord(), 99);
 }
 
+TEST_F(DesignContainers, TitlesAreLaidOutAlongTheColumnsAndTheRowHeaderRepeatsOneField)
+{
+    auto* table = Place<QelTable>(*window, "Rows");
+    for (const char* name : {"First", "Second"})
+        Place<QelString>(*table, name);
+    const QelTableRecord& columns = *table->RecordTemplate();
+    const auto right = [](const QelWindowObject* object) { return ConvertRegion(object->Region(), QEL_CELL).right; };
+    const auto left = [](const QelWindowObject* object) { return ConvertRegion(object->Region(), QEL_CELL).left; };
+    EXPECT_EQ(left(columns.Last()), right(columns.First()) + 1);
+
+    // Without titles the first goes after the last column; then each after the column of the title before it.
+    QelTableHeader* header = table->ColumnHeader();
+    QelWindowObject* title = Offer(*header, Make("QelPrompt"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(left(title), right(table->RecordTemplate()->Last()) + 1);
+    title = Offer(*header, Make("QelPrompt"));
+    EXPECT_EQ(left(title), right(table->RecordTemplate()->First()) + 1);
+    EXPECT_FALSE(Offer(*table->CornerHeader(), Make("QelPrompt")));
+
+    QelTableHeader* rows = table->RowHeader();
+    for (const char* name : {"Number", "Label"}) {
+        auto field = Make("QelString", name);
+        field->SetRegion(QelRegion::Sized(3, 2, 5, 1, QEL_CELL));
+        EXPECT_EQ(rows->Send(QelEvent::About(S_ADD_OBJECT, field.get())), S_ADD_OBJECT);
+        field.release();
+    }
+    EXPECT_EQ(rows->Count(), 1);
+    EXPECT_STREQ(rows->First()->StringID(), "Label");
+    EXPECT_EQ(rows->First()->Region().left, 0);
+    ASSERT_TRUE(rows->VirtualField());
+    EXPECT_STREQ(rows->VirtualField()->StringID(), "Label");
+    Settle();
+    SaveScreenshot("table");
+}
+
+/// Stands in for the hierarchy editor, which tells what it edits.
+struct EditorOf : QelWindow {
+    explicit EditorOf(StoragePath path) : QelWindow(0, 0, 10, 5), path(std::move(path)) {}
+    const QelIChar* ClassName() const override { return "QelHierarchyEditor"; }
+    QelEventType Event(const QelEvent& event) override
+    {
+        if (event.type != D_GET_PATH)
+            return QelWindow::Event(event);
+        *ArgumentOf<StoragePath>(event) = path;
+        return D_GET_PATH;
+    }
+    StoragePath path;
+};
+
+TEST_F(DesignContainers, SelectingATreeThatTheHierarchyEditorHasTurnsToTheEditor)
+{
+    auto* tree = Place<QelTreeList>(*window, "Tree");
+    auto* button = Place<QelButton>(*window, "OK", 20, 1);
+    auto* editor = ClassCast<QelWindow>(Show(new EditorOf(PathOf(*tree))));
+    window->SetFocus(true);
+    tree->Send(D_SELECT);
+    EXPECT_EQ(CurrentObject(), button);
+    EXPECT_TRUE(editor->Focus());
+}
+
+TEST_F(DesignContainers, AClickWithAToolOnTheTablesRowPlacesTheFieldThere)
+{
+    auto* table = Place<QelTable>(*window, "Rows");
+    tool = "QelButton";
+    Click(table->First());
+    auto* row = ClassCast<QelWindow>(table->First());
+    ASSERT_EQ(row->Count(), 1);
+    EXPECT_EQ(CurrentObject(), row->First());
+    EXPECT_TRUE(table->RecordTemplate()->GetObject(row->First()->StringID()));
+
+    // A click on the field selects it, as a click on any design object does.
+    table->Send(D_SELECT);
+    Click(row->First());
+    EXPECT_EQ(CurrentObject(), row->First());
+    Settle();
+    ExpectCleanScreen();
+}
+
 // As the object container shows it, without its table.
 TEST_F(DesignContainers, AHeaderOrARecordStandsAlone)
 {
