@@ -37,9 +37,19 @@ QelPropertyList WithoutRegion(QelPropertyList properties, std::initializer_list<
 
 // --- The menus
 
+/// A press on one of the bar's items selects that item, so that a tool can add to its menu.
+std::optional<QelEventType> MenuBarEvent(QelWindowObject& bar, const QelEvent& event, QelEventType code)
+{
+    if ((code == L_BEGIN_SELECT || code == L_BEGIN_RIGHT_SELECT) && !InTestMode()) {
+        if (QelWindowObject* item = ChildAt(static_cast<QelWindow&>(bar), event))
+            return item->Event(event);
+    }
+    return ShowNameInHierarchy(bar, event, code);
+}
+
 struct PullDownMenuDesign {
     using Base = QelPullDownMenu;
-    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<menuBarItemClasses>, .ownEvent = ShowNameInHierarchy};
+    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<menuBarItemClasses>, .ownEvent = MenuBarEvent};
     static QelPropertyList Properties()
     {
         return WithoutRegion(InnerWindowProperties({}, {}),

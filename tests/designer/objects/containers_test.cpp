@@ -447,6 +447,17 @@ TEST_F(DesignContainers, TheHierarchyEditorsItemFollowsTheSheetUntilEitherGoes)
     EXPECT_FALSE(HierarchyItemOf(*title));
 }
 
+TEST_F(DesignContainers, AClickOnAMenuBarsItemAddsToThatItemsMenu)
+{
+    auto* bar = ClassCast<QelWindow>(Offer(*window, Make("QelPullDownMenu")));
+    Settle();
+    tool = "QelPopUpItem";
+    Click(bar->First());
+    auto* title = static_cast<QelPullDownItem*>(bar->First());
+    EXPECT_EQ(title->Menu().Count(), 1);
+    EXPECT_EQ(CurrentObject(), title->Menu().First());
+}
+
 TEST_F(DesignContainers, ASeparatorHasNoText)
 {
     auto* title = Offer(*Offer(*window, Make("QelPullDownMenu")), Make("QelPullDownItem"));
