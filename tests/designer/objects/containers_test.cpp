@@ -4,6 +4,7 @@
 
 #include "designer/objects/family/hierarchy_link.hpp"
 #include "designer/objects/family/window_properties.hpp"
+#include "designer/objects/windows/pane_offer.hpp"
 #include "qel.hpp"
 #include "support/design_object_test.hpp"
 
@@ -513,6 +514,42 @@ TEST_F(DesignContainers, ASplitterPlacesPanesAndAsksAboutUnusualOnes)
     EXPECT_EQ(splitter->Send(QelEvent::About(S_SUBTRACT_OBJECT, splitter->PreviousPane())), S_ERROR);
     Settle();
     SaveScreenshot("splitter");
+}
+
+TEST_F(DesignContainers, AYesCountsForTheNextPaneOnly)
+{
+    auto* splitter = Split();
+    const auto button = [this] {
+        std::unique_ptr<QelWindowObject> made = Make("QelButton");
+        made->SetRegion(QelRegion::Sized(0, 4, 10, 1, QEL_CELL));
+        return made;
+    };
+    // The user said yes, but nothing was placed: the next button is asked about again.
+    splitter->Send(QelEvent(D_SPLITTER_ACCEPT, PANE_CONFIRMED));
+    splitter->Send(QelEvent(D_SPLITTER_ACCEPT, PANE_WITHDRAWN));
+    EXPECT_FALSE(Offer(*splitter, button()));
+    InModalLoop([this] { Press('n', M_ALT); });
+    Settle();
+
+    splitter->Send(QelEvent(D_SPLITTER_ACCEPT, PANE_CONFIRMED));
+    EXPECT_TRUE(Offer(*splitter, button()));
+    EXPECT_TRUE(splitter->NextPane());
+}
+
+TEST_F(DesignContainers, AToolBarThatPlacesItsToolsDoesSoForEachNewOne)
+{
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps);
+        auto* bar = Place<QelToolBar>(*window, "Tools");
+        sheet.Edit(property::wrapChildren, wraps);
+        sheet.Apply();
+        bar = ClassCast<QelToolBar>(window->GetObject("Tools"));
+        QelWindowObject* first = Place<QelButton>(*bar, "One", 0, 0);
+        QelWindowObject* second = Place<QelButton>(*bar, "Two", 0, 0);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(second->Region().left > first->Region().left, wraps);
+        DeleteElement(bar);
+    }
 }
 
 TEST_F(DesignContainers, ASplitterOutsideAWindowMakesNoOffer)
