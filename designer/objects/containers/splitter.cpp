@@ -254,23 +254,25 @@ void OfferPanes(const PropertyExchange& exchange)
     OfferNames(exchange, names);
 }
 
-constexpr QelPropertyDescriptor splitterPropertyTable[] = {
-    Removed(property::acceptDrop),
-    Removed(property::copyDraggable),
-    Removed(property::linkDraggable),
-    Removed(property::moveDraggable),
-    Removed(property::supportObject),
-    Removed(property::helpContext),
-    Removed(property::noncurrent),
-    Removed(property::selected),
-    // It has no text, and the framework fixes how it is drawn.
-    Removed(property::text),
-    Removed(property::textColor),
-    Removed(property::font),
-    Removed(property::osDraw),
-    Removed(property::parentDrawBorder),
-    Removed(property::parentDrawFocus),
+/// A splitter takes no focus and no drop, has no text, and the framework fixes how it is drawn.
+constexpr PropertyID splitterHiddenRows[] = {
+    property::acceptDrop,
+    property::copyDraggable,
+    property::linkDraggable,
+    property::moveDraggable,
+    property::supportObject,
+    property::helpContext,
+    property::noncurrent,
+    property::selected,
+    property::text,
+    property::textColor,
+    property::font,
+    property::osDraw,
+    property::parentDrawBorder,
+    property::parentDrawFocus,
+};
 
+constexpr QelPropertyDescriptor splitterPropertyTable[] = {
     Choice<&QelSplitter::Orientation, &QelSplitter::SetOrientation>(
         property::orientation, splitterPage, "Type", orientationChoices, "Orientation (direction) of splitter"),
     Name<GetPane<&QelSplitter::PreviousPane>, SetPane<&QelSplitter::PreviousPane, &QelSplitter::SetPreviousPane>>(
@@ -294,7 +296,9 @@ constexpr QelPropertyDescriptor splitterPropertyTable[] = {
 
 QelPropertyList SplitterDesign::Properties()
 {
-    return {WindowObjectProperties(), splitterPropertyTable};
+    QelPropertyList properties{WindowObjectProperties(), splitterPropertyTable};
+    properties.Merge(RemovedRows(splitterHiddenRows));
+    return properties;
 }
 
 } // namespace
