@@ -165,6 +165,30 @@ TEST_F(DesignContainers, EveryPropertyIsAppliedStoredReadBackAndTakenBack)
     }
 }
 
+TEST_F(DesignContainers, AWindowWithOneOfEachIsReadAsPlainObjectsAndTriedOut)
+{
+    QelWindowObject* group = Place<QelGroup>(*window, "Frame", 0, 0);
+    for (const char* tool : {"QelComboBox", "QelHzList", "QelVtList", "QelTreeList"})
+        EXPECT_TRUE(Offer(*group, Make(tool))) << tool;
+    QelWindowObject* bar = Offer(*window, Make("QelPullDownMenu"));
+    Offer(*ClassCast<QelWindow>(bar)->First(), Make("QelPopUpItem"));
+    for (const char* tool : {"QelToolBar", "QelStatusBar", "QelTable", "QelNotebook"})
+        EXPECT_TRUE(Offer(*window, Make(tool))) << tool;
+    Place<QelWindow>(*window->Last(), "Page");
+
+    const std::unique_ptr<QelWindowObject> read = Stored(*window);
+    EXPECT_FALSE(IsDesignObject(*read->GetObject("Frame")));
+    EXPECT_EQ(ClassCast<QelWindow>(read->GetObject("Frame"))->Count(), 4);
+    EXPECT_EQ(ClassCast<QelWindow>(read.get())->Count(), ClassCast<QelWindow>(window)->Count());
+    EXPECT_STREQ(ClassCast<QelNotebook>(read->GetObject(window->Last()->StringID()))->TabText(0), "Page 1");
+
+    testMode = true;
+    Show(window->Duplicate());
+    Settle();
+    SaveScreenshot("one_of_each");
+    ExpectCleanScreen();
+}
+
 TEST_F(DesignContainers, EachTakesOnlyItsOwnChildren)
 {
     auto* tree = Offer(*window, Make("QelTreeList"));
