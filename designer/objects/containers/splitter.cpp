@@ -106,7 +106,7 @@ QelEventType DesignerSplitter::PlacePane(const QelEvent& event)
     if (QelWindowObject* pane = slot)
         return pane->IsAClassID(ID_SPLITTER) ? pane->Send(event) : S_ERROR;
 
-    const bool usual = std::ranges::any_of(usualPaneClasses, [&](QelClassID id) { return candidate->IsAClassID(id); });
+    const bool usual = std::ranges::count(usualPaneClasses, BaseClassOf(*candidate)) != 0;
     if (!usual && !paneConfirmed) {
         OfferPane(*this, *candidate);
         return S_ERROR;
@@ -155,12 +155,13 @@ std::optional<QelEventType> SplitterEvent(QelWindowObject& object, const QelEven
 
 // --- Properties
 
-/// Whether the sheet shows the position as a percentage; the splitter's own wish when no sheet shows it.
+/// Whether the sheet shows the position as a percentage. Until it has fetched that row, as when it turns to the
+/// splitter, it is going to show the splitter's own wish.
 bool PercentInSheet(DesignerSplitter& splitter)
 {
     SheetView* sheet = SheetShowing(splitter);
     const QelPropertyValue* percent = sheet ? sheet->PropertyValue(property::inPercent) : nullptr;
-    return percent ? percent->value != 0 : splitter.designInPercent;
+    return percent && percent->text ? percent->value != 0 : splitter.designInPercent;
 }
 
 QelCoordinateType UnitInSheet(DesignerSplitter& splitter)
@@ -170,26 +171,35 @@ QelCoordinateType UnitInSheet(DesignerSplitter& splitter)
     return unit ? static_cast<QelCoordinateType>(unit->value) : splitter.CoordinateType();
 }
 
+/// A length along the axis on which the bar moves, from one unit to another.
+int LengthIn(const DesignerSplitter& splitter, int length, QelCoordinateType from, QelCoordinateType to)
+{
+    QelRegion extent{0, 0, length - 1, length - 1, from};
+    splitter.ConvertRegion(extent, to);
+    return splitter.Orientation() == QEL_HORIZONTAL_SPLITTER ? extent.Height() : extent.Width();
+}
+
+/// As a length, the position counts in the unit of the splitter's area, and the sheet shows it in its own.
 void FetchPosition(const PropertyExchange& exchange)
 {
     auto& splitter = exchange.As<DesignerSplitter>();
     if (splitter.Applying())
         return;
-    if (PercentInSheet(splitter)) {
-        exchange.cell = {{}, splitter.Position(true)};
-        return;
-    }
-    const int position = splitter.Position(false);
-    QelRegion length{0, 0, position - 1, position - 1, splitter.CoordinateType()};
-    splitter.ConvertRegion(length, UnitInSheet(splitter));
-    const bool across = splitter.Orientation() == QEL_HORIZONTAL_SPLITTER;
-    exchange.cell = {{}, across ? length.Height() : length.Width()};
+    const bool inPercent = PercentInSheet(splitter);
+    const int position = splitter.Position(inPercent);
+    exchange.cell = {{},
+                     inPercent ? position
+                               : LengthIn(splitter, position, splitter.Region().coordinateType, UnitInSheet(splitter))};
 }
 
 void StorePosition(const PropertyExchange& exchange)
 {
     auto& splitter = exchange.As<DesignerSplitter>();
-    splitter.SetPosition(exchange.cell.value, PercentInSheet(splitter));
+    const bool inPercent = PercentInSheet(splitter);
+    const int value = exchange.cell.value;
+    splitter.SetPosition(inPercent ? value
+                                   : LengthIn(splitter, value, UnitInSheet(splitter), splitter.Region().coordinateType),
+                         inPercent);
 }
 
 /// The position stays where it is when it changes from a length to a percentage or back.
