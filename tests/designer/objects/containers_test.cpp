@@ -67,19 +67,30 @@ const Placing placings[] = {
     {"QelSplitterHz"},
 };
 
-TEST_F(DesignContainers, AnUnchangedApplyAndItsUndoLeaveEveryObjectAsItWas)
+struct PlacedContainers : DesignContainers {
+    /// What the placing's container is made in the window; null when the window itself takes the object.
+    QelWindowObject* HolderFor(const Placing& placing)
+    {
+        return placing.container ? Offer(*window, Make(placing.container)) : nullptr;
+    }
+
+    QelWindowObject& ContainerFor(const Placing& placing, QelWindowObject* holder)
+    {
+        QelWindowObject* container = holder ? holder : window;
+        return placing.inFirstChild ? *static_cast<QelWindow*>(container)->First() : *container;
+    }
+};
+
+TEST_F(PlacedContainers, AnUnchangedApplyAndItsUndoLeaveEveryObjectAsItWas)
 {
     for (const Placing& placing : placings) {
         SCOPED_TRACE(placing.tool);
-        QelWindowObject* holder = placing.container ? Offer(*window, Make(placing.container)) : nullptr;
-        QelWindowObject* container = holder ? holder : window;
-        if (placing.inFirstChild)
-            container = static_cast<QelWindow*>(container)->First();
+        QelWindowObject* holder = HolderFor(placing);
         std::unique_ptr<QelWindowObject> made = Make(placing.tool);
         EXPECT_TRUE(IsDesignObject(*made));
         if (!made->IsAClassID(ID_PULL_DOWN_MENU)) // it keeps the name by which its window finds it
             EXPECT_THAT(made->StringID(), testing::MatchesRegex(made->ClassName() + std::string("[0-9]+")));
-        QelWindowObject* object = Offer(*container, std::move(made));
+        QelWindowObject* object = Offer(ContainerFor(placing, holder), std::move(made));
         ASSERT_TRUE(object);
         const auto stored = [&] {
             window->Send(D_STORE_OBJECT);
@@ -120,15 +131,12 @@ constexpr PropertyID rowsLeftOut[] = {
     property::stringID,   property::derivedName,           property::supportObject,     property::coordinateType,
     property::regionType, property::pullDownSelectionType, property::popUpSelectionType};
 
-TEST_F(DesignContainers, EveryPropertyIsAppliedStoredReadBackAndTakenBack)
+TEST_F(PlacedContainers, EveryPropertyIsAppliedStoredReadBackAndTakenBack)
 {
     for (const Placing& placing : placings) {
         SCOPED_TRACE(placing.tool);
-        QelWindowObject* holder = placing.container ? Offer(*window, Make(placing.container)) : nullptr;
-        QelWindowObject* container = holder ? holder : window;
-        if (placing.inFirstChild)
-            container = static_cast<QelWindow*>(container)->First();
-        QelWindowObject* object = Offer(*container, Make(placing.tool, "Probe"));
+        QelWindowObject* holder = HolderFor(placing);
+        QelWindowObject* object = Offer(ContainerFor(placing, holder), Make(placing.tool, "Probe"));
         ASSERT_TRUE(object);
         object->Send(D_SELECT);
 
