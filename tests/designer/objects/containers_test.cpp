@@ -2,6 +2,7 @@
 
 #include "designer/objects/containers/containers.hpp"
 
+#include "application/built_in_classes.hpp"
 #include "designer/objects/family/hierarchy_link.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/objects/windows/pane_offer.hpp"
@@ -189,6 +190,16 @@ TEST_F(DesignContainers, AWindowWithOneOfEachIsReadAsPlainObjectsAndTriedOut)
     EXPECT_EQ(ClassCast<QelWindow>(read->GetObject("Frame"))->Count(), 4);
     EXPECT_EQ(ClassCast<QelWindow>(read.get())->Count(), ClassCast<QelWindow>(window)->Count());
     EXPECT_STREQ(ClassCast<QelNotebook>(read->GetObject(window->Last()->StringID()))->TabText(0), "Page 1");
+
+    // A program reads it through the framework's own tables, with nothing of the designer's.
+    QelObjectPersistence program(&file->storage, builtInDataClasses, builtInObjectClasses);
+    QelWindow plain(window->StringID(), program);
+    EXPECT_EQ(plain.Error(), ERROR_NONE);
+    std::vector<std::string> classes;
+    for (const QelWindowObject* child : plain)
+        classes.emplace_back(child->ClassName());
+    EXPECT_THAT(classes, ElementsAre("QelGroup", "QelTable", "QelNotebook"));
+    EXPECT_TRUE(plain.PullDownMenu() && plain.FramePart(QEL_NUMID_PULL_DOWN_MENU));
 
     testMode = true;
     Show(window->Duplicate());
