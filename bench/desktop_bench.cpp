@@ -142,15 +142,20 @@ int IgnoreError(Display*, XErrorEvent*)
 /// An X server of its own, and a connection to it through which the benchmark watches the windows.
 class Desktop {
 public:
-    Desktop() : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}, true)
+    Desktop()
+        : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, {}, true)
     {
         name = ":" + server.ReadLine();
         XSetErrorHandler(IgnoreError);
         connection = XOpenDisplay(name.c_str());
         if (!connection)
             GiveUp("Xvfb did not start");
-        environment = {"DISPLAY=" + name,        "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XMODIFIERS=@im=none",
-                       "DBUS_SESSION_BUS_ADDRESS=disabled:", "LC_ALL=C.UTF-8"};
+        environment = {"DISPLAY=" + name,
+                       "SDL_VIDEODRIVER=x11",
+                       "SDL_AUDIODRIVER=dummy",
+                       "XMODIFIERS=@im=none",
+                       "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                       "LC_ALL=C.UTF-8"};
     }
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -203,8 +208,8 @@ private:
             XWindowAttributes attributes;
             if (!XGetWindowAttributes(connection, children[index], &attributes) || attributes.map_state != IsViewable)
                 continue;
-            XImage* image = XGetImage(connection, children[index], 0, 0, attributes.width, attributes.height,
-                                      AllPlanes, ZPixmap);
+            XImage* image =
+                XGetImage(connection, children[index], 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
             if (!image)
                 continue;
             const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * image->height;

@@ -46,8 +46,7 @@ void SaveTenThousandObjects(benchmark::State& state)
             QelStorage storage(QEL_ITEXT("objects.vdf"), FILE_REPLACE);
             storage.MkDir(QEL_ITEXT("Objects"));
             for (int number = 0; number < objects; ++number) {
-                std::unique_ptr<QelFile> file =
-                    storage.Open(Numbered("Objects~o", number).c_str(), FILE_REPLACE);
+                std::unique_ptr<QelFile> file = storage.Open(Numbered("Objects~o", number).c_str(), FILE_REPLACE);
                 file->WriteBytes(bytes.data(), objectSize);
                 storage.Close(std::move(file));
             }
@@ -130,9 +129,10 @@ void ObjectsBrowsed(benchmark::State& state)
 {
     const ScratchDirectory directory;
     {
+        // The program writes into a directory of its own, which goes with it.
         HeadlessProgram writer;
-        WriteWindows(fewThings);
-        WriteWindows(manyThings);
+        for (const int count : {fewThings, manyThings})
+            std::filesystem::copy_file(WriteWindows(count), directory.Path(Numbered("windows", count) + ".vdf"));
     }
     const auto browse = [&](int count) {
         HeadlessProgram program(With::Designer, {directory.Path(Numbered("windows", count) + ".vdf")});
