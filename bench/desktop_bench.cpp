@@ -2,6 +2,7 @@
 // from start to the first frame, the resident memory with a file open, and the processor time while left alone.
 
 #include "bench/headless_program.hpp"
+#include "host/system/environment.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -34,12 +35,6 @@ std::vector<pid_t> running;
     for (const pid_t id : running)
         kill(id, SIGKILL);
     std::exit(1);
-}
-
-/// The folder that holds this program, and the designer beside it.
-std::string ProgramFolder()
-{
-    return std::filesystem::canonical("/proc/self/exe").parent_path().string();
 }
 
 /// Another program, ended with this object. Its standard output comes to `output` if asked for.
@@ -247,9 +242,9 @@ private:
 /// A designer file with something in it: the designer's own windows.
 class OpenFile {
 public:
-    OpenFile() { std::filesystem::copy_file(ProgramFolder() + "/velform.vdf", directory.Path("forms.vdf")); }
+    OpenFile() { std::filesystem::copy_file(host::ProgramDirectory() + "/velform.vdf", directory.Path("forms.vdf")); }
 
-    Words Designer() const { return {ProgramFolder() + "/lumo32", directory.Path("forms.vdf")}; }
+    Words Designer() const { return {host::ProgramDirectory() + "/lumo32", directory.Path("forms.vdf")}; }
 
 private:
     ScratchDirectory directory;
@@ -257,7 +252,7 @@ private:
 
 Words BareWindow(const Desktop::Started& designer)
 {
-    return {ProgramFolder() + "/bare_window", std::to_string(designer.width), std::to_string(designer.height)};
+    return {host::ProgramDirectory() + "/bare_window", std::to_string(designer.width), std::to_string(designer.height)};
 }
 
 /// Long enough for a program that has shown its first frame to have come to rest.

@@ -7,12 +7,15 @@
 #include "containers/lists/vt_list.hpp"
 #include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
+#include "designer/protocol/designer_storage.hpp"
 #include "designer/protocol/storage_path.hpp"
 #include "designer/shell/browser/browser.hpp"
+#include "designer/shell/codegen/code_generator.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/globals.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/storage.hpp"
+#include "host/system/environment.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
@@ -151,6 +154,36 @@ void ObjectsBrowsed(benchmark::State& state)
         ratio.Add(browse(manyThings), browse(fewThings));
 }
 BENCHMARK(ObjectsBrowsed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Generates the program's sources for a file of that many windows, each with a field that calls a function of its
+/// own, so that every window and every function has a line in the tables.
+void CodeGenerated(benchmark::State& state)
+{
+    HeadlessProgram program;
+    QelStorage resources((host::ProgramDirectory() + "/velform.vdf").c_str(), FILE_READ);
+    const auto generate = [&](int count) {
+        designer::QelDesignerStorage file;
+        file.MkDir(QEL_ITEXT("~QelWindow"));
+        for (int number = 0; number < count; ++number) {
+            const std::string window = "~QelWindow~" + Numbered("w", number);
+            file.MkDir(window.c_str(), {Numbered("Form", number).c_str(), 3500 + number});
+            file.MkDir((window + "~F").c_str(), {QEL_ITEXT("QelString"), ID_STRING});
+            file.CloseEntry(file.OpenEntry(designer::StoragePath::Parse((window + "~F~userFunction").c_str()),
+                                           FILE_REPLACE, {Numbered("Act", number).c_str()}));
+        }
+        designer::DesignerApplicationData settings("bench.app", nullptr, "bench.vdf");
+        settings.Set(designer::setting::windows, "w0");
+        return Seconds([&] {
+            if (designer::CodeGenerator(settings, file, resources).GenerateCode() !=
+                designer::CodeGenerator::Result::Done)
+                state.SkipWithError("The code was not generated.");
+        });
+    };
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state)
+        ratio.Add(generate(manyThings), generate(fewThings));
+}
+BENCHMARK(CodeGenerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Shows the object in a window, and takes the window away again.
 void ShowAndClose(HeadlessProgram& program, QelWindowObject* object)
