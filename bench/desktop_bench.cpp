@@ -6,14 +6,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace qel::bench {
@@ -247,7 +247,7 @@ public:
     Words Designer() const { return {host::ProgramDirectory() + "/lumo32", directory.Path("forms.vdf")}; }
 
 private:
-    ScratchDirectory directory;
+    test::TemporaryDirectory directory;
 };
 
 Words BareWindow(const Desktop::Started& designer)

@@ -9,26 +9,6 @@
 
 namespace qel::bench {
 
-namespace fs = std::filesystem;
-
-ScratchDirectory::ScratchDirectory() : outer(fs::current_path())
-{
-    std::string name = (fs::temp_directory_path() / "orvo-bench-XXXXXX").string();
-    if (!mkdtemp(name.data())) {
-        std::perror(name.c_str());
-        std::abort();
-    }
-    path = name;
-    fs::current_path(path);
-}
-
-ScratchDirectory::~ScratchDirectory()
-{
-    fs::current_path(outer);
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 HeadlessProgram::HeadlessProgram(With with, const std::vector<std::string>& files)
 {
     words.push_back("bench");

@@ -3,31 +3,16 @@
 #include "application/application.hpp"
 #include "designer/shell/control/session.hpp"
 #include "host/console/headless_console.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qel::bench {
-
-/// A directory of its own under the system's temporary one, current while this lives, and removed after.
-class ScratchDirectory {
-public:
-    ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    ~ScratchDirectory();
-
-    std::string Path(const std::string& name = {}) const { return (path / name).string(); }
-
-private:
-    std::filesystem::path path;
-    std::filesystem::path outer;
-};
 
 /// The application on a console that nobody sees, in a scratch directory; with the designer in it if asked.
 ///
@@ -49,7 +34,7 @@ public:
     void RepaintAll();
 
     host::HeadlessConsole console;
-    ScratchDirectory directory;
+    test::TemporaryDirectory directory;
 
 private:
     host::ConsoleOverride consoleOverride{console};
@@ -59,13 +44,22 @@ private:
     std::optional<designer::DesignerSession> session;
 };
 
+/// What a benchmark's time is: the processor time of this process, which other work on the machine hardly moves, or
+/// the time on the wall, for work that waits for the disk.
+enum class Timing { Processor, Wall };
+
 /// The seconds that `work` takes.
 template <class Work>
-double Seconds(Work&& work)
+double Seconds(Work&& work, Timing timing = Timing::Processor)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [timing] {
+        timespec time{};
+        clock_gettime(timing == Timing::Processor ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 /// Times a piece of work and its yardstick side by side, and reports both, their ratio and the ratio's target.
@@ -73,7 +67,9 @@ double Seconds(Work&& work)
 /// The benchmark's own time is the work's. Each must be timed at least once in every iteration.
 class Ratio {
 public:
-    Ratio(benchmark::State& state, double target) : state(state), target(target) {}
+    Ratio(benchmark::State& state, double target, Timing timing = Timing::Processor)
+        : state(state), target(target), timing(timing)
+    {}
     Ratio(const Ratio&) = delete;
     Ratio& operator=(const Ratio&) = delete;
     ~Ratio();
@@ -81,7 +77,7 @@ public:
     template <class Job>
     void Work(Job&& work)
     {
-        const double seconds = Seconds(work);
+        const double seconds = Seconds(work, timing);
         state.SetIterationTime(seconds);
         workSeconds += seconds;
     }
@@ -89,7 +85,7 @@ public:
     template <class Job>
     void Yardstick(Job&& work)
     {
-        yardstickSeconds += Seconds(work);
+        yardstickSeconds += Seconds(work, timing);
     }
 
     /// For work that measures itself, such as another process.
@@ -98,6 +94,7 @@ public:
 private:
     benchmark::State& state;
     double target;
+    Timing timing;
     double workSeconds = 0;
     double yardstickSeconds = 0;
 };

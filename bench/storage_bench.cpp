@@ -20,6 +20,7 @@
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace qel::bench {
@@ -43,7 +44,7 @@ void SaveTenThousandObjects(benchmark::State& state)
     constexpr int objectSize = 200;
     HeadlessProgram program;
     const std::string bytes(objectSize, 'b');
-    Ratio ratio(state, 4);
+    Ratio ratio(state, 4, Timing::Wall);
     for (auto _ : state) {
         {
             QelStorage storage(QEL_ITEXT("objects.vdf"), FILE_REPLACE);
@@ -92,7 +93,7 @@ QelWindow* NumberedWindow(int number)
 /// A designer file of that many windows, and its name.
 std::string WriteWindows(int count)
 {
-    const std::string name = Numbered("windows", count) + ".vdf";
+    std::string name = Numbered("windows", count) + ".vdf";
     QelStorage storage(name.c_str(), FILE_REPLACE);
     QelObjectPersistence persistence(&storage);
     for (int number = 0; number < count; ++number) {
@@ -130,7 +131,7 @@ BENCHMARK(ObjectsRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 /// Opens the file's folder of windows in the designer's browser, and selects the last.
 void ObjectsBrowsed(benchmark::State& state)
 {
-    const ScratchDirectory directory;
+    const test::TemporaryDirectory directory;
     {
         // The program writes into a directory of its own, which goes with it.
         HeadlessProgram writer;
@@ -159,6 +160,8 @@ BENCHMARK(ObjectsBrowsed)->UseManualTime()->Unit(benchmark::kMillisecond);
 /// own, so that every window and every function has a line in the tables.
 void CodeGenerated(benchmark::State& state)
 {
+    // Each window is of a class of its own, numbered from the first that a program may use.
+    constexpr int firstClassID = 3500;
     HeadlessProgram program;
     QelStorage resources((host::ProgramDirectory() + "/velform.vdf").c_str(), FILE_READ);
     const auto generate = [&](int count) {
@@ -166,7 +169,8 @@ void CodeGenerated(benchmark::State& state)
         file.MkDir(QEL_ITEXT("~QelWindow"));
         for (int number = 0; number < count; ++number) {
             const std::string window = "~QelWindow~" + Numbered("w", number);
-            file.MkDir(window.c_str(), {Numbered("Form", number).c_str(), 3500 + number});
+            file.MkDir(window.c_str(),
+                       {Numbered("Form", number).c_str(), static_cast<QelNumberID>(firstClassID + number)});
             file.MkDir((window + "~F").c_str(), {QEL_ITEXT("QelString"), ID_STRING});
             file.CloseEntry(file.OpenEntry(designer::StoragePath::Parse((window + "~F~userFunction").c_str()),
                                            FILE_REPLACE, {Numbered("Act", number).c_str()}));
