@@ -2,6 +2,10 @@
 
 #include "designer/objects/controls/bitmap.hpp"
 #include "designer/objects/controls/button.hpp"
+#include "designer/objects/controls/pictures.hpp"
+#include "designer/objects/controls/spin_control.hpp"
+#include "designer/objects/controls/text_fields.hpp"
+#include "designer/objects/controls/typed_fields.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "qel.hpp"
 
@@ -19,47 +23,47 @@ constexpr QelObjectConstructorEntry DesignRow(QelObjectConstructor make, const Q
 
 // clang-format off
 const QelObjectConstructorEntry DesignerWindowClassTable[] = {
-    ConstructorRow<QelBignum>(),
+    DesignRow<QelBignum>(NewDesignerBignum),
     DesignRow<QelBitmap>(NewDesignerBitmap),
     ConstructorRow<QelBorder>(),
     DesignRow<QelButton>(NewDesignerButton),
     DesignRow<QelButton>(NewDesignerCheckBox, "QelButtonCheck"),
     DesignRow<QelButton>(NewDesignerRadioButton, "QelButtonRadio"),
-    ConstructorRow<QelChart>(),
+    DesignRow<QelChart>(NewDesignerChart),
     ConstructorRow<QelComboBox>(),
-    ConstructorRow<QelDate>(),
-    ConstructorRow<QelFormattedString>(),
+    DesignRow<QelDate>(NewDesignerDate),
+    DesignRow<QelFormattedString>(NewDesignerFormattedString),
     ConstructorRow<QelGroup>(),
     ConstructorRow<QelHzList>(),
-    ConstructorRow<QelIcon>(),
-    ConstructorRow<QelImage>(),
-    ConstructorRow<QelInteger>(),
+    DesignRow<QelIcon>(NewDesignerIcon),
+    DesignRow<QelImage>(NewDesignerImage),
+    DesignRow<QelInteger>(NewDesignerInteger),
     ConstructorRow<QelMaximizeButton>(),
     ConstructorRow<QelMinimizeButton>(),
     ConstructorRow<QelNotebook>(),
     ConstructorRow<QelPopUpItem>(),
     ConstructorRow<QelPopUpMenu>(),
-    ConstructorRow<QelProgressBar>(),
-    ConstructorRow<QelPrompt>(),
+    DesignRow<QelProgressBar>(NewDesignerProgressBar),
+    DesignRow<QelPrompt>(NewDesignerPrompt),
     ConstructorRow<QelPullDownItem>(),
     ConstructorRow<QelPullDownMenu>(),
-    ConstructorRow<QelReal>(),
-    ConstructorRow<QelScrollBar>(),
-    ConstructorRow<QelSpinControl>(),
+    DesignRow<QelReal>(NewDesignerReal),
+    DesignRow<QelScrollBar>(NewDesignerScrollBar),
+    DesignRow<QelSpinControl>(NewDesignerSpinControl),
     ConstructorRow<QelSplitter>(),
     ConstructorRow<QelStatusBar>(),
-    ConstructorRow<QelString>(),
+    DesignRow<QelString>(NewDesignerString),
     ConstructorRow<QelSystemButton>(),
     ConstructorRow<QelTable>(),
     ConstructorRow<QelTableHeader>(),
     ConstructorRow<QelTableRecord>(),
-    ConstructorRow<QelText>(),
+    DesignRow<QelText>(NewDesignerText),
     ConstructorRow<QelTreeItem>(),
     ConstructorRow<QelTreeList>(),
-    ConstructorRow<QelTime>(),
+    DesignRow<QelTime>(NewDesignerTime),
     ConstructorRow<QelTitle>(),
     ConstructorRow<QelToolBar>(),
-    ConstructorRow<QelUTime>(),
+    DesignRow<QelUTime>(NewDesignerUTime),
     ConstructorRow<QelVtList>(),
     DesignRow<QelWindow>(NewDesignerWindow),
     DesignRow<QelWindowObject>(NewDesignerWindowObject),

@@ -1,5 +1,6 @@
 #include "designer/shell/control/data_classes.hpp"
 
+#include "designer/objects/data/locale.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
@@ -19,7 +20,7 @@ namespace qel::designer {
 const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
     ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelLanguageData>(), {QelLocaleData::classID, QelLocaleData::className, DesignerLocaleData::New}, ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
     ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
     {ID_END, nullptr, nullptr},

@@ -1,0 +1,325 @@
+#include "designer/objects/controls/spin_control.hpp"
+
+#include "controls/spin/spin_control.hpp"
+#include "controls/string/formatted_string.hpp"
+#include "designer/objects/controls/typed_fields.hpp"
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/family/design.hpp"
+#include "designer/objects/family/shown_again.hpp"
+#include "designer/objects/family/window_properties.hpp"
+#include "foundation/format/format.hpp"
+#include "foundation/values/bignum_data.hpp"
+#include "foundation/values/date_data.hpp"
+#include "foundation/values/integer_data.hpp"
+#include "foundation/values/real_data.hpp"
+#include "foundation/values/time_data.hpp"
+
+#include <charconv>
+
+namespace qel::designer {
+namespace {
+
+using Spin = QelSpinControl;
+
+constexpr PropertyPage spinPage{370, "Spin"};
+
+constexpr PropertyChoice fieldClassChoices[] = {
+    {"QelInteger", ID_INTEGER}, {"QelReal", ID_REAL}, {"QelBignum", ID_BIGNUM},
+    {"QelDate", ID_DATE},       {"QelTime", ID_TIME}, {"QelUTime", ID_UTIME},
+};
+
+/// The framework class of the spun field, whatever name the user has derived for it; 0 without a field.
+QelClassID FieldClass(const Spin& spin)
+{
+    return spin.Field() ? BaseClassOf(*spin.Field()) : QelClassID{0};
+}
+
+// --- The delta, in the form that suits the field's class. A span of days counts from 0, so "00,01,0000" is one day.
+
+/// How one class of field shows its delta in the sheet.
+struct DeltaForm {
+    QelClassID fieldClass;
+    FieldKind kind;
+    QelIString (*text)(const QelData& delta);
+    QelData* (*read)(const QelIChar* text);
+    /// The masks of the editor, for the forms that are masked texts.
+    const QelIChar* formatMask = nullptr;
+    const QelIChar* deleteMask = nullptr;
+    /// What a newly chosen class starts with.
+    const QelIChar* firstDelta = nullptr;
+};
+
+/// The numbers of a text such as "01,02,0003", each after one separator.
+std::vector<int> NumbersIn(const QelIChar* text, std::size_t count)
+{
+    const QelIStringView digits = View(text);
+    const QelIChar* at = digits.data();
+    const QelIChar* end = digits.data() + digits.size();
+    std::vector<int> numbers(count);
+    for (int& number : numbers) {
+        at = std::from_chars(at, end, number).ptr;
+        at += at == end ? 0 : 1;
+    }
+    return numbers;
+}
+
+template <class Data>
+QelIString PlainText(const QelData& delta)
+{
+    return static_cast<const Data&>(delta).FormattedText();
+}
+
+template <class Data>
+QelData* ReadPlain(const QelIChar* text)
+{
+    return new Data(text);
+}
+
+QelIString DaysText(const QelData& delta)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    static_cast<const QelDateData&>(delta).Export(&year, &month, &day);
+    return Sprintf("%02d,%02d,%04d", month - 1, day - 1, year - 1);
+}
+
+QelData* ReadDays(const QelIChar* text)
+{
+    const std::vector<int> n = NumbersIn(text, 3);
+    auto* delta = new QelDateData;
+    delta->SetZeroBased(n[2], n[0], n[1]);
+    return delta;
+}
+
+QelIString TimeText(const QelData& delta)
+{
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    static_cast<const QelTimeData&>(delta).Export(&hour, &minute, &second, &millisecond);
+    return Sprintf("%02d,%02d,%02d,%03d", hour, minute, second, millisecond);
+}
+
+QelData* ReadTime(const QelIChar* text)
+{
+    const std::vector<int> n = NumbersIn(text, 4);
+    auto* delta = new QelTimeData;
+    delta->SetTime(n[0], n[1], n[2], n[3]);
+    return delta;
+}
+
+QelIString MomentText(const QelData& delta)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    static_cast<const QelUTimeData&>(delta).Export(&year, &month, &day, &hour, &minute, &second, &millisecond);
+    return Sprintf("%02d,%02d,%04d %02d,%02d,%02d,%03d", month - 1, day - 1, year - 1, hour, minute, second,
+                   millisecond);
+}
+
+QelData* ReadMoment(const QelIChar* text)
+{
+    const std::vector<int> n = NumbersIn(text, 7);
+    auto* delta = new QelUTimeData;
+    delta->SetZeroBased(n[2], n[0], n[1], n[3], n[4], n[5], n[6]);
+    return delta;
+}
+
+const DeltaForm deltaForms[] = {
+    {ID_INTEGER, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>},
+    {ID_DATE, FieldKind::FormattedString, DaysText, ReadDays, "NNLNNLNNNN", "mm,dd,yyyy", "00,01,0000"},
+    {ID_TIME, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK", "00,01,00,000"},
+    {ID_BIGNUM, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>},
+    {ID_REAL, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>},
+    {ID_UTIME, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK",
+     "00,01,0000 00,00,00,000"},
+};
+
+const DeltaForm* FormFor(QelClassID fieldClass)
+{
+    const auto* form = std::ranges::find(deltaForms, fieldClass, &DeltaForm::fieldClass);
+    return form == std::end(deltaForms) ? nullptr : form;
+}
+
+/// The first delta of a newly chosen class, as the sheet shows it.
+QelIString FirstDelta(const DeltaForm& form)
+{
+    switch (form.fieldClass) {
+    case ID_INTEGER: return QelIntegerData(1).FormattedText();
+    case ID_REAL: return QelRealData(0.1).FormattedText();
+    case ID_BIGNUM: return QelBignumData(0.1).FormattedText();
+    default: return QelIString(View(form.firstDelta));
+    }
+}
+
+void FetchDelta(const PropertyExchange& exchange)
+{
+    const auto& spin = exchange.As<Spin>();
+    const DeltaForm* form = FormFor(FieldClass(spin));
+    if (form)
+        OfferRow(exchange, true, form->kind);
+    exchange.cell.text = form && spin.DeltaData() ? form->text(*spin.DeltaData()).c_str() : "";
+}
+
+void StoreDelta(const PropertyExchange& exchange)
+{
+    auto& spin = exchange.As<Spin>();
+    if (const DeltaForm* form = FormFor(FieldClass(spin)))
+        spin.SetDeltaData(form->read(exchange.cell.text));
+}
+
+/// The class that the sheet holds now, which may not have been applied yet.
+QelClassID ClassInSheet(const PropertyExchange& exchange)
+{
+    SheetView* sheet = SheetShowing(exchange.object);
+    const QelPropertyValue* chosen = sheet ? sheet->PropertyValue(property::spinFieldClass) : nullptr;
+    return chosen ? static_cast<QelClassID>(chosen->value) : FieldClass(exchange.As<Spin>());
+}
+
+/// A date or time delta is typed into a masked field of its own shape.
+void MaskDeltaEditor(const PropertyExchange& exchange)
+{
+    auto* editor = ClassCast<QelFormattedString>(exchange.editor);
+    const DeltaForm* form = FormFor(ClassInSheet(exchange));
+    if (!editor || !form || !form->formatMask)
+        return;
+
+    const OffScreen offScreen(*editor);
+    editor->SetFormatMask(form->formatMask);
+    editor->SetDeleteMask(form->deleteMask);
+}
+
+// --- The spun field's class
+
+int GetFieldClass(Spin& spin)
+{
+    return FieldClass(spin);
+}
+
+void SetFieldClass(Spin& spin, int fieldClass)
+{
+    if (fieldClass == FieldClass(spin))
+        return;
+    if (QelWindowObject* field = NewTypedDesignField(static_cast<QelClassID>(fieldClass)))
+        spin.Add(field);
+}
+
+void ShowFirstDelta(const PropertyExchange& exchange)
+{
+    SheetView* sheet = SheetShowing(exchange.object);
+    const DeltaForm* form = FormFor(ClassInSheet(exchange));
+    if (!sheet || !form)
+        return;
+    sheet->SetPropertyKind(property::spinDelta, form->kind);
+    sheet->SetPropertyValue(property::spinDelta, {FirstDelta(*form).c_str(), 0});
+}
+
+constexpr QelPropertyDescriptor spinPropertyTable[] = {
+    Removed(property::acceptDrop),
+    Removed(property::text),
+    Removed(property::destroyable),
+    Removed(property::locked),
+    Removed(property::maximized),
+    Removed(property::minimized),
+    Removed(property::moveable),
+    Removed(property::sizeable),
+    Removed(property::temporary),
+    Removed(property::selectionType),
+    Removed(property::minimizeIcon),
+    Removed(property::modal),
+    Removed(property::compareFunction),
+    Removed(property::hasBorder),
+    Removed(property::hasTitle),
+    Removed(property::hasMinimizeButton),
+    Removed(property::hasMaximizeButton),
+    Removed(property::hasSystemButton),
+    Removed(property::defaultButton),
+
+    Choice<GetFieldClass, SetFieldClass>(property::spinFieldClass, spinPage, "Spin object type", fieldClassChoices,
+                                         "Type of QelWindowObject to \"spin\"")
+        .OnChanged(ShowFirstDelta),
+    Row(property::spinDelta, spinPage, "Delta", "Step value (granularity)")
+        .EditedAs(FieldKind::Integer)
+        .OnFetch(FetchDelta)
+        .OnStore(StoreDelta)
+        .OnChoices(MaskDeltaEditor),
+    Flag<&Spin::ViewOnly, &Spin::SetViewOnly>(property::spinViewOnly, spinPage, "View only",
+                                              "Prevent keyboard editing"),
+    Flag<&Spin::Wrapped, &Spin::SetWrapped>(property::spinWrapped, spinPage, "Wrapped data",
+                                            "Wrap values at minimum and maximum"),
+};
+
+/// Nothing is dropped onto it; its field is replaced through the sheet alone.
+std::optional<QelEventType> SpinEvent(QelWindowObject& object, const QelEvent& event, QelEventType code)
+{
+    if (code == S_SUBTRACT_OBJECT)
+        return static_cast<Spin&>(object).Spin::Event(event);
+    return std::nullopt;
+}
+
+struct SpinDesign {
+    using Base = Spin;
+    static constexpr DesignRules rules{.withholdsKeys = true, .ownEvent = SpinEvent};
+    static QelPropertyList Properties()
+    {
+        QelPropertyList list{WindowObjectProperties(), WindowProperties(), spinPropertyTable};
+        ShowAgain(list, {property::parentPalette, property::userFunction});
+        return list;
+    }
+
+    template <class Class>
+    static Class* Make()
+    {
+        auto* spin = new Class(0, 0, 15, new QelIntegerData(1));
+        spin->Add(NewTypedDesignField(ID_INTEGER));
+        return spin;
+    }
+};
+
+/// The one design class that writes itself at an apply: a field that the sheet has replaced is in the file and the
+/// browser at once.
+class DesignerSpinControl : public Design<SpinDesign, DesignerSpinControl> {
+    using Inherited = Design<SpinDesign, DesignerSpinControl>;
+
+public:
+    using Inherited::Inherited;
+
+    QelEventType Event(const QelEvent& event) override
+    {
+        const QelEventType answer = Inherited::Event(event);
+        if (event.type == D_APPLY_END && !InTestMode())
+            Rewrite();
+        return answer;
+    }
+
+private:
+    void Rewrite()
+    {
+        QelDesignerPersistence* file = OpenFilePersistence();
+        if (!file)
+            return;
+        const StoragePath path = PathOf(*this);
+        file->Storage().ClearDirectory(path);
+        file->WriteObject(*this, path.Directory());
+        if (BrowserView* browser = OpenBrowser()) {
+            browser->RefreshPath(path);
+            browser->SelectPath(path);
+        }
+    }
+};
+
+} // namespace
+
+QelElement* NewDesignerSpinControl(const QelIChar* name, QelObjectPersistence& persistence)
+{
+    return DesignerSpinControl::New(name, persistence);
+}
+
+} // namespace qel::designer
