@@ -37,7 +37,8 @@ int GetAxisColor(QelChart& chart)
 
 void SetAxisColor(QelChart& chart, int color)
 {
-    chart.SetAxisColor(color & 0xFF, SignedByte(COLOR_PARENT));
+    if (color != GetAxisColor(chart))
+        chart.SetAxisColor(color & 0xFF, COLOR_UNSET);
 }
 
 constexpr QelPropertyDescriptor chartPropertyTable[] = {

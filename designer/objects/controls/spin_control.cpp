@@ -39,6 +39,7 @@ QelClassID FieldClass(const Spin& spin)
 /// How one class of field shows its delta in the sheet.
 struct DeltaForm {
     QelClassID fieldClass;
+    QelClassID dataClass;
     FieldKind kind;
     QelIString (*text)(const QelData& delta);
     QelData* (*read)(const QelIChar* text);
@@ -133,12 +134,12 @@ QelData* ReadMoment(const QelIChar* text)
 }
 
 const DeltaForm deltaForms[] = {
-    {ID_INTEGER, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>},
-    {ID_DATE, FieldKind::FormattedString, DaysText, ReadDays, "NNLNNLNNNN", "mm,dd,yyyy", "00,01,0000"},
-    {ID_TIME, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK", "00,01,00,000"},
-    {ID_BIGNUM, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>},
-    {ID_REAL, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>},
-    {ID_UTIME, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK",
+    {ID_INTEGER, ID_INTEGER_DATA, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>},
+    {ID_DATE, ID_DATE_DATA, FieldKind::FormattedString, DaysText, ReadDays, "NNLNNLNNNN", "mm,dd,yyyy", "00,01,0000"},
+    {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK", "00,01,00,000"},
+    {ID_BIGNUM, ID_BIGNUM_DATA, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>},
+    {ID_REAL, ID_REAL_DATA, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>},
+    {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK",
      "00,01,0000 00,00,00,000"},
 };
 
@@ -159,19 +160,27 @@ QelIString FirstDelta(const DeltaForm& form)
     }
 }
 
+/// Empty when there is no delta, or it is of another class than the form's, as while the field is being replaced.
+QelIString DeltaText(const DeltaForm* form, const QelData* delta)
+{
+    return form && delta && delta->IsAClassID(form->dataClass) ? form->text(*delta) : QelIString();
+}
+
 void FetchDelta(const PropertyExchange& exchange)
 {
     const auto& spin = exchange.As<Spin>();
     const DeltaForm* form = FormFor(FieldClass(spin));
     if (form)
         OfferRow(exchange, true, form->kind);
-    exchange.cell.text = form && spin.DeltaData() ? form->text(*spin.DeltaData()).c_str() : "";
+    exchange.cell.text = DeltaText(form, spin.DeltaData()).c_str();
 }
 
 void StoreDelta(const PropertyExchange& exchange)
 {
     auto& spin = exchange.As<Spin>();
-    if (const DeltaForm* form = FormFor(FieldClass(spin)))
+    const DeltaForm* form = FormFor(FieldClass(spin));
+    // An unchanged delta keeps its data, and the name under which it is stored.
+    if (form && (!spin.DeltaData() || View(exchange.cell.text) != DeltaText(form, spin.DeltaData())))
         spin.SetDeltaData(form->read(exchange.cell.text));
 }
 

@@ -149,7 +149,10 @@ void FetchFormatMask(const PropertyExchange& exchange)
 
 void StoreFormatMask(const PropertyExchange& exchange)
 {
-    exchange.As<Masked>().SetFormatMask(exchange.cell.text);
+    auto& field = exchange.As<Masked>();
+    const QelStringData* mask = field.FormatMaskData();
+    if (View(exchange.cell.text) != View(mask ? mask->Text() : nullptr))
+        field.SetFormatMask(exchange.cell.text);
 }
 
 constexpr QelPropertyDescriptor formattedStringPropertyTable[] = {
