@@ -280,6 +280,13 @@ QelEventType DesignerLocaleData::Event(const QelEvent& event)
         if (file)
             WriteInto(*file);
         return D_DESTROY_OBJECT;
+    case D_APPLY_END: {
+        const QelEventType answer = DesignEvent(event);
+        // The sheet's title shows the name, which may be new.
+        if (SheetView* sheet = SheetShowing(*this))
+            sheet->ShowData(this);
+        return answer;
+    }
     default: return DesignEvent(event);
     }
 }
