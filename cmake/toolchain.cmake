@@ -20,6 +20,12 @@ if(ORVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ORVO_FUZZ)
+    # The fuzz targets link libFuzzer's main; everything else only carries its coverage counters.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(ORVO_CCACHE ccache)
 if(ORVO_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVO_CCACHE})

@@ -91,7 +91,16 @@ struct QelPropertyDescriptor {
     Binding changed = nullptr;
     Binding edit = nullptr;
 
-    // The same row with one thing different
+    /// The same row with one field different. It stands before its callers: clang 14 cannot evaluate a
+    /// constant row through a member template that it has not yet seen.
+    template <class Value>
+    constexpr QelPropertyDescriptor With(Value QelPropertyDescriptor::*field, Value value) const
+    {
+        QelPropertyDescriptor row = *this;
+        row.*field = value;
+        return row;
+    }
+
     constexpr QelPropertyDescriptor OnFetch(Binding binding) const
     {
         return With(&QelPropertyDescriptor::fetch, binding);
@@ -115,15 +124,6 @@ struct QelPropertyDescriptor {
     constexpr QelPropertyDescriptor EditedAs(FieldKind kind) const
     {
         return With(&QelPropertyDescriptor::fieldKind, kind);
-    }
-
-private:
-    template <class Value>
-    constexpr QelPropertyDescriptor With(Value QelPropertyDescriptor::*field, Value value) const
-    {
-        QelPropertyDescriptor row = *this;
-        row.*field = value;
-        return row;
     }
 };
 

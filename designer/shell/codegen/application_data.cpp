@@ -169,7 +169,8 @@ void DesignerApplicationData::Replace(const QelIChar* name, const QelIChar* valu
 
 void DesignerApplicationData::SetSettings(const CodeSettings& table)
 {
-    const CodeSettings source = table; // it may be this object's own
+    // A copy, since the table may be this object's own.
+    const CodeSettings source = table; // NOLINT(performance-unnecessary-copy-initialization)
     settings.clear();
     for (const CodeSetting& setting : source)
         Set(setting.name.c_str(), setting.value);

@@ -156,7 +156,8 @@ bool StoreWindows()
 {
     // The hierarchy editor goes last: what it edits may be a copy of a window on the screen.
     std::vector<WeakPointer<QelWindow>> windows = DesignWindows();
-    std::ranges::stable_partition(windows, [](QelWindow* window) { return window != HierarchyView::Open(); });
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](QelWindow* window) { return window != HierarchyView::Open(); });
     return std::ranges::all_of(windows, [](QelWindow* window) { return !window || StoreWindow(*window); });
 }
 
