@@ -109,23 +109,6 @@ constexpr QelPropertyDescriptor scrollBarPropertyTable[] = {
     Removed(property::backgroundColor),
     Removed(property::font),
     Removed(property::textColor),
-    Removed(property::destroyable),
-    Removed(property::locked),
-    Removed(property::maximized),
-    Removed(property::minimized),
-    Removed(property::moveable),
-    Removed(property::sizeable),
-    Removed(property::temporary),
-    Removed(property::selectionType),
-    Removed(property::minimizeIcon),
-    Removed(property::modal),
-    Removed(property::compareFunction),
-    Removed(property::hasBorder),
-    Removed(property::hasTitle),
-    Removed(property::hasMinimizeButton),
-    Removed(property::hasMaximizeButton),
-    Removed(property::hasSystemButton),
-    Removed(property::defaultButton),
 
     Flag<&Scroll::AutoSize, &Scroll::SetAutoSize>(property::scrollAutoSize, scrollBarPage, "Auto size",
                                                   "Allow native scrollbar width"),
@@ -158,6 +141,7 @@ struct ScrollBarDesign {
     static QelPropertyList Properties()
     {
         QelPropertyList list{WindowObjectProperties(), WindowProperties(), scrollBarPropertyTable};
+        HideWindowRows(list);
         ShowAgain(list, {property::supportObject, property::userFunction});
         return list;
     }

@@ -136,11 +136,12 @@ QelData* ReadMoment(const QelIChar* text)
 const DeltaForm deltaForms[] = {
     {ID_INTEGER, ID_INTEGER_DATA, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>},
     {ID_DATE, ID_DATE_DATA, FieldKind::FormattedString, DaysText, ReadDays, "NNLNNLNNNN", "mm,dd,yyyy", "00,01,0000"},
-    {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK", "00,01,00,000"},
+    {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK",
+     "00,01,00,000"},
     {ID_BIGNUM, ID_BIGNUM_DATA, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>},
     {ID_REAL, ID_REAL_DATA, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>},
-    {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK",
-     "00,01,0000 00,00,00,000"},
+    {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN",
+     "mm,dd,yyyy hh,MM,ss,KKK", "00,01,0000 00,00,00,000"},
 };
 
 const DeltaForm* FormFor(QelClassID fieldClass)
@@ -233,23 +234,6 @@ void ShowFirstDelta(const PropertyExchange& exchange)
 constexpr QelPropertyDescriptor spinPropertyTable[] = {
     Removed(property::acceptDrop),
     Removed(property::text),
-    Removed(property::destroyable),
-    Removed(property::locked),
-    Removed(property::maximized),
-    Removed(property::minimized),
-    Removed(property::moveable),
-    Removed(property::sizeable),
-    Removed(property::temporary),
-    Removed(property::selectionType),
-    Removed(property::minimizeIcon),
-    Removed(property::modal),
-    Removed(property::compareFunction),
-    Removed(property::hasBorder),
-    Removed(property::hasTitle),
-    Removed(property::hasMinimizeButton),
-    Removed(property::hasMaximizeButton),
-    Removed(property::hasSystemButton),
-    Removed(property::defaultButton),
 
     Choice<GetFieldClass, SetFieldClass>(property::spinFieldClass, spinPage, "Spin object type", fieldClassChoices,
                                          "Type of QelWindowObject to \"spin\"")
@@ -279,6 +263,7 @@ struct SpinDesign {
     static QelPropertyList Properties()
     {
         QelPropertyList list{WindowObjectProperties(), WindowProperties(), spinPropertyTable};
+        HideWindowRows(list);
         ShowAgain(list, {property::parentPalette, property::userFunction});
         return list;
     }

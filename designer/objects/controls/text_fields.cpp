@@ -230,23 +230,6 @@ void SwitchBar(QelText& field, bool on)
 }
 
 constexpr QelPropertyDescriptor textPropertyTable[] = {
-    Removed(property::compareFunction),
-    Removed(property::minimizeIcon),
-    Removed(property::destroyable),
-    Removed(property::locked),
-    Removed(property::maximized),
-    Removed(property::minimized),
-    Removed(property::moveable),
-    Removed(property::sizeable),
-    Removed(property::temporary),
-    Removed(property::selectionType),
-    Removed(property::defaultButton),
-    Removed(property::modal),
-    Removed(property::hasBorder),
-    Removed(property::hasMaximizeButton),
-    Removed(property::hasMinimizeButton),
-    Removed(property::hasSystemButton),
-    Removed(property::hasTitle),
 
     Text<GetTextOfText, SetTextOfText>(property::text, textPage, "Text", "Initial text")
         .EditedAs(FieldKind::Button)
@@ -277,6 +260,7 @@ struct TextDesign {
     static QelPropertyList Properties()
     {
         QelPropertyList list{WindowObjectProperties(), WindowProperties(), textPropertyTable};
+        HideWindowRows(list);
         ShowAgain(list, {property::copyDraggable, property::linkDraggable, property::moveDraggable,
                          property::parentDrawBorder});
         return list;

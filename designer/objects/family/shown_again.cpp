@@ -1,6 +1,7 @@
 #include "designer/objects/family/shown_again.hpp"
 
 #include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/family/window_properties.hpp"
 
 #include <algorithm>
 
@@ -14,6 +15,22 @@ void ShowAgain(QelPropertyList& list, std::initializer_list<PropertyID> ids)
         if (row != common.end())
             list.Merge({&*row, 1});
     }
+}
+
+void HideWindowRows(QelPropertyList& list)
+{
+    static constexpr QelPropertyDescriptor hidden[] = {
+        Removed(property::destroyable),       Removed(property::locked),
+        Removed(property::maximized),         Removed(property::minimized),
+        Removed(property::moveable),          Removed(property::sizeable),
+        Removed(property::temporary),         Removed(property::selectionType),
+        Removed(property::minimizeIcon),      Removed(property::modal),
+        Removed(property::compareFunction),   Removed(property::hasBorder),
+        Removed(property::hasTitle),          Removed(property::hasMinimizeButton),
+        Removed(property::hasMaximizeButton), Removed(property::hasSystemButton),
+        Removed(property::defaultButton),
+    };
+    list.Merge(hidden);
 }
 
 } // namespace qel::designer
