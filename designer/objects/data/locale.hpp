@@ -2,6 +2,7 @@
 
 #include "designer/protocol/data_support.hpp"
 #include "foundation/i18n/locale_data.hpp"
+#include "foundation/storage/data_persistence.hpp"
 
 namespace qel::designer {
 
@@ -63,6 +64,8 @@ public:
     /// With a name reads that locale, otherwise makes a new one.
     [[nodiscard]] static QelElement* New(const QelIChar* name, QelDataPersistence& persistence);
     QelReadFunction<QelDataPersistence> ReadFunction() const override { return New; }
+    /// The row of the designer's table of data classes, in the place of the locale's own.
+    static constexpr QelDataConstructorEntry Row() { return {classID, className, New}; }
     [[nodiscard]] DesignerLocaleData* Duplicate() const override { return new DesignerLocaleData(*this); }
     QelEventType Event(const QelEvent& event) override;
 

@@ -20,7 +20,7 @@ namespace qel::designer {
 const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
     ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(), {QelLocaleData::classID, QelLocaleData::className, DesignerLocaleData::New}, ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelLanguageData>(), DesignerLocaleData::Row(),       ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
     ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
     {ID_END, nullptr, nullptr},

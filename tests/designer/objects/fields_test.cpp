@@ -81,6 +81,16 @@ struct Fields : test::DesignObjectTest {
         return object;
     }
 
+    /// Null for a list that the object fills, from the file.
+    static std::optional<QelPropertyValue> AnotherChoice(const test::FakeSheet::Row& row)
+    {
+        const auto other = std::ranges::find_if(
+            row.descriptor.choices, [&](const PropertyChoice& choice) { return choice.value != row.cell.value; });
+        if (other == row.descriptor.choices.end())
+            return std::nullopt;
+        return QelPropertyValue{other->name, other->value};
+    }
+
     /// Another value for the row than the one it shows, as the user would give it; none for a row that is chosen
     /// from the file, named, or placed.
     std::optional<QelPropertyValue> OtherValue(const test::FakeSheet::Row& row)
@@ -90,12 +100,7 @@ struct Fields : test::DesignObjectTest {
         if (descriptor.page.id == regionPage.id || id == property::derivedName || id == property::stringID)
             return std::nullopt;
         switch (descriptor.fieldKind) {
-        case FieldKind::Combo:
-            for (const PropertyChoice& choice : descriptor.choices) {
-                if (choice.value != row.cell.value)
-                    return QelPropertyValue{choice.name, choice.value};
-            }
-            return std::nullopt;
+        case FieldKind::Combo: return AnotherChoice(row);
         case FieldKind::Spin: return QelPropertyValue{{}, row.cell.value + 1};
         case FieldKind::String: return QelPropertyValue{"Changed", 0};
         default: return std::nullopt; // typed values and deltas have tests of their own
