@@ -43,11 +43,10 @@ struct DeltaForm {
     FieldKind kind;
     QelIString (*text)(const QelData& delta);
     QelData* (*read)(const QelIChar* text);
+    QelData* (*first)();
     /// The masks of the editor, for the forms that are masked texts.
     const QelIChar* formatMask = nullptr;
     const QelIChar* deleteMask = nullptr;
-    /// What a newly chosen class starts with.
-    const QelIChar* firstDelta = nullptr;
 };
 
 /// The numbers of a text such as "01,02,0003", each after one separator.
@@ -133,32 +132,53 @@ QelData* ReadMoment(const QelIChar* text)
     return delta;
 }
 
+template <class Data>
+QelData* One()
+{
+    return new Data(1);
+}
+
+template <class Data>
+QelData* OneTenth()
+{
+    return new Data(0.1);
+}
+
+QelData* OneDay()
+{
+    auto* day = new QelDateData;
+    day->SetZeroBased(0, 0, 1);
+    return day;
+}
+
+QelData* OneMinute()
+{
+    return new QelTimeData(0, 1, 0, 0);
+}
+
+QelData* OneDayOfMoments()
+{
+    auto* day = new QelUTimeData;
+    day->SetZeroBased(0, 0, 1, 0, 0, 0, 0);
+    return day;
+}
+
 const DeltaForm deltaForms[] = {
-    {ID_INTEGER, ID_INTEGER_DATA, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>},
-    {ID_DATE, ID_DATE_DATA, FieldKind::FormattedString, DaysText, ReadDays, "NNLNNLNNNN", "mm,dd,yyyy", "00,01,0000"},
-    {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, "NNLNNLNNLNNN", "hh,MM,ss,KKK",
-     "00,01,00,000"},
-    {ID_BIGNUM, ID_BIGNUM_DATA, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>},
-    {ID_REAL, ID_REAL_DATA, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>},
-    {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, "NNLNNLNNNNLNNLNNLNNLNNN",
-     "mm,dd,yyyy hh,MM,ss,KKK", "00,01,0000 00,00,00,000"},
+    {ID_INTEGER, ID_INTEGER_DATA, FieldKind::Integer, PlainText<QelIntegerData>, ReadPlain<QelIntegerData>,
+     One<QelIntegerData>},
+    {ID_DATE, ID_DATE_DATA, FieldKind::FormattedString, DaysText, ReadDays, OneDay, "NNLNNLNNNN", "mm,dd,yyyy"},
+    {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, OneMinute, "NNLNNLNNLNNN", "hh,MM,ss,KKK"},
+    {ID_BIGNUM, ID_BIGNUM_DATA, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>,
+     OneTenth<QelBignumData>},
+    {ID_REAL, ID_REAL_DATA, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>, OneTenth<QelRealData>},
+    {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, OneDayOfMoments,
+     "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK"},
 };
 
 const DeltaForm* FormFor(QelClassID fieldClass)
 {
     const auto* form = std::ranges::find(deltaForms, fieldClass, &DeltaForm::fieldClass);
     return form == std::end(deltaForms) ? nullptr : form;
-}
-
-/// The first delta of a newly chosen class, as the sheet shows it.
-QelIString FirstDelta(const DeltaForm& form)
-{
-    switch (form.fieldClass) {
-    case ID_INTEGER: return QelIntegerData(1).FormattedText();
-    case ID_REAL: return QelRealData(0.1).FormattedText();
-    case ID_BIGNUM: return QelBignumData(0.1).FormattedText();
-    default: return QelIString(View(form.firstDelta));
-    }
 }
 
 /// Empty when there is no delta, or it is of another class than the form's, as while the field is being replaced.
@@ -228,7 +248,8 @@ void ShowFirstDelta(const PropertyExchange& exchange)
     if (!sheet || !form)
         return;
     sheet->SetPropertyKind(property::spinDelta, form->kind);
-    sheet->SetPropertyValue(property::spinDelta, {FirstDelta(*form).c_str(), 0});
+    const std::unique_ptr<QelData> first(form->first());
+    sheet->SetPropertyValue(property::spinDelta, {form->text(*first).c_str(), 0});
 }
 
 constexpr QelPropertyDescriptor spinPropertyTable[] = {

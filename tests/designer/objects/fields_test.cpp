@@ -309,6 +309,24 @@ TEST_F(SpinControl, AnotherClassOfFieldGetsAMaskedDeltaOfZeroBasedDays)
         EXPECT_EQ(entry.name.find("QelInteger"), std::string::npos) << entry.name;
 }
 
+TEST_F(SpinControl, EachClassOfFieldStartsWithADeltaOfOneStepInItsOwnForm)
+{
+    const std::tuple<QelClassID, FieldKind, const char*> firstDeltas[] = {
+        {ID_REAL, FieldKind::Real, "0.1"},
+        {ID_TIME, FieldKind::FormattedString, "00,01,00,000"},
+        {ID_UTIME, FieldKind::FormattedString, "00,01,0000 00,00,00,000"},
+        {ID_INTEGER, FieldKind::Integer, "1"},
+    };
+    for (const auto& [fieldClass, kind, delta] : firstDeltas) {
+        sheet.Edit(property::spinFieldClass, fieldClass);
+        EXPECT_EQ(sheet[property::spinDelta].descriptor.fieldKind, kind) << delta;
+        EXPECT_EQ(sheet.Shows(property::spinDelta), delta);
+        sheet.Apply();
+        EXPECT_EQ(BaseClassOf(*spin->Field()), fieldClass);
+        EXPECT_EQ(sheet.Shows(property::spinDelta), delta);
+    }
+}
+
 TEST_F(SpinControl, TheSameClassKeepsTheField)
 {
     QelWindowObject* field = spin->Field();
