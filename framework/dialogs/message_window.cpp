@@ -175,17 +175,29 @@ QelEventType QelMessageWindow::Event(const QelEvent& event)
 
 QelEventType QelMessageWindow::Initialize(const QelEvent& event)
 {
+    // The icon, the text and the buttons are built anew whenever the window is shown, and are not stored. They are
+    // numbered in that order, not by the window's count, so that their names are the same at every showing: showing a
+    // window again changes nothing in its stored form.
+    memberCount = 0;
     DeleteButtons();
     BuildFrame();
     BuildIcon();
-    if (textObject && !Contains(textObject))
-        Add(textObject);
+    if (textObject) {
+        NumberMember(*textObject);
+        if (!Contains(textObject))
+            Add(textObject);
+    }
     for (int bit = 0; bit < buttonBits; ++bit) {
         if (buttonFlags & 1 << bit)
             BuildButton(bit);
     }
     QelDialogWindow::Event(event);
     return S_INITIALIZE;
+}
+
+void QelMessageWindow::NumberMember(QelWindowObject& member)
+{
+    member.SetNumberID(++memberCount);
 }
 
 void QelMessageWindow::DeleteButtons()
@@ -220,6 +232,7 @@ void QelMessageWindow::BuildIcon()
     iconObject->SetSystemIcon(static_cast<QelNumberID>(icon));
     iconObject->SetBordered(false);
     iconObject->SetNoncurrent(true);
+    NumberMember(*iconObject);
     Add(iconObject);
 }
 
@@ -235,6 +248,7 @@ void QelMessageWindow::BuildButton(int bit)
     button->SetHotKey(hotKey, hotKeyIndex);
     button->SetSendMessageWhenSelected(true);
     button->SetSendMessageValue(flag == QEL_BUTTON_HELP ? S_HELP : S_DLG_OK + bit);
+    NumberMember(*button);
     Add(button);
 
     if (flag == defaultButtonFlag) {

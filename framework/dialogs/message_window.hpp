@@ -106,6 +106,9 @@ protected:
     QelMessageIcon icon = QEL_NO_ICON;
 
 private:
+    /// How many of the icon, the text and the buttons have been built or kept since the window was last shown.
+    QelNumberID memberCount = 0;
+
     QelMessageWindow(const QelIString& message, TextSource titleText, QelMessageIcon icon, QelMessageButtons buttons,
                      QelMessageButtons defaultFlag);
 
@@ -114,12 +117,15 @@ private:
     void WriteMessage(QelFile& file, QelObjectPersistence& persistence);
 
     QelEventType Initialize(const QelEvent& event);
+    void NumberMember(QelWindowObject& member);
     void DeleteButtons();
     void BuildFrame();
     void BuildIcon();
     void BuildButton(int bit);
 
     QelEventType ComputeSize(const QelEvent& event);
+    /// The width that the title needs.
+    int MeasureTitle() const;
     QelRegion MeasureMessage() const;
     QelRegion MeasureIcon(const QelEvent& event);
     int MeasureButtonWidth() const;

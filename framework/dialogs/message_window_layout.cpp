@@ -4,6 +4,7 @@
 
 #include "controls/text/text.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/frame/title.hpp"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ constexpr int narrowestButton = 10;
 constexpr int linesToButtonBottom = 3; ///< beside the text's own
 constexpr int linesAroundText = 4;
 constexpr int frameRoom = 2;
+/// The title's indent, beside its system button and close button; in cell heights.
+constexpr int titleButtonRoom = 3;
 
 /// Takes the first line off the text. A line ends at CR, at LF or at the two in that order; the last one leaves none.
 QelIStringView TakeLine(std::optional<QelIStringView>& text)
@@ -69,7 +72,8 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
     const int beside = 2 * sideMargin * cellWidth + iconRoom.Width();
     const int textWidth = std::min(text.Width(), display->width - beside - frameRoom * cellWidth);
     const int textHeight = std::min(text.Height(), display->height - (linesAroundText + frameRoom) * cellHeight);
-    const int width = std::max(beside + textWidth, buttonRowMargins * cellWidth + rowWidth);
+    const int titleWidth = std::min(MeasureTitle(), display->width - frameRoom * cellWidth);
+    const int width = std::max({beside + textWidth, buttonRowMargins * cellWidth + rowWidth, titleWidth});
     const int height = textHeight + linesAroundText * cellHeight;
 
     if (textObject)
@@ -83,6 +87,15 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
     sizeFromClient = true;
     QelWindowManager::Center(this);
     return S_COMPUTE_SIZE;
+}
+
+int QelMessageWindow::MeasureTitle() const
+{
+    const QelIChar* text = title ? title->Text() : nullptr;
+    if (!text)
+        return 0;
+    display->SetAttributes(title->LogicalPalette(PALETTE_TEXT, PaletteState()));
+    return display->TextSize(text).Width() + display->cellWidth + titleButtonRoom * display->cellHeight;
 }
 
 QelRegion QelMessageWindow::MeasureMessage() const

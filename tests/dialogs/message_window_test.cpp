@@ -1,6 +1,8 @@
 #include "dialogs/message_window.hpp"
 
+#include "support/scratch_storage.hpp"
 #include "support/screen_test.hpp"
+#include "windows/frame/title.hpp"
 
 namespace qel::test {
 namespace {
@@ -123,6 +125,41 @@ TEST_F(MessageWindowTest, ACopyStoresItsTitleWhetherOrNotItWasShown)
             EXPECT_EQ(each->Count(), 5);
         }
     }
+}
+
+TEST_F(MessageWindowTest, IsStoredAlikeHoweverOftenItAndItsCopiesAreShown)
+{
+    QelMessageWindow box("Close", QEL_QUESTION_ICON, yesNoCancel, QEL_BUTTON_NO, "Save?");
+    box.SetStringID("Box");
+    ScratchStorage scratch;
+    const auto stored = [&](QelMessageWindow& window) {
+        window.Write(scratch.persistence);
+        return scratch.Bytes("~QelMessageWindow~Box~objectData");
+    };
+    Answer(box, [&] { Press(KEY_ENTER); });
+    const std::string first = stored(box);
+
+    Answer(box, [&] { Press(KEY_ENTER); });
+    EXPECT_EQ(stored(box), first);
+    const std::unique_ptr<QelMessageWindow> read = scratch.RoundTrip(box);
+    Answer(*read, [&] { Press(KEY_ENTER); });
+    EXPECT_EQ(stored(*read), first);
+}
+
+TEST_F(MessageWindowTest, IsWideEnoughForItsTitle)
+{
+    const auto width = [&](const QelIChar* title) {
+        QelMessageWindow box(title, QEL_NO_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "Hi");
+        int titleWidth = 0;
+        Answer(box, [&] {
+            display->SetAttributes(box.Title()->LogicalPalette(PALETTE_TEXT, box.Title()->PaletteState()));
+            titleWidth = display->TextSize(title).Width();
+            Press(KEY_ENTER);
+        });
+        EXPECT_GT(box.Title()->Region().Width(), titleWidth) << title;
+        return box.Region().Width();
+    };
+    EXPECT_GT(width("A title that is much longer than the message below it"), width("Hi"));
 }
 
 } // namespace

@@ -51,6 +51,8 @@ const QelObjectConstructorEntry DesignerWindowClassTable[] = {
     DesignRow<QelScrollBar>(NewDesignerScrollBar),
     DesignRow<QelSpinControl>(NewDesignerSpinControl),
     ConstructorRow<QelSplitter>(),
+    DesignRow<QelSplitter>(QelSplitter::Read, "QelSplitterHz"),
+    DesignRow<QelSplitter>(QelSplitter::Read, "QelSplitterVt"),
     ConstructorRow<QelStatusBar>(),
     DesignRow<QelString>(NewDesignerString),
     ConstructorRow<QelSystemButton>(),

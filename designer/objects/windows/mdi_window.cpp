@@ -8,13 +8,12 @@
 namespace qel::designer {
 namespace {
 
-constexpr PropertyPage mdiPage{560, "MDI Window"};
 constexpr PropertyChoice typeChoices[] = {{"Parent", QEL_MDI_PARENT}, {"Child", QEL_MDI_CHILD}};
 constexpr QelClassID parentsChildClasses[] = {ID_MDI_WINDOW, ID_TOOL_BAR, ID_STATUS_BAR};
 
 constexpr QelPropertyDescriptor mdiPropertyTable[] = {
     {.propertyID = property::mdiType,
-     .page = mdiPage,
+     .page = windowPage,
      .label = "MDI Type",
      .help = "",
      .style = PropertyStyle::Choice,

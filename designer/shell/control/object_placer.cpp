@@ -42,8 +42,11 @@ QelWindow* NewWindow(QelEventType code, QelDesignerPersistence& file)
 {
     constexpr int top = 6;
     constexpr int height = 7;
+    // Each new window lies a little below and right of the one before, so that none hides another.
+    constexpr int cascade = 5;
+    const int step = static_cast<int>(DesignWindows().size() % cascade);
     const int columns = QelGlobals::display->width / QelGlobals::display->cellWidth;
-    const QelRegion place = QelRegion::Sized(columns / 3 + 1, top, columns / 2, height, QEL_CELL);
+    const QelRegion place = QelRegion::Sized(columns / 3 + 1 + 2 * step, top + 2 * step, columns / 2, height, QEL_CELL);
 
     switch (code) {
     case D_NEW_SCROLLED_WINDOW: return NewTopLevelScrolledWindow(place);

@@ -190,7 +190,9 @@ TEST_F(Family, ANewNameMovesTheEntryUnlessItIsTakenOrUnsound)
     Offer(*window, Make("QelButton", "OnScreen"));
     DeleteElement(Place<QelButton>(*window, "OnlyStored"));
     button->Send(D_SELECT);
-    for (const char* name : {"OnScreen", "OnlyStored", "", "..", "a~b"}) {
+    const std::string tooLong(maxNameLength + 1, 'n');
+    for (const char* name :
+         {"OnScreen", "OnlyStored", "", ".", "..", "objectData", "a~b", "a*", "b?", tooLong.c_str()}) {
         sheet.Edit(property::stringID, name);
         sheet.Apply();
         EXPECT_EQ(sheet.Shows(property::stringID), "OK") << name;
@@ -251,6 +253,19 @@ TEST_F(Family, UndoPutsACopyInTheObjectsPlaceWithAllThatPointedAtIt)
     EXPECT_TRUE(HasChanges(*window)) << "the file has what was taken back";
     window->Send(D_STORE_OBJECT);
     EXPECT_EQ(manager->Count(), 1) << "the constraint of the deleted button";
+}
+
+TEST_F(Family, NothingIsSelectedInTestMode)
+{
+    window->Send(D_SELECT);
+    testMode = true;
+    Click(button);
+    button->Send(D_SELECT);
+    Press(KEY_DELETE);
+    Settle();
+    EXPECT_EQ(CurrentObject(), window);
+    EXPECT_EQ(sheet.ShownObject(), window);
+    EXPECT_EQ(window->First(), button);
 }
 
 TEST_F(Family, ACopyGetsANumberOfItsOwn)

@@ -332,6 +332,16 @@ TEST_F(DesignWindows, AContainerStandsInForTheStoredParents)
     EXPECT_EQ(Contents({}), before);
 }
 
+TEST_F(DesignWindows, AnUndoWithinAContainedWindowLeavesTheContainerItsWindow)
+{
+    StoreDialog();
+    QelWindowObject* inner = Load("~QelDialogWindow~Main~Inner");
+    inner->GetObject("OK")->Send(D_SELECT);
+    sheet.Apply();
+    EXPECT_EQ(sheet.Undo()->Parent(), inner);
+    EXPECT_EQ(AsContainer(inner->Parent())->ContainedObject(), inner);
+}
+
 TEST_F(DesignWindows, WhatIsPlacedInAContainerGetsANumberThatItsStoredWindowHasNotGiven)
 {
     StoreDialog();

@@ -1,0 +1,63 @@
+// What the designer's main window does for the design objects: derived names, test mode, and hiding itself.
+
+#include "designer/protocol/host.hpp"
+#include "support/designer_test.hpp"
+#include "windows/core/window_manager.hpp"
+
+namespace qel::designer {
+namespace {
+
+using Services = test::DesignerTest;
+
+TEST_F(Services, ADerivedNameIsAnApplicationsClassOfOneBase)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window);
+    const std::string tooLong(maxNameLength + 1, 'C');
+    for (const char* refused : {"QelWindow", "QelButton", ".", "a~b", "a*", "objectData", tooLong.c_str()})
+        EXPECT_FALSE(SetDerivedName(*button, refused)) << refused;
+    EXPECT_EQ(DerivedName(*button), "");
+
+    EXPECT_TRUE(SetDerivedName(*button, "OkButton"));
+    EXPECT_FALSE(SetDerivedName(*window, "OkButton")) << "it derives from the button";
+    EXPECT_TRUE(SetDerivedName(*button, ""));
+    EXPECT_STREQ(button->ClassName(), "QelButton");
+}
+
+TEST_F(Services, TestModeSelectsNothingAndMayEndWithItsHelpOpen)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window);
+    const std::string name = button->StringID();
+    InModalLoop([this, name] {
+        QelWindowObject* trial = windowManager->GetObject("Main");
+        ASSERT_TRUE(trial && !IsDesignObject(*trial));
+        Click(trial->GetObject(name.c_str()));
+        Press(KEY_F1);
+    });
+    InModalLoop([this] { Command(D_END_TEST_MODE); });
+    Command(D_TEST_MODE);
+    Settle();
+
+    EXPECT_EQ(Main().CurrentObject(), button);
+    EXPECT_TRUE(window->Shown());
+    ExpectCleanScreen();
+}
+
+TEST_F(Services, ASecondMinimizeLeavesTheDesignerToBeRestored)
+{
+    QelWindow* window = NewWindow("Main");
+    const int shown = windowManager->Count();
+    Command(D_MINIMIZE_DESIGNER);
+    Command(D_MINIMIZE_DESIGNER);
+    Settle();
+    EXPECT_FALSE(window->Shown());
+
+    Command(D_RESTORE_DESIGNER);
+    Settle();
+    EXPECT_EQ(windowManager->Count(), shown);
+    EXPECT_TRUE(window->Shown());
+}
+
+} // namespace
+} // namespace qel::designer
