@@ -206,11 +206,21 @@ void StoreDelta(const PropertyExchange& exchange)
 }
 
 /// The class that the sheet holds now, which may not have been applied yet.
+/// A class is chosen by its name; 0 for a name that is none of the choices.
+QelClassID ChosenClass(const QelPropertyValue& cell)
+{
+    if (!cell.text)
+        return static_cast<QelClassID>(cell.value);
+    const auto* choice = std::ranges::find(fieldClassChoices, View(cell.text),
+                                           [](const PropertyChoice& each) { return View(each.name); });
+    return choice == std::end(fieldClassChoices) ? QelClassID{0} : static_cast<QelClassID>(choice->value);
+}
+
 QelClassID ClassInSheet(const PropertyExchange& exchange)
 {
     SheetView* sheet = SheetShowing(exchange.object);
     const QelPropertyValue* chosen = sheet ? sheet->PropertyValue(property::spinFieldClass) : nullptr;
-    return chosen ? static_cast<QelClassID>(chosen->value) : FieldClass(exchange.As<Spin>());
+    return chosen ? ChosenClass(*chosen) : FieldClass(exchange.As<Spin>());
 }
 
 /// A date or time delta is typed into a masked field of its own shape.
@@ -233,11 +243,13 @@ int GetFieldClass(Spin& spin)
     return FieldClass(spin);
 }
 
-void SetFieldClass(Spin& spin, int fieldClass)
+void StoreFieldClass(const PropertyExchange& exchange)
 {
+    auto& spin = exchange.As<Spin>();
+    const QelClassID fieldClass = ChosenClass(exchange.cell);
     if (fieldClass == FieldClass(spin))
         return;
-    if (QelWindowObject* field = NewTypedDesignField(static_cast<QelClassID>(fieldClass)))
+    if (QelWindowObject* field = NewTypedDesignField(fieldClass))
         spin.Add(field);
 }
 
@@ -256,8 +268,9 @@ constexpr QelPropertyDescriptor spinPropertyTable[] = {
     Removed(property::acceptDrop),
     Removed(property::text),
 
-    Choice<GetFieldClass, SetFieldClass>(property::spinFieldClass, spinPage, "Spin object type", fieldClassChoices,
-                                         "Type of QelWindowObject to \"spin\"")
+    QelPropertyDescriptor{property::spinFieldClass, spinPage, "Spin object type", "Type of QelWindowObject to \"spin\"",
+                          PropertyStyle::Choice, FieldKind::Combo, fieldClassChoices,
+                          binding::FetchNumber<GetFieldClass>, StoreFieldClass}
         .OnChanged(ShowFirstDelta),
     Row(property::spinDelta, spinPage, "Delta", "Step value (granularity)")
         .EditedAs(FieldKind::Integer)

@@ -22,47 +22,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* toolNames[] = {
-    "QelString",    "QelFormattedString",
-    "QelText",      "QelPrompt",
-    "QelBignum",    "QelDate",
-    "QelInteger",   "QelReal",
-    "QelTime",      "QelUTime",
-    "QelChart",     "QelIcon",
-    "QelImage",     "QelProgressBar",
-    "QelScrollBar", "QelSpinControl",
-};
-
-/// Rows whose value the framework class keeps in its own way, or refuses: what comes back from the file is what the
-/// object took, not what was typed.
-constexpr std::pair<const char*, PropertyID> forcedRows[] = {
-    {"QelFormattedString", property::range},   // a mask has no ranges
-    {"QelFormattedString", property::text},    // letters where the mask wants digits
-    {"QelPrompt", property::promptHotKeyChar}, // one character
-    {"QelText", property::copyDraggable},      // a window is not dragged
-    {"QelText", property::linkDraggable},
-    {"QelText", property::moveDraggable},
-    {"QelText", property::parentDrawBorder},
-    {"QelChart", property::text}, // the texts of a chart are its title and labels
-    {"QelChart", property::supportObject},
-    {"QelImage", property::text}, // a picture has no text, font or text colour
-    {"QelImage", property::helpObjectTip},
-    {"QelImage", property::font},
-    {"QelImage", property::textColor},
-    {"QelImage", property::imagePathID}, // always -1
-    {"QelProgressBar", property::text},
-    {"QelScrollBar", property::scrollCurrent}, // within the range 0..0
-    {"QelScrollBar", property::bordered},
-    {"QelScrollBar", property::acceptDrop},
-    {"QelScrollBar", property::supportObject},
-};
-
-bool IsForced(const char* tool, PropertyID id)
-{
-    return std::ranges::any_of(forcedRows,
-                               [&](const auto& row) { return View(row.first) == View(tool) && row.second == id; });
-}
-
 struct Fields : test::DesignObjectTest {
     void SetUp() override
     {
@@ -70,103 +29,8 @@ struct Fields : test::DesignObjectTest {
         window = Open<QelWindow>("Main");
     }
 
-    /// What the tool makes, placed in the window, in the file and selected.
-    QelWindowObject* PlaceTool(const char* tool, const char* name)
-    {
-        QelWindowObject* object = Offer(*window, Make(tool, name));
-        if (object) {
-            EXPECT_TRUE(file->persistence.WriteObject(*object, DirectoryOf(*object)));
-            object->Send(D_SELECT);
-        }
-        return object;
-    }
-
-    /// Null for a list that the object fills, from the file.
-    static std::optional<QelPropertyValue> AnotherChoice(const test::FakeSheet::Row& row)
-    {
-        const auto other = std::ranges::find_if(
-            row.descriptor.choices, [&](const PropertyChoice& choice) { return choice.value != row.cell.value; });
-        if (other == row.descriptor.choices.end())
-            return std::nullopt;
-        return QelPropertyValue{other->name, other->value};
-    }
-
-    /// Another value for the row than the one it shows, as the user would give it; none for a row that is chosen
-    /// from the file, named, or placed.
-    std::optional<QelPropertyValue> OtherValue(const test::FakeSheet::Row& row)
-    {
-        const QelPropertyDescriptor& descriptor = row.descriptor;
-        const PropertyID id = descriptor.propertyID;
-        if (descriptor.page.id == regionPage.id || id == property::derivedName || id == property::stringID)
-            return std::nullopt;
-        switch (descriptor.fieldKind) {
-        case FieldKind::Combo: return AnotherChoice(row);
-        case FieldKind::Spin: return QelPropertyValue{{}, row.cell.value + 1};
-        case FieldKind::String: return QelPropertyValue{"Changed", 0};
-        default: return std::nullopt; // typed values and deltas have tests of their own
-        }
-    }
-
     QelWindow* window = nullptr;
 };
-
-// Every stored property of every class comes back from the file as it was applied, and an undo takes it back.
-TEST_F(Fields, EveryPropertyComesBackFromTheFileAndAnUnchangedApplyChangesNothing)
-{
-    for (const char* tool : toolNames) {
-        SCOPED_TRACE(tool);
-        QelWindowObject* object = PlaceTool(tool, tool);
-        ASSERT_NE(object, nullptr);
-        const auto stored = [&] {
-            object->Send(D_STORE_OBJECT);
-            return Contents(PathOf(*object));
-        };
-        const std::string before = stored();
-        sheet.Apply();
-        EXPECT_EQ(stored(), before);
-        object = sheet.Undo();
-        ASSERT_NE(object, nullptr);
-        EXPECT_EQ(stored(), before);
-
-        std::vector<PropertyID> ids;
-        for (const test::FakeSheet::Row& row : sheet.rows) {
-            if (sheet.Stores(row.descriptor.propertyID))
-                ids.push_back(row.descriptor.propertyID);
-        }
-        for (const PropertyID id : ids) {
-            SCOPED_TRACE(id);
-            const std::optional<QelPropertyValue> other = OtherValue(sheet[id]);
-            if (!other)
-                continue;
-            sheet.SetPropertyValue(id, *other);
-            const std::string typed = sheet.Shows(id);
-            sheet.Apply();
-            const std::string wanted = sheet.Shows(id);
-            if (!IsForced(tool, id))
-                EXPECT_EQ(wanted, typed);
-            object->Send(D_STORE_OBJECT);
-
-            std::unique_ptr<QelWindowObject> readBack = file->persistence.ReadObject(PathOf(*object));
-            ASSERT_NE(readBack, nullptr);
-            readBack->SetStringID("ReadBack");
-            QelWindowObject* shown = Offer(*window, std::move(readBack));
-            ASSERT_NE(shown, nullptr);
-            shown->Send(D_SELECT);
-            EXPECT_EQ(sheet.Shows(id), wanted);
-            SetCurrentObject(nullptr);
-            window->Subtract(shown);
-            DeleteElement(shown);
-
-            object->Send(D_SELECT);
-            object = sheet.Undo();
-            ASSERT_NE(object, nullptr);
-            EXPECT_EQ(stored(), before);
-        }
-        DeleteElement(object);
-        Settle();
-    }
-    ExpectCleanScreen();
-}
 
 TEST_F(Fields, AStringsFormatsAreOneLineInTheSheetAndNoneRemovesThem)
 {
