@@ -200,13 +200,6 @@ void SetTextOfText(QelText& field, const QelIChar* text)
         field.SetText(text);
 }
 
-void EditText(const PropertyExchange& exchange)
-{
-    const QelIChar* text = TextUnlessNone(exchange.cell.text);
-    if (SheetView* sheet = SheetShowing(exchange.object))
-        sheet->OpenExtendedEditor(exchange.id, text ? text : "", exchange.object.StringID(), false);
-}
-
 int GetTextMaxLength(QelText& field)
 {
     return field.StringData() ? field.StringData()->MaxLength() : QelStringData::noLimit;
@@ -233,7 +226,7 @@ constexpr QelPropertyDescriptor textPropertyTable[] = {
 
     Text<GetTextOfText, SetTextOfText>(property::text, textPage, "Text", "Initial text")
         .EditedAs(FieldKind::Button)
-        .OnEdit(EditText),
+        .OnEdit(EditInExtendedEditor),
     Flag<&QelText::AutoClear, &QelText::SetAutoClear>(property::textAutoClear, textPage, "Auto clear",
                                                       "Select all text when object gains focus"),
     Flag<HasPart<QEL_NUMID_HORIZONTAL_SCROLL>, SwitchBar<horizontalBar>>(
