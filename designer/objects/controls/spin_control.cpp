@@ -205,7 +205,6 @@ void StoreDelta(const PropertyExchange& exchange)
         spin.SetDeltaData(form->read(exchange.cell.text));
 }
 
-/// The class that the sheet holds now, which may not have been applied yet.
 /// A class is chosen by its name; 0 for a name that is none of the choices.
 QelClassID ChosenClass(const QelPropertyValue& cell)
 {
@@ -216,6 +215,7 @@ QelClassID ChosenClass(const QelPropertyValue& cell)
     return choice == std::end(fieldClassChoices) ? QelClassID{0} : static_cast<QelClassID>(choice->value);
 }
 
+/// The class that the sheet holds now, which may not have been applied yet.
 QelClassID ClassInSheet(const PropertyExchange& exchange)
 {
     SheetView* sheet = SheetShowing(exchange.object);
