@@ -34,6 +34,8 @@ TEST_F(LocaleCommand, SavingWritesTheLocaleAndTheCommandOpensAStoredOneInsteadOf
     Command(D_SAVE);
     EXPECT_EQ(StoredCurrency(name.c_str()), "EUR");
     EXPECT_FALSE(Main().Files().Changed());
+    Tell(*locale, QelEvent(D_APPLY_END));
+    EXPECT_TRUE(Main().Files().Changed()) << "an applied change marks the file";
 
     Main().SetCurrentData(nullptr);
     Command(D_NEW_LOCALE);
