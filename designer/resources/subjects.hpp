@@ -17,4 +17,6 @@ void AddPropertySheet(ResourceFile& file);
 
 void AddShellDialogs(ResourceFile& file);
 
+void AddImageEditor(ResourceFile& file);
+
 } // namespace qel::designer::resources

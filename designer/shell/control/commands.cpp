@@ -2,6 +2,7 @@
 
 #include "designer/objects/data/locale.hpp"
 #include "designer/protocol/requests.hpp"
+#include "designer/shell/codegen/code_commands.hpp"
 #include "designer/shell/control/deletion.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
@@ -9,6 +10,7 @@
 #include "designer/shell/control/window_menu.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/files/password.hpp"
+#include "designer/shell/image/image_data.hpp"
 #include "windows/core/help_stub.hpp"
 
 namespace qel::designer {
@@ -18,6 +20,13 @@ void OpenRecent(DesignerControl& control, const QelEvent& event)
 {
     if (const auto* entry = ClassCast<QelWindowObject>(event.object))
         control.Files().OpenRecent(QelIString(View(entry->userText)));
+}
+
+template <void (*act)(QelDesignerPersistence&)>
+void OnOpenFile(DesignerControl& control, const QelEvent&)
+{
+    if (QelDesignerPersistence* file = control.FilePersistence())
+        act(*file);
 }
 
 void SetPassword(DesignerControl& control, const QelEvent&)
@@ -69,6 +78,14 @@ void RestoreWindows(DesignerControl&, const QelEvent&)
     }
 }
 
+/// Opens the image editor, unless it is what the user works in already.
+void NewImage(DesignerControl& control, const QelEvent&)
+{
+    if (const QelData* current = control.CurrentData(); current && View(current->ClassName()) == QelData::className)
+        return;
+    Tell(*new DesignerImageData, QelEvent(D_SELECT));
+}
+
 void ShowHelpIndex(DesignerControl&, const QelEvent&)
 {
     if (QelGlobals::helpSystem)
@@ -102,6 +119,8 @@ constexpr Command commands[] = {
     {D_SAVE_AS, [](DesignerControl& control, const QelEvent&) { control.Files().SaveAs(); }},
     {D_CHANGE_PASSWORD, SetPassword},
     {D_NEW_LOCALE, NewLocale},
+    {D_CODE_SETTINGS, OnOpenFile<EditCodeSettings>},
+    {D_GENERATE_CODE, OnOpenFile<GenerateCode>},
 
     {D_CUT_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Cut(); }},
     {D_COPY_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Copy(); }},
@@ -120,6 +139,7 @@ constexpr Command commands[] = {
     {D_RESTORE_WINDOWS, RestoreWindows},
 
     // The editors
+    {D_NEW_IMAGE, NewImage},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 
     {D_HELP, ShowHelpIndex},

@@ -2,6 +2,7 @@
 
 #include "designer/objects/data/locale.hpp"
 #include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/image/image_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/i18n/locale_data.hpp"
@@ -18,11 +19,21 @@
 namespace qel::designer {
 
 const QelDataConstructorEntry DesignerDataClassTable[] = {
-    ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
-    ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(), DesignerLocaleData::Row(),       ConstructorRow<QelMouseData>(),
-    ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
-    ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<QelBignumData>(),
+    {ID_BITMAP_DATA, QelBitmapData::className, DesignerImageData::New},
+    ConstructorRow<QelCodeSetData>(),
+    ConstructorRow<QelDateData>(),
+    {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
+    ConstructorRow<QelIntegerData>(),
+    ConstructorRow<QelLanguageData>(),
+    DesignerLocaleData::Row(),
+    ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelRealData>(),
+    ConstructorRow<QelScrollData>(),
+    ConstructorRow<QelStringData>(),
+    ConstructorRow<QelTimeData>(),
+    ConstructorRow<QelUTimeData>(),
+    ConstructorRow<DesignerApplicationData>(),
     {ID_END, nullptr, nullptr},
 };
 

@@ -7,6 +7,7 @@
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/help_tips.hpp"
 #include "designer/shell/files/file_commands.hpp"
+#include "designer/shell/image/color_palette.hpp"
 #include "dialogs/help_system.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/files/os_files.hpp"
@@ -22,6 +23,7 @@ namespace {
 /// The designer's own classes that its windows are made of.
 constexpr QelObjectConstructorEntry resourceClasses[] = {
     ConstructorRow<CoolButton>(),
+    ConstructorRow<ColorPalette>(),
 };
 
 QelColor AllocateDesignerColor()
