@@ -2,6 +2,8 @@
 
 #include "designer/objects/data/locale.hpp"
 #include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/editors/help_data.hpp"
+#include "designer/shell/editors/language_data.hpp"
 #include "designer/shell/image/image_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
@@ -25,7 +27,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelDateData>(),
     {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
     ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(),
+    ConstructorRow<DesignerLanguageData>(),
     DesignerLocaleData::Row(),
     ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),
@@ -34,6 +36,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelTimeData>(),
     ConstructorRow<QelUTimeData>(),
     ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<DesignerHelpData>(),
     {ID_END, nullptr, nullptr},
 };
 
