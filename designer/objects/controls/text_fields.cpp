@@ -100,7 +100,7 @@ constexpr QelPropertyDescriptor stringPropertyTable[] = {
                                                             "Initial Unanswered() state"),
     Flag<&QelString::VariableName, &QelString::SetVariableName>(property::variableName, stringPage, "Variable name",
                                                                 "Convert spaces to underscores"),
-    Flag<&QelString::ViewOnly, &QelString::SetViewOnly>(property::viewOnly, stringPage, "View only",
+    Flag<&QelString::ViewOnly, &QelString::SetViewOnly>(property::stringViewOnly, stringPage, "View only",
                                                         "Prevent keyboard editing"),
     Text<GetList<inputFormats>, SetList<inputFormats>>(property::inputFormat, stringPage, "Input format",
                                                        "Scanf input format(s) (\\n separates)"),

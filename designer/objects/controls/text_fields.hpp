@@ -35,7 +35,7 @@ enum : PropertyID {
     password = 573,
     unanswered = 574,
     variableName = 575,
-    viewOnly = 576,
+    stringViewOnly = 576,
     hzJustify = 577,
     inputFormat = 578,
     outputFormat = 579,
