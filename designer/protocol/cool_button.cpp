@@ -44,7 +44,8 @@ void CoolButton::Highlight(bool on)
 
 QelEventType CoolButton::DrawShadow(QelRegion& area, int shadowDepth, QelEventType code)
 {
-    if (highlighted)
+    // A button that stays down shows that it is.
+    if (highlighted || (allowToggling && selected))
         return QelButton::DrawShadow(area, shadowDepth, code);
 
     display->SetAttributes(LogicalPalette(PALETTE_BACKGROUND, STATE_ANY));

@@ -6,7 +6,8 @@
 
 namespace qel::designer {
 
-/// The button of the designer's tool bars. It lies flat, and shows its edge only under the pointer.
+/// The button of the designer's tool bars. It lies flat, and shows its edge only under the pointer or, when it toggles,
+/// while it is down.
 class CoolButton : public QelButton {
     QEL_STORED_CLASS(CoolButton, QelButton, ID_COOL_BUTTON)
 

@@ -25,7 +25,7 @@ QelButton* NewToolButton(const BarTool& tool)
 
 } // namespace
 
-void AddToolBar(QelWindow& window, std::initializer_list<std::initializer_list<BarTool>> groups)
+QelWindow* AddToolBar(QelWindow& window, std::initializer_list<std::initializer_list<BarTool>> groups)
 {
     auto* bar = new QelToolBar(0, 0, 0, 0);
     bar->SetWrapChildren(false);
@@ -39,6 +39,7 @@ void AddToolBar(QelWindow& window, std::initializer_list<std::initializer_list<B
         }
         box.left += margin;
     }
+    return bar;
 }
 
 void AddHelpLine(QelWindow& window, const QelIChar* name)

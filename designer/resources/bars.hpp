@@ -11,8 +11,8 @@ struct BarTool {
     PictureView picture;
 };
 
-/// A bar of flat buttons along the top of the window, with a space between the groups.
-void AddToolBar(QelWindow& window, std::initializer_list<std::initializer_list<BarTool>> groups);
+/// A bar of flat buttons along the top of the window, with a space between the groups. Answers the bar.
+QelWindow* AddToolBar(QelWindow& window, std::initializer_list<std::initializer_list<BarTool>> groups);
 
 /// A status bar that holds one text, of that name, as wide as the window.
 void AddHelpLine(QelWindow& window, const QelIChar* name);

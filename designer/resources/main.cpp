@@ -17,6 +17,8 @@ constexpr void (*subjects[])(ResourceFile&) = {
     AddBrowser,       // browser.cpp
     AddPropertySheet, // property_sheet.cpp
     AddShellDialogs,  // shell_dialogs.cpp
+    AddImageEditor,   // image_editor.cpp
+    AddEditors,       // editors.cpp
 };
 
 } // namespace

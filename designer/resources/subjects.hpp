@@ -17,4 +17,8 @@ void AddPropertySheet(ResourceFile& file);
 
 void AddShellDialogs(ResourceFile& file);
 
+void AddImageEditor(ResourceFile& file);
+
+void AddEditors(ResourceFile& file);
+
 } // namespace qel::designer::resources

@@ -1,10 +1,16 @@
 #include "designer/shell/codegen/application_data.hpp"
 
-#include "designer/protocol/designer_storage.hpp"
+#include "designer/protocol/designer_persistence.hpp"
+#include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/shell/codegen/code_view.hpp"
 #include "designer/shell/codegen/words.hpp"
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/window_menu.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/persistence_level.hpp"
+#include "platform/events/event_manager.hpp"
+#include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
 namespace {
@@ -137,7 +143,51 @@ void DesignerApplicationData::Write(QelDataPersistence& persistence)
 
 QelEventType DesignerApplicationData::Event(const QelEvent& event)
 {
-    return DesignEvent(event);
+    const QelEventType answer = DesignEvent(event);
+    if (event.type == D_DESELECT && CodeView())
+        CodeView()->Send(D_CODE_VIEW_CLOSE);
+    if (event.type == D_APPLY_END) {
+        ShowGenerated();
+        if (QelDesignerPersistence* file = OpenFilePersistence())
+            Write(*file);
+    }
+    return answer;
+}
+
+void DesignerApplicationData::Select()
+{
+    SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr;
+    if (!sheet || sheet->ShownObject() == this)
+        return;
+    // One view at a time: that of settings read earlier goes, and takes them along.
+    if (ResourceWindow* earlier = ResourceWindow::Find(names::codeViewWindow); earlier && !CloseIfWilling(*earlier))
+        return;
+
+    DesignerDataSupport::Select();
+    if (!SheetShowing(*this))
+        return;
+    auto* view = new DesignerCodeView(*this);
+    SetCodeView(view);
+    QelGlobals::windowManager->Add(view);
+    designerControl->WindowList().AddWindowEntry(*view);
+}
+
+DesignerCodeView* DesignerApplicationData::CodeView() const
+{
+    return static_cast<DesignerCodeView*>(codeView.Get());
+}
+
+void DesignerApplicationData::SetCodeView(DesignerCodeView* view)
+{
+    codeView = view;
+}
+
+void DesignerApplicationData::ShowGenerated()
+{
+    if (DesignerCodeView* view = CodeView()) {
+        for (const names::SourceFile* source : names::sourceFiles)
+            view->Send(source->showGenerated.code);
+    }
 }
 
 const QelPropertyList& DesignerApplicationData::Properties() const

@@ -2,10 +2,12 @@
 
 #include "designer/protocol/codes.hpp"
 #include "designer/protocol/data_support.hpp"
+#include "foundation/core/lifetime.hpp"
 #include "foundation/data/data.hpp"
 
 namespace qel::designer {
 
+class DesignerCodeView;
 class QelDesignerStorage;
 
 /// The names of the settings, which are those of their macros in the templates.
@@ -39,7 +41,8 @@ struct CodeSetting {
 
 using CodeSettings = std::vector<CodeSetting>;
 
-/// A data file's settings for code generation: texts by name, each stored as an entry of its own.
+/// A data file's settings for code generation: texts by name, each stored as an entry of its own. While the user edits
+/// them, the sheet shows them on a page of their own, and a code view (which owns them) shows what they generate.
 class DesignerApplicationData : public QelData, public DesignerDataSupport {
     using ApplicationData = DesignerApplicationData; // the name under which it is stored
     QEL_CLASS(ApplicationData, QelData, ID_APPLICATION_DATA)
@@ -59,6 +62,8 @@ class DesignerApplicationData : public QelData, public DesignerDataSupport {
     void Clear() override {}
     QelEventType Event(const QelEvent& event) override;
 
+    /// Opens the code view beside the sheet.
+    void Select() override;
     const QelPropertyList& Properties() const override;
     StoragePath Directory() const override { return {className}; }
 
@@ -73,8 +78,15 @@ class DesignerApplicationData : public QelData, public DesignerDataSupport {
     /// Makes WINDOW_CLASS the classes that WINDOWS have in the file, word for word.
     void ComputeWindowClasses(QelDesignerStorage& file);
 
+    /// The view that shows these settings while they are being edited; null when none does.
+    DesignerCodeView* CodeView() const;
+    void SetCodeView(DesignerCodeView* view);
+
 private:
+    void ShowGenerated();
+
     CodeSettings settings;
+    WeakPointer<QelWindowObject> codeView;
 };
 
 } // namespace qel::designer

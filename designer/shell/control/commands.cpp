@@ -1,13 +1,17 @@
 #include "designer/shell/control/commands.hpp"
 
 #include "designer/protocol/requests.hpp"
+#include "designer/shell/codegen/code_commands.hpp"
 #include "designer/shell/control/deletion.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/object_placer.hpp"
 #include "designer/shell/control/window_menu.hpp"
+#include "designer/shell/editors/editor_commands.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/files/password.hpp"
+#include "designer/shell/image/image_data.hpp"
 #include "windows/core/help_stub.hpp"
 
 namespace qel::designer {
@@ -17,6 +21,13 @@ void OpenRecent(DesignerControl& control, const QelEvent& event)
 {
     if (const auto* entry = ClassCast<QelWindowObject>(event.object))
         control.Files().OpenRecent(QelIString(View(entry->userText)));
+}
+
+template <void (*act)(QelDesignerPersistence&)>
+void OnOpenFile(DesignerControl& control, const QelEvent&)
+{
+    if (QelDesignerPersistence* file = control.FilePersistence())
+        act(*file);
 }
 
 void SetPassword(DesignerControl& control, const QelEvent&)
@@ -68,6 +79,14 @@ void RestoreWindows(DesignerControl&, const QelEvent&)
     }
 }
 
+/// Opens the image editor, unless it is what the user works in already.
+void NewImage(DesignerControl& control, const QelEvent&)
+{
+    if (const QelData* current = control.CurrentData(); current && View(current->ClassName()) == QelData::className)
+        return;
+    Tell(*new DesignerImageData, QelEvent(D_SELECT));
+}
+
 void ShowHelpIndex(DesignerControl&, const QelEvent&)
 {
     if (QelGlobals::helpSystem)
@@ -86,6 +105,8 @@ constexpr Command commands[] = {
     {D_SAVE, [](DesignerControl& control, const QelEvent&) { control.Files().Save(); }},
     {D_SAVE_AS, [](DesignerControl& control, const QelEvent&) { control.Files().SaveAs(); }},
     {D_CHANGE_PASSWORD, SetPassword},
+    {D_CODE_SETTINGS, OnOpenFile<EditCodeSettings>},
+    {D_GENERATE_CODE, OnOpenFile<GenerateCode>},
 
     {D_CUT_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Cut(); }},
     {D_COPY_OBJECT, [](DesignerControl& control, const QelEvent&) { control.Placer().Copy(); }},
@@ -104,6 +125,11 @@ constexpr Command commands[] = {
     {D_RESTORE_WINDOWS, RestoreWindows},
 
     // The editors
+    {D_NEW_IMAGE, NewImage},
+    {D_EDIT_HELP_CONTEXTS, NewHelpTopic},
+    {D_NEW_LANGUAGE, NewMessageSet},
+    {D_EDIT_GEOMETRY, EditGeometry},
+    {D_EDIT_HIERARCHY, [](DesignerControl& control, const QelEvent&) { EditHierarchyOf(control.CurrentObject()); }},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 
     {D_HELP, ShowHelpIndex},

@@ -1,6 +1,9 @@
 #include "designer/shell/control/data_classes.hpp"
 
 #include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/editors/help_data.hpp"
+#include "designer/shell/editors/language_data.hpp"
+#include "designer/shell/image/image_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/i18n/locale_data.hpp"
@@ -17,11 +20,22 @@
 namespace qel::designer {
 
 const QelDataConstructorEntry DesignerDataClassTable[] = {
-    ConstructorRow<QelBignumData>(),   ConstructorRow<QelBitmapData>(), ConstructorRow<QelCodeSetData>(),
-    ConstructorRow<QelDateData>(),     ConstructorRow<QelIconData>(),   ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(), ConstructorRow<QelLocaleData>(), ConstructorRow<QelMouseData>(),
-    ConstructorRow<QelRealData>(),     ConstructorRow<QelScrollData>(), ConstructorRow<QelStringData>(),
-    ConstructorRow<QelTimeData>(),     ConstructorRow<QelUTimeData>(),  ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<QelBignumData>(),
+    {ID_BITMAP_DATA, QelBitmapData::className, DesignerImageData::New},
+    ConstructorRow<QelCodeSetData>(),
+    ConstructorRow<QelDateData>(),
+    {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
+    ConstructorRow<QelIntegerData>(),
+    ConstructorRow<DesignerLanguageData>(),
+    ConstructorRow<QelLocaleData>(),
+    ConstructorRow<QelMouseData>(),
+    ConstructorRow<QelRealData>(),
+    ConstructorRow<QelScrollData>(),
+    ConstructorRow<QelStringData>(),
+    ConstructorRow<QelTimeData>(),
+    ConstructorRow<QelUTimeData>(),
+    ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<DesignerHelpData>(),
     {ID_END, nullptr, nullptr},
 };
 

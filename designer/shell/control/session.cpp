@@ -6,7 +6,9 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/help_tips.hpp"
+#include "designer/shell/editors/geometry_visualizer.hpp"
 #include "designer/shell/files/file_commands.hpp"
+#include "designer/shell/image/color_palette.hpp"
 #include "dialogs/help_system.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/files/os_files.hpp"
@@ -22,6 +24,8 @@ namespace {
 /// The designer's own classes that its windows are made of.
 constexpr QelObjectConstructorEntry resourceClasses[] = {
     ConstructorRow<CoolButton>(),
+    ConstructorRow<ColorPalette>(),
+    ConstructorRow<GeometryVisualizer>(),
 };
 
 QelColor AllocateDesignerColor()

@@ -12,18 +12,23 @@
 
 namespace qel::designer {
 
-QelIString ChooseDataFile(QelFileDialogMode mode)
+QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension)
 {
     QelFileDialog dialog(5, 5);
     QelWindowManager::Center(&dialog);
-    dialog.SetFilter("*.vdf");
+    dialog.SetFilter((QelIString("*.") + extension).c_str());
     if (dialog.Run(mode) != S_DLG_OK)
         return {};
 
     QelIString name = dialog.FullPath();
     if (FileNamePart(name.c_str()).empty())
         return {};
-    return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), "vdf");
+    return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), extension);
+}
+
+QelIString ChooseDataFile(QelFileDialogMode mode)
+{
+    return ChooseFile(mode, "vdf");
 }
 
 bool MayReplace(const QelIString& name)

@@ -6,6 +6,9 @@
 
 namespace qel::designer {
 
+/// The full name of a file of the kind that the extension (without its dot) names, with that extension when it was
+/// typed without any; empty when the user has chosen none.
+QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension);
 /// The full name of a data file, with its extension; empty when the user has chosen none.
 QelIString ChooseDataFile(QelFileDialogMode mode);
 /// True when there is no such file, or the user gives it up.

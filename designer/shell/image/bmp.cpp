@@ -1,5 +1,6 @@
 #include "designer/shell/image/bmp.hpp"
 
+#include "foundation/core/errors.hpp"
 #include "foundation/files/disk_file.hpp"
 #include "host/raster/palette.hpp"
 
@@ -148,7 +149,6 @@ QelColor NearestColor(std::uint8_t blue, std::uint8_t green, std::uint8_t red)
 
 int ReadBmp(const QelIChar* path, QelImageRecord& record)
 {
-    record = {};
     QelDiskFile file(path, FILE_READ | FILE_BINARY);
     Layout layout;
     if (!ReadFileHeader(file, layout))
@@ -159,7 +159,9 @@ int ReadBmp(const QelIChar* path, QelImageRecord& record)
         return BMP_BAD_SIZE;
 
     const ColorMap colors = ReadPalette(file, layout);
-    record = ReadRows(file, layout, colors);
+    QelImageRecord image = ReadRows(file, layout, colors);
+    if (file.Error() == ERROR_NONE)
+        record = image;
     return file.Error();
 }
 

@@ -17,7 +17,7 @@ enum : int {
 
 inline constexpr int mostBmpPixels = 32767;
 
-/// Reads an uncompressed file of one or four bits a pixel. After a failure the record is empty.
+/// Reads an uncompressed file of one or four bits a pixel. A file that is refused leaves the record as it was.
 int ReadBmp(const QelIChar* path, QelImageRecord& record);
 /// Writes four bits a pixel; empty pixels come out white.
 int WriteBmp(const QelIChar* path, const QelImageRecord& record);

@@ -235,7 +235,9 @@ QelNotebookTabControl::QelNotebookTabControl() : QelWindow(0, 0, 10, 1)
     moveable = sizeable = false;
     noncurrent = supportObject = true;
     regionType = QEL_AVAILABLE_REGION;
-    QelWindow::Add(new QelNotebookScrollArrows);
+    auto* arrows = new QelNotebookScrollArrows;
+    arrows->SetNumberID(QEL_NUMID_OWN_PART);
+    QelWindow::Add(arrows);
 }
 
 const OptionRule* QelNotebookTabControl::RuleFor(const Option& option) const
@@ -269,8 +271,9 @@ void QelNotebookTabControl::SelectTab(int index)
     currentTab = Tab(index);
     if (!currentTab)
         return;
+    // Before the strip has a width, the tabs from the first one on are kept; placing it scrolls as far as needed.
     if (!Shown()) {
-        firstTab = currentTab;
+        firstTab = Tab(0);
         return;
     }
     PlaceTabs();
@@ -298,7 +301,7 @@ QelEventType QelNotebookTabControl::Event(const QelEvent& event)
 {
     switch (const QelEventType code = MapEvent(event)) {
     case S_COMPUTE_SIZE: return ComputeSize(event);
-    case N_SIZE: return PlaceTabs();
+    case N_SIZE: return PlaceAndReveal();
     case L_BEGIN_SELECT:
     case L_DOUBLE_CLICK:
     case L_CONTINUE_SELECT:
@@ -337,6 +340,14 @@ QelEventType QelNotebookTabControl::ComputeSize(const QelEvent& event)
     if (const auto* notebook = ClassCast<QelNotebook>(parent))
         region.bottom = region.top + notebook->TabHeight() + 1;
     return S_COMPUTE_SIZE;
+}
+
+QelEventType QelNotebookTabControl::PlaceAndReveal()
+{
+    PlaceTabs();
+    if (currentTab && firstTab && Shown())
+        ScrollToCurrentTab();
+    return N_SIZE;
 }
 
 QelEventType QelNotebookTabControl::PlaceTabs()

@@ -69,6 +69,7 @@ TEST(TemplateLanguage, ChoosesBranches)
         {"t\n$ifdef\na\n$elifndef\nb\n$endif\n", "t\nb\n"},
         {"t\n$iffy\na\n$elsewhere\nb\n$elifdef A\nc\n$else\nd\n$endif\n", "t\nc\n"},
         {"t\n$if word\na\n$ELIF $(WINDOW_1) == main\nb\n$endif\n", "t\nb\n"},
+        {"t\n$if yes == YES\na\n$endif\nx\n$if a == b && c == c\nb\n$endif\n", "t\na\nx\n"},
         {"t\n$ifndef A\na\n$ifdef A\nb\n$ifdef A\nc\n$endif\nd\n$else\ne\n$endif\nf\n$else\ng\n"
          "$ifndef A\nh\n$endif\ni\n$endif\nj",
          "t\ng\ni\nj"},

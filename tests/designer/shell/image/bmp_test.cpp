@@ -106,9 +106,10 @@ TEST_F(Bmp, RefusesWhatItCannotReadWhole)
         {good.substr(0, good.size() - 1), ERROR_FILE_READ},
         {good.substr(0, 10) + Little(-1) + good.substr(14), ERROR_FILE_READ},
     };
+    image = ImageOf({"12"});
     for (const auto& each : cases) {
         EXPECT_EQ(Read(each.first), each.second) << "case " << &each - cases;
-        EXPECT_EQ(image.Width(), 0);
+        EXPECT_EQ(RowsOf(image), Rows{"12"});
     }
     EXPECT_EQ(ReadBmp((path + "x").c_str(), image), BMP_BAD_FILE_HEADER);
     EXPECT_EQ(Read(BmpFile{.width = 181, .height = 181, .rows = std::string(24 * 181, 'x')}.Bytes()), 0);

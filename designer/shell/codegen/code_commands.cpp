@@ -1,0 +1,47 @@
+#include "designer/shell/codegen/code_commands.hpp"
+
+#include "designer/protocol/designer_persistence.hpp"
+#include "designer/protocol/host.hpp"
+#include "designer/protocol/questions.hpp"
+#include "designer/protocol/requests.hpp"
+#include "designer/shell/codegen/code_generator.hpp"
+#include "designer/shell/control/globals.hpp"
+#include "dialogs/message_window.hpp"
+
+namespace qel::designer {
+
+void EditCodeSettings(QelDesignerPersistence& file)
+{
+    if (ClassCast<DesignerApplicationData>(designerHost->CurrentData()))
+        return;
+    const WeakPointer<QelData> settings = new DesignerApplicationData(DesignerApplicationData::defaultName, file);
+    Tell(*settings, QelEvent(D_SELECT));
+    // Only a code view keeps them.
+    if (settings && settings != designerHost->CurrentData())
+        DeleteElement(settings);
+}
+
+void GenerateCode(QelDesignerPersistence& file)
+{
+    // Those that the sheet shows may not have reached the file yet.
+    SheetView* sheet = designerHost->Sheet();
+    auto* settings = sheet ? ClassCast<DesignerApplicationData>(sheet->ShownObject()) : nullptr;
+    std::optional<DesignerApplicationData> stored;
+    if (!settings)
+        settings = &stored.emplace(DesignerApplicationData::defaultName, file);
+
+    switch (CodeGenerator(*settings, file.Storage(), *resourceStorage).GenerateCode()) {
+    case CodeGenerator::Result::Done:
+        QelMessageWindow("Code Generation", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s",
+                         "Code generation was successful!")
+            .Control();
+        break;
+    case CodeGenerator::Result::Incomplete:
+        ReportError("You must provide values for the BASENAME, DATAFILES, PERSIST_NAME,\n"
+                    "and WINDOWS fields.  Please verify that these fields all have entries.");
+        break;
+    case CodeGenerator::Result::WriteFailed: ReportWriteFailure(); break;
+    }
+}
+
+} // namespace qel::designer

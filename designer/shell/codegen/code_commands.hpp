@@ -1,0 +1,14 @@
+#pragma once
+
+// The main window's commands for code generation.
+
+namespace qel::designer {
+
+class QelDesignerPersistence;
+
+/// Shows the file's settings in the sheet, beside their code view, unless they are the current data already.
+void EditCodeSettings(QelDesignerPersistence& file);
+/// Writes the three source files, and tells the user how that went.
+void GenerateCode(QelDesignerPersistence& file);
+
+} // namespace qel::designer
