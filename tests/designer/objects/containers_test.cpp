@@ -89,8 +89,9 @@ TEST_F(PlacedContainers, AnUnchangedApplyAndItsUndoLeaveEveryObjectAsItWas)
         QelWindowObject* holder = HolderFor(placing);
         std::unique_ptr<QelWindowObject> made = Make(placing.tool);
         EXPECT_TRUE(IsDesignObject(*made));
-        if (!made->IsAClassID(ID_PULL_DOWN_MENU)) // it keeps the name by which its window finds it
+        if (!made->IsAClassID(ID_PULL_DOWN_MENU)) { // it keeps the name by which its window finds it
             EXPECT_THAT(made->StringID(), testing::MatchesRegex(made->ClassName() + std::string("[0-9]+")));
+        }
         QelWindowObject* object = Offer(ContainerFor(placing, holder), std::move(made));
         ASSERT_TRUE(object);
         const auto stored = [&] {
@@ -378,13 +379,13 @@ TEST_F(DesignContainers, TitlesAreLaidOutAlongTheColumnsAndTheRowHeaderRepeatsOn
     const auto left = [](const QelWindowObject* object) { return ConvertRegion(object->Region(), QEL_CELL).left; };
     EXPECT_EQ(left(columns.Last()), right(columns.First()) + 1);
 
-    // Without titles the first goes after the last column; then each after the column of the title before it.
+    // A title that gives the header its height has the header lay its titles out again, each over its column.
     QelTableHeader* header = table->ColumnHeader();
     QelWindowObject* title = Offer(*header, Make("QelPrompt"));
     ASSERT_TRUE(title);
-    EXPECT_EQ(left(title), right(table->RecordTemplate()->Last()) + 1);
+    EXPECT_EQ(left(title), left(table->RecordTemplate()->First()));
     title = Offer(*header, Make("QelPrompt"));
-    EXPECT_EQ(left(title), right(table->RecordTemplate()->First()) + 1);
+    EXPECT_EQ(left(title), left(table->RecordTemplate()->Last()));
     EXPECT_FALSE(Offer(*table->CornerHeader(), Make("QelPrompt")));
 
     QelTableHeader* rows = table->RowHeader();
