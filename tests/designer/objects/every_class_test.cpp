@@ -167,7 +167,7 @@ constexpr Forced newParts[] = {
 /// window's count of numbers has moved on, and only the object's own entries are as they were.
 constexpr const char* renumbered[] = {"QelScrollBar"};
 
-/// Still wrong: a window that is given a border comes back from the file larger, by its well on every side.
+/// Still wrong: a window that is given a border comes back from the file with a larger client area, and so larger.
 constexpr Forced grownByReading[] = {{"QelWindow", property::bordered}, {"QelScrolledWindow", property::bordered}};
 
 bool IsRenumbered(const char* className)
