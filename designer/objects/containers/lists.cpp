@@ -168,6 +168,7 @@ void FetchNotImplemented(const PropertyExchange& exchange)
 
 constexpr QelPropertyDescriptor treeItemPropertyTable[] = {
     Row(property::text, generalPage, "Text", "Initial text"),
+    Row(property::userFunction, generalPage, "User function", "Name of EXTERN referenced global function"),
     Flag<&QelTreeItem::AutoSort, &QelTreeItem::SetAutoSort>(property::itemAutoSort, treeItemPage, "Auto sort",
                                                             "Insert children in CompareFunction() order"),
     Flag<&QelTreeItem::Expandable, &QelTreeItem::SetExpandable>(property::expandable, treeItemPage, "Expandable",
@@ -188,10 +189,9 @@ struct TreeItemDesign {
         .withholdsKeys = true, .accepts = AcceptsAnyOf<treeItemClasses>, .ownEvent = ShowTextInHierarchy};
     static QelPropertyList Properties()
     {
-        QelPropertyList properties = InnerWindowProperties(
-            treeItemPropertyTable, {property::acceptDrop, property::regionType, property::bordered}, {},
-            {property::parentDrawFocus, property::parentPalette, property::userFunction, property::selected});
-        return properties;
+        return InnerWindowProperties(treeItemPropertyTable,
+                                     {property::acceptDrop, property::regionType, property::bordered}, {},
+                                     {property::parentDrawFocus, property::parentPalette, property::selected});
     }
 
     template <class Class>

@@ -58,6 +58,13 @@ constexpr Forced forced[] = {
     {"QelScrolledWindow", property::verticalPosition},
     // Only an item that can be expanded is.
     {"QelTreeItem", property::expanded},
+    // The bar shows no text, and so keeps no font.
+    {"QelSplitter", property::text},
+    {"QelSplitter", property::font},
+    {"QelSplitterHz", property::text},
+    {"QelSplitterHz", property::font},
+    {"QelSplitterVt", property::text},
+    {"QelSplitterVt", property::font},
 };
 
 /// Their parent gives them their place and size: a row of the tree, a side of the window, or what is left of it.
