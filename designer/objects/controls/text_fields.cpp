@@ -203,11 +203,6 @@ void SetTextOfText(QelText& field, const QelIChar* text)
         field.SetText(text);
 }
 
-constexpr CorneredPart verticalBar{QEL_NUMID_VERTICAL_SCROLL, QEL_NUMID_HORIZONTAL_SCROLL, QEL_NUMID_CORNER_SCROLL,
-                                   NewScrollBar, true};
-constexpr CorneredPart horizontalBar{QEL_NUMID_HORIZONTAL_SCROLL, QEL_NUMID_VERTICAL_SCROLL, QEL_NUMID_CORNER_SCROLL,
-                                     NewScrollBar};
-
 template <const CorneredPart& bar>
 void SwitchBar(QelText& field, bool on)
 {
@@ -221,7 +216,7 @@ constexpr QelPropertyDescriptor textPropertyTable[] = {
         .OnEdit(EditInExtendedEditor),
     Flag<&QelText::AutoClear, &QelText::SetAutoClear>(property::textAutoClear, textPage, "Auto clear",
                                                       "Select all text when object gains focus"),
-    Flag<HasPart<QEL_NUMID_HORIZONTAL_SCROLL>, SwitchBar<horizontalBar>>(
+    Flag<HasPart<QEL_NUMID_HORIZONTAL_SCROLL>, SwitchBar<horizontalScrollBar>>(
         property::textHorizontalScroll, textPage, "Horizontal scroll", "Use horizontal scrollbar"),
     Choice<&QelText::HzJustify, &QelText::SetHzJustify>(property::textHzJustify, textPage, "Hz justify",
                                                         hzJustifyChoices, "Justify text horizontally"),
@@ -231,8 +226,8 @@ constexpr QelPropertyDescriptor textPropertyTable[] = {
                                                          "Maximum characters allowed in object"),
     Flag<&QelText::Unanswered, &QelText::SetUnanswered>(property::textUnanswered, textPage, "Unanswered",
                                                         "Initially set Unanswered() property"),
-    Flag<HasPart<QEL_NUMID_VERTICAL_SCROLL>, SwitchBar<verticalBar>>(property::textVerticalScroll, textPage,
-                                                                     "Vertical scroll", "Use vertical scrollbar"),
+    Flag<HasPart<QEL_NUMID_VERTICAL_SCROLL>, SwitchBar<verticalScrollBar>>(property::textVerticalScroll, textPage,
+                                                                           "Vertical scroll", "Use vertical scrollbar"),
     Flag<&QelText::ViewOnly, &QelText::SetViewOnly>(property::textViewOnly, textPage, "View only",
                                                     "Disallow user editting of text"),
     Flag<&QelText::WordWrap, &QelText::SetWordWrap>(property::wordWrap, textPage, "Word wrap",
