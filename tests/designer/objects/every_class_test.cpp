@@ -83,13 +83,6 @@ constexpr Forced forced[] = {
     {"QelScrollBar", property::height},
     // Only an item that can be expanded is.
     {"QelTreeItem", property::expanded},
-    // The bar shows no text, and so keeps no font.
-    {"QelSplitter", property::text},
-    {"QelSplitter", property::font},
-    {"QelSplitterHz", property::text},
-    {"QelSplitterHz", property::font},
-    {"QelSplitterVt", property::text},
-    {"QelSplitterVt", property::font},
     // A window frames itself and is never dragged; a dialog, and an MDI window, is also always enabled and current,
     // stands inside the screen by itself with its own colours, accepts no drop and stays; a dialog keeps its size.
     {"QelText", property::copyDraggable},
@@ -139,6 +132,12 @@ constexpr const char* placedByParent[] = {"QelNotebook", "QelStatusBar",  "QelTo
                                           "QelSplitter", "QelSplitterHz", "QelSplitterVt"};
 constexpr PropertyID placeRows[] = {property::left, property::top, property::width, property::height};
 
+/// A splitter's bar has no text and a look of its own.
+constexpr const char* splitters[] = {"QelSplitter", "QelSplitterHz", "QelSplitterVt"};
+constexpr PropertyID splitterLookRows[] = {
+    property::text,           property::font, property::textColor, property::osDraw, property::parentDrawBorder,
+    property::parentDrawFocus};
+
 template <std::size_t count>
 bool IsIn(const Forced (&table)[count], const char* className, PropertyID id)
 {
@@ -150,7 +149,8 @@ bool IsForced(const char* className, PropertyID id)
 {
     const auto named = [&](const char* each) { return View(each) == View(className); };
     return IsIn(forced, className, id) ||
-           (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0);
+           (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0) ||
+           (std::ranges::any_of(splitters, named) && std::ranges::count(splitterLookRows, id) != 0);
 }
 
 /// Applying these makes a new part, which takes one of the window's numbers for good: an undo gives the part back,
