@@ -28,8 +28,9 @@ constexpr names::Name fileCommands[] = {
 /// so that a save cut short leaves the old file whole.
 std::string SignatureStamp()
 {
+    const auto text = resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp});
     std::string stamp;
-    for (const QelIChar c : View(resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp})))
+    for (const QelIChar c : View(text))
         stamp += static_cast<char>(c);
     return stamp;
 }
