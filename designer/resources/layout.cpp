@@ -100,7 +100,15 @@ QelButton* AddChoice(QelWindow& parent, const QelIChar* label, QelButtonType typ
 {
     auto* button = new QelButton(0, 0, 0, 0, nullptr, nullptr, type);
     button->SetHzJustify(HZ_LEFT);
+    button->SetAllowToggling(true);
     return Place(parent, Labelled(button, label), box, name);
+}
+
+QelWindow* AddChoiceGroup(QelWindow& parent, Box box)
+{
+    auto* group = Place(parent, new QelWindow(0, 0, 1, 1), box);
+    group->SetSelectionType(QEL_SINGLE_SELECTION);
+    return group;
 }
 
 void AddButtonRow(QelWindow& window, std::initializer_list<Command> commands, int width)

@@ -87,8 +87,10 @@ QelPrompt* AddPrompt(QelWindow& parent, const QelIChar* label, Box box);
 /// A prompt and, in the rest of the box, an empty field.
 QelString* AddField(QelWindow& parent, const QelIChar* label, int labelWidth, Box box, const QelIChar* name);
 QelButton* AddButton(QelWindow& parent, const Command& command, Box box);
-/// A radio button or a check box.
+/// A radio button or a check box. Radio buttons exclude each other inside a window of `AddChoiceGroup`.
 QelButton* AddChoice(QelWindow& parent, const QelIChar* label, QelButtonType type, Box box, const QelIChar* name);
+/// A frameless window in which only one choice can be selected.
+QelWindow* AddChoiceGroup(QelWindow& parent, Box box);
 /// Buttons in the bottom right corner, where they stay when the window is sized. The first is the default button.
 void AddButtonRow(QelWindow& window, std::initializer_list<Command> commands, int width = buttonWidth);
 void AddVerticalScrollBar(QelWindow& list);

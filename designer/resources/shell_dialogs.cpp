@@ -52,9 +52,13 @@ QelWindow* PasteWindowDialog()
 {
     QelDialogWindow* dialog = NewDialogOfRows("Paste Window", 3);
     AddPrompt(*dialog, "Where should the window go?", Row(0));
-    AddChoice(*dialog, "On the &screen, as a window of its own", QEL_RADIO_BUTTON, Row(1), nullptr)->SetSelected(true);
-    AddChoice(*dialog, "&Inside the selected window, without a frame", QEL_RADIO_BUTTON, Row(2),
-              names::childWindowButton);
+    Box group = Row(1);
+    group.height = rowStep + rowHeight;
+    QelWindow* places = AddChoiceGroup(*dialog, group);
+    const Box choice{0, 0, contentWidth};
+    AddChoice(*places, "On the &screen, as a window of its own", QEL_RADIO_BUTTON, choice, nullptr)->SetSelected(true);
+    AddChoice(*places, "&Inside the selected window, without a frame", QEL_RADIO_BUTTON,
+              {choice.left, choice.top + rowStep, choice.width}, names::childWindowButton);
     AddButtonRow(*dialog, {okCommand, cancelCommand});
     return dialog;
 }

@@ -4,6 +4,8 @@
 #include "designer/protocol/object_support.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/browser/loading.hpp"
+#include "designer/shell/control/menu_entries.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
 #include "dialogs/message_window.hpp"
 
 namespace qel::test {
@@ -29,6 +31,26 @@ void DesignerTest::Restart(const std::vector<const char*>& files)
     const ScopedValue usual(arguments, arguments);
     arguments.insert(arguments.end(), files.begin(), files.end());
     StartProgram();
+}
+
+QelPropertySheet& DesignerTest::Sheet()
+{
+    return static_cast<QelPropertySheet&>(*Main().Sheet());
+}
+
+void DesignerTest::Enter(PropertyID id, QelPropertyValue value)
+{
+    Sheet().SetPropertyValue(id, value);
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+}
+
+std::vector<std::string> DesignerTest::WindowEntries()
+{
+    std::vector<std::string> texts;
+    for (QelPopUpItem* entry : MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items())
+        texts.emplace_back(View(entry->Text()));
+    return texts;
 }
 
 void DesignerTest::Command(QelEventType code)

@@ -6,6 +6,10 @@
 #include "support/application_test.hpp"
 #include "support/temporary_directory.hpp"
 
+namespace qel::designer {
+class QelPropertySheet;
+}
+
 namespace qel::test {
 
 /// The whole designer, started in an empty temporary directory, with "noname.vdf" open.
@@ -21,6 +25,12 @@ protected:
     static designer::QelDesignerStorage& Storage() { return Main().FilePersistence()->Storage(); }
     /// Whether the main window's item or button of that name can be chosen.
     static bool Enabled(const char* name) { return !designer::ChildOf(Main(), name).Disabled(); }
+
+    static designer::QelPropertySheet& Sheet();
+    /// Puts the value into the sheet's row, and applies the sheet.
+    void Enter(designer::PropertyID id, designer::QelPropertyValue value);
+    /// The texts of the window menu's entries for the design windows.
+    static std::vector<std::string> WindowEntries();
 
     /// Gives the main window a command, as its menus do.
     void Command(QelEventType code);

@@ -120,6 +120,11 @@ void VirtualDesktop::Drag(host::Point from, host::Point to)
     Xdotool({"mouseup", "1"});
 }
 
+void VirtualDesktop::CloseBox()
+{
+    Run({CLOSE_REQUEST, window});
+}
+
 std::string VirtualDesktop::Xdotool(Words arguments)
 {
     arguments.insert(arguments.begin(), "xdotool");

@@ -44,6 +44,9 @@ public:
     void Click(host::Point position, int times = 1);
     void Drag(host::Point from, host::Point to);
 
+    /// Asks the program's window to close, as a window manager's close box does.
+    void CloseBox();
+
     /// Runs xdotool and answers what it wrote.
     std::string Xdotool(Words arguments);
 

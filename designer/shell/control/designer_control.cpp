@@ -107,6 +107,10 @@ QelEventType DesignerControl::Event(const QelEvent& event)
     case D_TEST_MODE:
     case D_UNDO: return CarryOut(event);
 
+    case S_MINIMIZE:
+    case S_MAXIMIZE:
+    case S_RESTORE: return ChangeSize(event);
+
     case S_CREATE: return Create(event);
     case N_CURRENT: OfferHelpLine(helpObjectString); return ResourceWindow::Event(event);
     default: return FindCommand(event.type) ? CarryOut(event) : ResourceWindow::Event(event);
@@ -145,6 +149,17 @@ QelEventType DesignerControl::ChangeState(QelEventType state)
         SetFocus(true);
     }
     return designerState = state;
+}
+
+/// While the main window is an icon, the designer's other windows and the user's are off the screen.
+QelEventType DesignerControl::ChangeSize(const QelEvent& event)
+{
+    const QelEventType answer = ResourceWindow::Event(event);
+    if (Minimized())
+        ChangeState(D_MINIMIZE_DESIGNER);
+    else
+        ChangeState(designerState == D_MINIMIZE_DESIGNER ? D_RESTORE_DESIGNER : D_DESIGNER_STATE);
+    return answer;
 }
 
 bool DesignerControl::AskToLeave()

@@ -82,6 +82,7 @@ public:
 private:
     QelEventType Create(const QelEvent& event);
     QelEventType ChangeState(QelEventType state);
+    QelEventType ChangeSize(const QelEvent& event);
     bool AskToLeave();
     QelEventType CarryOut(const QelEvent& command);
 

@@ -53,11 +53,17 @@ bool RestoreWindowPlace(QelWindow& window)
     if (!saved)
         return false;
 
-    // It may have been saved on a larger screen.
+    // It may have been saved on a larger screen: what lies beyond this one's edges comes back onto it, and what is
+    // larger than it is made to fit.
     window.ConvertRegion(*saved, QEL_PIXEL);
     const QelDisplay& screen = *QelGlobals::display;
     const bool outside = saved->left >= screen.width || saved->top >= screen.height;
-    window.SetRegion(outside ? saved->Moved(-saved->left, -saved->top) : *saved);
+    QelRegion place = outside ? saved->Moved(-saved->left, -saved->top) : *saved;
+    place = place.Moved(-std::clamp(place.right - (screen.width - 1), 0, place.left),
+                        -std::clamp(place.bottom - (screen.height - 1), 0, place.top));
+    place.right = std::min(place.right, screen.width - 1);
+    place.bottom = std::min(place.bottom, screen.height - 1);
+    window.SetRegion(place);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/format/format.hpp"
 #include "platform/display/display.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/frame/border.hpp"
 
 #include <algorithm>
 
@@ -45,13 +46,17 @@ QelPropertySheet::~QelPropertySheet()
         windowManager->Subtract(this);
 }
 
-/// At the left edge, below the middle of the screen if there is room. The frame comes on top of the size.
+/// At the left edge, below the middle of the screen if there is room, and as wide as the browser above it. The frame
+/// comes on top of the size.
 void QelPropertySheet::TakeDefaultPlace()
 {
     const int columns = display->width / display->cellWidth;
     const int lines = display->height / display->cellHeight;
     const int top = std::min(lines / 2 + 1, lines - frameLines - (lines / 3 + 1));
-    region = normalRegion = qel::ConvertRegion({0, top, columns / 3, top + lines / 3, QEL_CELL}, QEL_PIXEL);
+    QelRegion place = qel::ConvertRegion({0, top, columns / 3, top + lines / 3, QEL_CELL}, QEL_PIXEL);
+    auto* border = ClassCast<QelBorder>(FramePart(QEL_NUMID_BORDER));
+    place.right = display->width / 3 - (border ? 2 * border->Width() : 0);
+    region = normalRegion = place;
     sizeFromClient = true;
 }
 
@@ -212,16 +217,18 @@ QelEventType QelPropertySheet::Enter(const QelEvent& event)
     return row && row->Focus() && !row->Editor() && !minimized ? row->Send(event) : ResourceWindow::Event(event);
 }
 
-/// A design window comes back to the screen in front, and would take the keyboard from the sheet.
+/// A design window comes back to the screen in front, and would take the keyboard from the window that has it: the
+/// sheet, or the one that the user has just clicked while the sheet was asked to apply.
 QelEventType QelPropertySheet::ChangeObject(QelEventType code)
 {
-    const bool hadFocus = focus;
+    const WeakPointer<QelWindowObject> focused =
+        windowManager->focusObject ? windowManager->focusObject->RootObject() : nullptr;
     if (code == D_SHEET_APPLY)
         Apply();
     else
         Undo();
-    if (hadFocus && !focus)
-        SetFocus(true);
+    if (focused && focused->Shown() && !focused->Focus())
+        focused->SetFocus(true);
     return code;
 }
 

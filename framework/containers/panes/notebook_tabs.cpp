@@ -269,8 +269,9 @@ void QelNotebookTabControl::SelectTab(int index)
     currentTab = Tab(index);
     if (!currentTab)
         return;
+    // Before the strip has a width, the tabs from the first one on are kept; placing it scrolls as far as needed.
     if (!Shown()) {
-        firstTab = currentTab;
+        firstTab = Tab(0);
         return;
     }
     PlaceTabs();
@@ -298,7 +299,7 @@ QelEventType QelNotebookTabControl::Event(const QelEvent& event)
 {
     switch (const QelEventType code = MapEvent(event)) {
     case S_COMPUTE_SIZE: return ComputeSize(event);
-    case N_SIZE: return PlaceTabs();
+    case N_SIZE: return PlaceAndReveal();
     case L_BEGIN_SELECT:
     case L_DOUBLE_CLICK:
     case L_CONTINUE_SELECT:
@@ -337,6 +338,14 @@ QelEventType QelNotebookTabControl::ComputeSize(const QelEvent& event)
     if (const auto* notebook = ClassCast<QelNotebook>(parent))
         region.bottom = region.top + notebook->TabHeight() + 1;
     return S_COMPUTE_SIZE;
+}
+
+QelEventType QelNotebookTabControl::PlaceAndReveal()
+{
+    PlaceTabs();
+    if (currentTab && firstTab && Shown())
+        ScrollToCurrentTab();
+    return N_SIZE;
 }
 
 QelEventType QelNotebookTabControl::PlaceTabs()

@@ -83,6 +83,7 @@ private:
     QelEventType PlaceTabs();
     QelEventType PointAtMember(const QelEvent& event, QelEventType code);
     void ScrollToCurrentTab();
+    QelEventType PlaceAndReveal();
 
     WeakPointer<QelNotebookTab> currentTab;
     WeakPointer<QelNotebookTab> firstTab;

@@ -182,9 +182,10 @@ QelEventType QelButton::Repeat(const QelEvent& event)
 
 QelEventType QelButton::SelectByKey(const QelEvent& event)
 {
-    const bool ignored = ShowsMark() && event.InputType() == E_KEY && event.key.character != ' ';
-    if (!ignored)
-        Select(event);
+    // Enter on a check box or radio button is for the window's default button.
+    if (ShowsMark() && event.InputType() == E_KEY && event.key.character != ' ')
+        return S_UNKNOWN;
+    Select(event);
     return L_SELECT;
 }
 

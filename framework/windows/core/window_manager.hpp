@@ -124,6 +124,8 @@ private:
     QelEventType PointAt(QelWindowObject& window, const QelEvent& event, QelEventType code);
     QelEventType PointAtBackground(const QelEvent& event, QelEventType code);
     void SetPointerObject(QelWindowObject* object, const QelEvent& event);
+    /// Finds the object under the pointer anew, as a move would.
+    void FollowPointer(const QelEvent& event);
     void CloseMenusOver(QelWindowObject& window, QelPosition position);
     bool Activate(QelWindowObject& window);
 

@@ -50,8 +50,13 @@ QelEventType QelWindowManager::Event(const QelEvent& event)
     if (!First() && code != S_ADD_OBJECT)
         return code == L_EXIT || code == S_EXIT ? S_EXIT : S_NO_OBJECT;
 
-    if (captureObject && event.InputType() == E_MOUSE)
-        return captureObject->Send(event);
+    if (captureObject && event.InputType() == E_MOUSE) {
+        const QelEventType answer = captureObject->Send(event);
+        // While it was held, the pointer may have left what it entered last.
+        if (!captureObject && code == L_END_SELECT)
+            FollowPointer(event);
+        return answer;
+    }
     if (eventObject)
         return eventObject->Send(event);
     if (event.targetObject && event.targetObject != this)

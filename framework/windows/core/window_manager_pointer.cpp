@@ -99,6 +99,13 @@ void QelWindowManager::SetPointerObject(QelWindowObject* object, const QelEvent&
         entered->Send(Retyped(event, N_MOUSE_ENTER));
 }
 
+void QelWindowManager::FollowPointer(const QelEvent& event)
+{
+    bool blocked = false;
+    QelWindowObject* window = WindowAt(PointerPosition(event), blocked);
+    SetPointerObject(window && window->Shown() ? window->HitTest(event) : nullptr, event);
+}
+
 /// Closes the temporary windows that the window has opened, except the one whose opener lies under the pointer.
 void QelWindowManager::CloseMenusOver(QelWindowObject& window, QelPosition position)
 {

@@ -225,6 +225,26 @@ TEST_F(Panes, PagesComeAndGoWithTheirTabs)
     ExpectCleanScreen();
 }
 
+TEST_F(Panes, ANotebookShownAtALaterPageScrollsItsStripNoFurtherThanNeeded)
+{
+    QelNotebook* notebook = Notebook({"A", "B", "C", "D", "E", "F", "G"});
+    notebook->SetTabWidth(60);
+    notebook->SetCurrentPage(3);
+    notebook->SetCurrentPage(1);
+    Show(window);
+    QelNotebookTabControl* strip = notebook->TabControl();
+    EXPECT_EQ(strip->Index(strip->FirstTab()), 0);
+    ExpectCleanScreen();
+
+    Grow(-100, 0);
+    notebook->SetCurrentPage(6);
+    window->Send(QelEvent(S_SIZE, 0, window->Region()));
+    Settle();
+    const int first = strip->Index(strip->FirstTab());
+    EXPECT_GT(first, 0);
+    EXPECT_LE(strip->Tab(6)->ScreenRegion().right, strip->ScreenRegion().right);
+}
+
 TEST_F(Panes, ANotebookStoredOrCopiedOnALaterPageOpensAtItsFirst)
 {
     QelNotebook* notebook = Notebook({"One", "Two"});

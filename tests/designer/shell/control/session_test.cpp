@@ -1,5 +1,7 @@
+#include "designer/protocol/names/sheet.hpp"
 #include "support/designer_test.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace qel::designer {
@@ -37,6 +39,67 @@ TEST_F(Session, OpensTheFirstFileOfItsCommandLineThatOpens)
 
     Restart({"missing.vdf"});
     EXPECT_STREQ(Main().Text(), "Orvo Designer - noname.vdf");
+}
+
+/// The main window, the browser and the property sheet lie on the screen; on a usual one, unless the user has moved
+/// them, side by side.
+void ExpectWindowsOnTheScreen(bool sideBySide)
+{
+    QelWindow* windows[] = {designerControl, ResourceWindow::Find(names::browserWindow),
+                            ResourceWindow::Find(names::propertySheet)};
+    for (QelWindow* window : windows) {
+        ASSERT_TRUE(window && window->Shown());
+        EXPECT_TRUE(window->Region().Inside(QelGlobals::display->Bounds())) << window->Text();
+        for (QelWindow* other : windows) {
+            if (sideBySide && other != window) {
+                EXPECT_FALSE(window->Region().Overlap(other->Region())) << window->Text() << " and " << other->Text();
+            }
+        }
+    }
+}
+
+TEST_F(Session, ItsWindowsLieSideBySideOnTheUsualScreenAndTheSmallest)
+{
+    ExpectWindowsOnTheScreen(true);
+
+    // Where they were on the larger screen, as far as this one allows; and then as they are placed on it.
+    Restart({"-ve:31"});
+    ASSERT_EQ(display->width, 640);
+    ExpectWindowsOnTheScreen(false);
+
+    EndProgram();
+    std::filesystem::remove(directory.Path("velform.cfg"));
+    arguments.push_back("-ve:31");
+    StartProgram();
+    ExpectWindowsOnTheScreen(false);
+}
+
+TEST_F(Session, WhileTheMainWindowIsAnIconTheOthersAreOffTheScreen)
+{
+    QelWindow* window = NewWindow();
+    const auto windows = [] {
+        std::vector<QelWindowObject*> all;
+        for (QelWindowObject* window : *windowManager)
+            all.push_back(window);
+        return all;
+    };
+    const std::vector<QelWindowObject*> before = windows();
+    ASSERT_EQ(before.size(), 4U);
+
+    Click(Main().FramePart(QEL_NUMID_MINIMIZE));
+    ASSERT_TRUE(Main().Minimized());
+    EXPECT_FALSE(window->Shown());
+    EXPECT_EQ(windowManager->Count(), 1);
+    SaveScreenshot("designer_minimized");
+
+    Main().Send(D_MINIMIZE_DESIGNER);
+    Click(Main().FramePart(QEL_NUMID_MINIMIZE));
+    EXPECT_FALSE(Main().Minimized());
+    EXPECT_TRUE(window->Shown());
+    const std::vector<QelWindowObject*> after = windows();
+    EXPECT_EQ(after.front(), &Main());
+    EXPECT_TRUE(std::ranges::is_permutation(after, before));
+    ExpectCleanScreen();
 }
 
 } // namespace

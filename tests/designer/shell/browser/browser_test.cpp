@@ -1,0 +1,149 @@
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/windows/object_container.hpp"
+#include "designer/shell/browser/browser.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
+#include "support/designer_test.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qel::designer {
+namespace {
+
+using testing::ElementsAre;
+
+class Browser : public test::DesignerTest {
+protected:
+    QelBrowser& View() const { return static_cast<QelBrowser&>(*Main().Browser()); }
+    /// The names of the items below the path, or at the top.
+    std::vector<std::string> Items(const StoragePath& path = {}) const
+    {
+        QelWindow& owner = path.IsRoot() ? ChildOf<QelWindow>(View(), names::browserTree) : *View().FindItem(path);
+        std::vector<std::string> names;
+        for (QelWindowObject* item : owner) {
+            if (item->IsAClassID(ID_TREE_ITEM))
+                names.emplace_back(qel::View(item->Text()));
+        }
+        return names;
+    }
+
+    QelRegion CellsOf(const QelWindowObject& object) const
+    {
+        QelRegion region = object.Region();
+        object.ConvertRegion(region, QEL_CELL);
+        return region;
+    }
+};
+
+TEST_F(Browser, ShowsTheFileFromEmptyToEachControl)
+{
+    EXPECT_THAT(Items(), ElementsAre("Empty"));
+    QelWindow* window = NewWindow("Main");
+    EXPECT_THAT(Items(), ElementsAre("QelWindow"));
+    const QelIString button(qel::View(Place("QelButton", window)->StringID()));
+
+    // The frame of the window is stored with it, but not listed.
+    View().SelectPath({"QelWindow", "Main", button});
+    EXPECT_THAT(Items({"QelWindow"}), ElementsAre("Main"));
+    EXPECT_THAT(Items({"QelWindow", "Main"}), ElementsAre(button));
+
+    View().FindItem({"QelWindow"})->SetExpanded(false);
+    EXPECT_EQ(View().FindItem({"QelWindow", "Main"}), nullptr);
+    // What lies in a collapsed folder is passed over, and read again when the folder opens.
+    Place("QelButton", window, 2, 3);
+    WillAnswer("Delete", S_DLG_YES);
+    Command(D_DELETE_OBJECT);
+    View().SelectPath({"QelWindow", "Main", "Missing"});
+    View().SelectPath({"QelWindow", "Main"});
+    EXPECT_THAT(Items({"QelWindow", "Main"}), ElementsAre(button));
+
+    WillAnswer("Delete", S_DLG_YES);
+    View().SetFocus(true);
+    View().SelectPath({"QelWindow"});
+    Press(KEY_DELETE);
+    EXPECT_THAT(Items(), ElementsAre("Empty"));
+    EXPECT_TRUE(DesignWindows().empty());
+}
+
+TEST_F(Browser, LoadsOneCopyOfAnObjectAtATime)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window, 10, 4);
+    const StoragePath path = PathOf(*button);
+    window->Send(D_SELECT);
+
+    EXPECT_EQ(Load(path), button) << "the button on the screen is selected";
+    EXPECT_EQ(DesignWindows().size(), 1U);
+
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+    button = Load(path);
+    ASSERT_NE(button, nullptr);
+    ObjectContainer* container = AsContainer(button->Parent());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(CellsOf(*button).left, 1);
+    EXPECT_EQ(CellsOf(*button).top, 1);
+
+    WillAnswer("Load", S_DLG_OK);
+    Load({"QelWindow", "Main"});
+    EXPECT_EQ(DesignWindows().size(), 1U);
+}
+
+TEST_F(Browser, KeepsAContainedButtonAtItsStoredPlace)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window, 10, 4);
+    const StoragePath path = PathOf(*button);
+    const QelRegion stored = CellsOf(*button);
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+
+    const auto storedPlace = [&] {
+        const std::unique_ptr<QelWindowObject> main = Main().FilePersistence()->ReadObject({"QelWindow", "Main"});
+        const QelWindowObject* kept = main ? main->GetObject(path.Name()) : nullptr;
+        return kept ? CellsOf(*kept) : QelRegion();
+    };
+
+    button = Load(path);
+    Enter(property::text, {"Moved in the container"});
+    WillAnswer("Close", S_DLG_YES);
+    button->RootObject()->Send(S_CLOSE);
+    Settle();
+    EXPECT_TRUE(DesignWindows().empty());
+    EXPECT_EQ(storedPlace(), stored);
+
+    button = Load(path);
+    EXPECT_STREQ(button->Text(), "Moved in the container");
+    Enter(property::text, {"Dropped"});
+    WillAnswer("Close", S_DLG_NO);
+    button->RootObject()->Send(S_CLOSE);
+    Settle();
+    EXPECT_EQ(storedPlace(), stored);
+    EXPECT_STREQ(Load(path)->Text(), "Moved in the container");
+}
+
+TEST_F(Browser, ListsADerivedClassAndDeletesItsNameAfterAWarning)
+{
+    QelWindow* window = NewWindow("Main");
+    Enter(property::derivedName, {"MainWindow"});
+    EXPECT_THAT(Items(), testing::UnorderedElementsAre("QelWindow", "QelDerivedObject"));
+    View().SelectPath({"QelDerivedObject", "MainWindow"});
+    EXPECT_EQ(View().FindItem({"QelDerivedObject", "MainWindow"})->StoredClass(), "QelWindow");
+    View().SelectPath({"QelWindow", "Main"});
+    EXPECT_EQ(View().FindItem({"QelWindow", "Main"})->StoredClass(), "MainWindow");
+    EXPECT_EQ(View().FindItem({"QelWindow", "Main"})->BaseClass(), "QelWindow");
+
+    window->Send(D_SELECT);
+    Enter(property::derivedName, {"QelButton"});
+    EXPECT_EQ(DerivedName(*Main().CurrentObject()), "MainWindow") << "a framework class's name is refused";
+
+    View().SetFocus(true);
+    View().SelectPath({"QelDerivedObject", "MainWindow"});
+    WillAnswer("Warning", S_DLG_OK);
+    Press(KEY_DELETE);
+    EXPECT_FALSE(Storage().Exists({"QelDerivedObject", "MainWindow"}));
+    EXPECT_EQ(Main().FilePersistence()->FindDerivedClass("MainWindow"), nullptr);
+}
+
+} // namespace
+} // namespace qel::designer

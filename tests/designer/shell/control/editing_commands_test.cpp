@@ -1,0 +1,185 @@
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/windows/object_container.hpp"
+#include "designer/shell/browser/browser.hpp"
+#include "designer/shell/control/deletion.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/control/menu_entries.hpp"
+#include "designer/shell/control/object_placer.hpp"
+#include "designer/shell/control/yes_to_all_dialog.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
+#include "support/designer_test.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace qel::designer {
+namespace {
+
+using testing::ElementsAre;
+
+class EditingCommands : public test::DesignerTest {
+protected:
+    QelBrowser& Browser() const { return static_cast<QelBrowser&>(*Main().Browser()); }
+    bool Stored(const StoragePath& path) const { return Storage().Exists(path); }
+};
+
+TEST_F(EditingCommands, CopyKeepsTheObjectAndCutTakesItOutOfEverything)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window);
+    const StoragePath path = PathOf(*button);
+    ASSERT_TRUE(Stored(path));
+
+    Command(D_COPY_OBJECT);
+    EXPECT_EQ(Main().CurrentObject(), button);
+    EXPECT_TRUE(Enabled(names::pasteItem));
+    EXPECT_EQ(window->Count(), 1);
+
+    Command(D_CUT_OBJECT);
+    EXPECT_EQ(Main().CurrentObject(), nullptr);
+    EXPECT_EQ(window->Count(), 0);
+    EXPECT_FALSE(Stored(path));
+    EXPECT_EQ(Browser().FindItem(path), nullptr);
+    EXPECT_TRUE(Enabled(names::pasteItem));
+
+    // Taking a tool puts the clipboard away.
+    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+    EXPECT_FALSE(Enabled(names::pasteItem));
+}
+
+TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
+{
+    Command(D_PASTE);
+    Command(D_CUT_OBJECT);
+    EXPECT_TRUE(DesignWindows().empty()) << "nothing to paste, nothing to cut";
+
+    QelWindow* window = NewWindow("Main");
+    const QelRegion place = window->Region();
+    EXPECT_THAT(WindowEntries(), ElementsAre(testing::EndsWith(window->Text())));
+
+    Command(D_CUT_OBJECT);
+    EXPECT_THAT(WindowEntries(), ElementsAre());
+    EXPECT_FALSE(Stored({"QelWindow", "Main"}));
+
+    Command(D_PASTE);
+    auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Parent(), nullptr);
+    EXPECT_EQ(pasted->Region(), place);
+    EXPECT_TRUE(Stored(PathOf(*pasted)));
+    EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+TEST_F(EditingCommands, PastesLeftOfTheMiddleOfTheCurrentWindow)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    Command(D_COPY_OBJECT);
+    window->Send(D_SELECT);
+    Command(D_PASTE);
+
+    const QelWindowObject* pasted = Main().CurrentObject();
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_EQ(pasted->Parent(), window);
+    EXPECT_EQ(window->Count(), 2);
+    const QelRegion target = window->Region();
+    const int column = std::max(target.Width() / 2 - 8 * display->cellWidth, 0) / display->cellWidth;
+    const int line = std::max(target.Height() / 2 - display->cellHeight / 2, 0) / display->cellHeight;
+    QelRegion cells = pasted->Region();
+    pasted->ConvertRegion(cells, QEL_CELL);
+    EXPECT_EQ(cells.left, column);
+    EXPECT_EQ(cells.top, line);
+}
+
+TEST_F(EditingCommands, MakesANewWindowRightOfTheBrowser)
+{
+    const QelWindow* window = NewWindow();
+    ASSERT_NE(window, nullptr);
+    QelRegion cells = window->Region();
+    window->ConvertRegion(cells, QEL_CELL);
+    const int columns = display->width / display->cellWidth;
+    EXPECT_EQ(cells.left, columns / 3 + 1);
+    EXPECT_EQ(cells.top, 6);
+    // The frame comes on top of the size.
+    EXPECT_GE(cells.Width(), columns / 2);
+    EXPECT_GE(cells.Height(), 7);
+    EXPECT_TRUE(Stored(PathOf(*const_cast<QelWindow*>(window))));
+}
+
+TEST_F(EditingCommands, DeletingAWindowFromTheBrowserLetsGoOfItsCurrentButton)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    ASSERT_NE(Main().CurrentObject(), window);
+
+    Browser().SelectPath({"QelWindow", "Main"});
+    Browser().SetFocus(true);
+    WillAnswer("Delete", S_DLG_YES);
+    Press(KEY_DELETE);
+    EXPECT_EQ(Main().CurrentObject(), nullptr);
+    EXPECT_EQ(Sheet().ShownObject(), nullptr);
+    EXPECT_STREQ(Sheet().Text(), "Property Sheet");
+    EXPECT_TRUE(DesignWindows().empty());
+    EXPECT_THAT(WindowEntries(), ElementsAre());
+    EXPECT_FALSE(Stored({"QelWindow", "Main"}));
+    EXPECT_EQ(Browser().FindItem({"QelWindow", "Main"}), nullptr);
+}
+
+TEST_F(EditingCommands, DeletingAWindowClosesTheContainerOfItsButton)
+{
+    QelWindow* window = NewWindow("Main");
+    const StoragePath button = PathOf(*Place("QelButton", window));
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+
+    Load(button);
+    ASSERT_EQ(DesignWindows().size(), 1U);
+    ASSERT_NE(AsContainer(DesignWindows().front()), nullptr);
+    EXPECT_THAT(WindowEntries(), ElementsAre(testing::EndsWith(button.Name())));
+
+    DeleteObject({"QelWindow", "Main"}, false);
+    EXPECT_TRUE(DesignWindows().empty());
+    EXPECT_THAT(WindowEntries(), ElementsAre());
+    EXPECT_EQ(Main().CurrentObject(), nullptr);
+}
+
+TEST_F(EditingCommands, AsksAboutEachChangedWindowUntilYesToAll)
+{
+    NewWindow("First");
+    NewWindow("Second");
+    NewWindow("Third");
+    SaveAs("three");
+    for (const char* name : {"First", "Second", "Third"}) {
+        QelWindow* window = ClassCast<QelWindow>(FindShownObject({"QelWindow", name}));
+        Apply(window, [&] { window->SetText((std::string(name) + " changed").c_str()); });
+    }
+    Settle();
+
+    WillAnswer("Clear", S_DLG_NO);
+    WillAnswer("Clear", D_YES_TO_ALL);
+    Command(D_CLOSE_WINDOWS);
+    EXPECT_TRUE(DesignWindows().empty());
+    EXPECT_THAT(WindowEntries(), ElementsAre());
+
+    std::set<std::string> stored;
+    for (const char* name : {"First", "Second", "Third"}) {
+        const std::unique_ptr<QelWindowObject> window = Main().FilePersistence()->ReadObject({"QelWindow", name});
+        ASSERT_NE(window, nullptr);
+        stored.emplace(View(window->Text()));
+    }
+    // Windows are asked about front to back: the last one made comes first.
+    EXPECT_EQ(stored.count("Third changed"), 0U);
+    EXPECT_EQ(stored.count("Second changed"), 1U);
+    EXPECT_EQ(stored.count("First changed"), 1U);
+}
+
+TEST_F(EditingCommands, AnswersYesToAllByItsHotKey)
+{
+    YesToAllDialog dialog("Window \"Main\" has been changed.\r\nWould you like to save it?");
+    InModalLoop([this] { Press('a', M_ALT); });
+    EXPECT_EQ(dialog.Control(), D_YES_TO_ALL);
+}
+
+} // namespace
+} // namespace qel::designer

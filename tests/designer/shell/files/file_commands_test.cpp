@@ -1,0 +1,338 @@
+#include "designer/protocol/object_support.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/control/menu_entries.hpp"
+#include "designer/shell/files/file_commands.hpp"
+#include "support/designer_test.hpp"
+#include "windows/core/error_stub.hpp"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace qel::designer {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Files : test::DesignerTest {
+    static QelWindowObject* ButtonOf(QelWindow& dialog, QelIStringView text)
+    {
+        for (QelWindowObject* child : dialog) {
+            if (View(child->Text()) == text)
+                return child;
+        }
+        return nullptr;
+    }
+
+    static FileCommands& Commands() { return Main().Files(); }
+
+    /// A new window with a button in it, which are not stored yet.
+    StoragePath NewWork()
+    {
+        QelWindow* window = NewWindow();
+        QelWindowObject* button = Place("QelButton", window);
+        return PathOf(*button);
+    }
+
+    /// Reads a file as the next run of the designer would, without the designer.
+    std::optional<StoredEntry> StoredIn(const std::string& file, const StoragePath& path) const
+    {
+        QelDesignerStorage storage(directory.Path(file).c_str(), FILE_READ);
+        return storage.Error() == ERROR_NONE ? storage.Entry(path) : std::nullopt;
+    }
+
+    /// Without `confirm` the user clicks Cancel.
+    void SetPassword(const std::string& first, const std::string& second, bool confirm = true)
+    {
+        InModalLoop([=, this] {
+            Type(first);
+            Press(KEY_TAB);
+            Type(second);
+            if (confirm)
+                Press(KEY_ENTER);
+            else
+                Click(ButtonOf(*FrontWindow(), "Cancel"));
+        });
+        Command(D_CHANGE_PASSWORD);
+    }
+
+    /// Opens the file through the file dialog, and gives the password dialog these texts.
+    void OpenWithPasswords(const std::string& name, const std::vector<std::string>& passwords)
+    {
+        WillChooseFile(name);
+        for (const std::string& password : passwords)
+            InModalLoop([=, this] { Type(password + '\n'); });
+        Command(D_OPEN_FILE);
+    }
+
+    QelIString Title(const std::string& file) const
+    {
+        return "Orvo Designer - " + (file == "noname.vdf" ? file : directory.Path(file));
+    }
+};
+
+// Each way out, with work that is not saved: the user says Yes to every question and then gives up choosing a name.
+TEST_F(Files, EveryWayOutAsksAndACancelledSaveKeepsTheDesignerAndTheWork)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut = {
+        {"the File menu's Exit",
+         [this] {
+             Click(Main().FramePart(QEL_NUMID_TITLE));
+             Press('f', M_ALT);
+             Press('x');
+         }},
+        {"Shift+F3", [this] { Press(KEY_F3, M_SHIFT); }},
+        {"the host's close box",
+         [this] {
+             console.RequestClose();
+             Settle();
+         }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        const StoragePath button = NewWork();
+        WillAnswer("Clear", S_DLG_YES);
+        WillAnswer("Close File", S_DLG_YES);
+        WillAnswer("File Save", S_DLG_CANCEL);
+        leave();
+
+        ASSERT_FALSE(ProgramEnded());
+        EXPECT_TRUE(Commands().Changed());
+        EXPECT_TRUE(Storage().Exists(button));
+        EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    }
+    EXPECT_THAT(directory.Names(), Not(testing::Contains("noname.vdf")));
+}
+
+TEST_F(Files, AFailedSaveIsReportedAndKeepsTheChangesTheNameAndTheDesigner)
+{
+    std::filesystem::create_directory(directory.Path("sub"));
+    SaveAs("sub/demo");
+    ASSERT_EQ(Main().Text(), Title("sub/demo.vdf"));
+    const StoragePath button = NewWork();
+    std::filesystem::remove_all(directory.Path("sub"));
+
+    WillAnswer("Error", QEL_ANSWER_OK);
+    Command(D_SAVE);
+    EXPECT_TRUE(Commands().Changed());
+    EXPECT_EQ(Main().Text(), Title("sub/demo.vdf"));
+
+    // The window is stored in the file by now, and only the file's question is left.
+    WillAnswer("Close File", S_DLG_YES);
+    WillAnswer("Error", QEL_ANSWER_OK);
+    Press(KEY_F3, M_SHIFT);
+    ASSERT_FALSE(ProgramEnded());
+    EXPECT_TRUE(Commands().Changed());
+    EXPECT_TRUE(Storage().Exists(button));
+
+    // A name that cannot be a file keeps the old one.
+    std::filesystem::create_directory(directory.Path("taken.vdf"));
+    WillChooseFile("taken");
+    WillAnswer("Replace File", S_DLG_YES);
+    WillAnswer("Error", QEL_ANSWER_OK);
+    Command(D_SAVE_AS);
+    EXPECT_TRUE(Commands().Changed());
+    EXPECT_EQ(Main().Text(), Title("sub/demo.vdf"));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.Path("taken.vdf")));
+
+    // Another name saves it.
+    SaveAs("demo");
+    EXPECT_FALSE(Commands().Changed());
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
+    EXPECT_TRUE(StoredIn("demo.vdf", button));
+}
+
+TEST_F(Files, TheFirstSaveStoresTheEditedWindowsAndStampsTheFile)
+{
+    const StoragePath button = NewWork();
+    SaveAs("demo");
+    EXPECT_FALSE(Commands().Changed());
+    ASSERT_TRUE(StoredIn("demo.vdf", button));
+    EXPECT_STREQ(StoredIn("demo.vdf", button)->className, "QelButton");
+    EXPECT_STREQ(StoredIn("demo.vdf", button.Directory())->className, "QelWindow");
+    EXPECT_FALSE(StoredIn("demo.vdf", {QelDesignerPersistence::derivedDirectory}));
+
+    const std::string bytes = directory.Read("demo.vdf");
+    const std::string stamp =
+        std::string(View(resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp}))) + "\x1A";
+    ASSERT_THAT(stamp, HasSubstr("Orvo Designer"));
+    EXPECT_EQ(bytes.substr(0, stamp.size()), stamp);
+    EXPECT_EQ(bytes.substr(stamp.size(), 64 - stamp.size()), std::string(64 - stamp.size(), '\0'));
+
+    // Saving as the same name does nothing, and so the file's first save stays the one that counts.
+    Command(D_MARK_CHANGED);
+    SaveAs("demo");
+    EXPECT_TRUE(Commands().Changed());
+}
+
+TEST_F(Files, ReplacingAnotherFileIsAskedAndNoIsTheDefault)
+{
+    directory.Write("other.vdf", "not mine");
+    NewWork();
+
+    // Enter takes the default.
+    InModalLoop([this] { Type("other\n"); });
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Replace File");
+        Press(KEY_ENTER);
+    });
+    Command(D_SAVE_AS);
+    EXPECT_EQ(directory.Read("other.vdf"), "not mine");
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+
+    InModalLoop([this] { Type("other\n"); });
+    WillAnswer("Replace File", S_DLG_NO);
+    Command(D_NEW_FILE);
+    EXPECT_EQ(directory.Read("other.vdf"), "not mine");
+
+    InModalLoop([this] { Type("other\n"); });
+    WillAnswer("Replace File", S_DLG_YES);
+    Command(D_SAVE_AS);
+    EXPECT_EQ(Main().Text(), Title("other.vdf"));
+    EXPECT_THAT(directory.Read("other.vdf"), Not(HasSubstr("not mine")));
+}
+
+// With a window of one file on the screen the user opens another file that has a window of that name.
+TEST_F(Files, AWindowCarriedIntoAFileThatHasOneOfItsNameIsClosed)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    SaveAs("b");
+
+    // A window without changes is carried into the new file without a question.
+    InModalLoop([this] { Type("a\n"); });
+    Command(D_NEW_FILE);
+    ASSERT_EQ(Main().Text(), Title("a.vdf"));
+    const StoragePath added = PathOf(*Place("QelButton", window, 2, 3));
+
+    WillChooseFile("b");
+    WillAnswer("Clear", S_DLG_YES);
+    WillAnswer("Close File", S_DLG_NO);
+    Command(D_OPEN_FILE);
+    ASSERT_EQ(Main().Text(), Title("b.vdf"));
+    EXPECT_EQ(FindShownObject({"QelWindow", "Main"}), nullptr);
+    Command(D_MARK_CHANGED);
+    Command(D_SAVE);
+    EXPECT_TRUE(StoredIn("b.vdf", added.Directory()));
+    EXPECT_FALSE(StoredIn("b.vdf", added));
+}
+
+TEST_F(Files, APasswordIsKeptAsADigestAndOpensTheFileWithinThreeTries)
+{
+    NewWork();
+    SetPassword("open sesame", "open sesame");
+    EXPECT_TRUE(Commands().Changed());
+    SaveAs("locked");
+    EXPECT_THAT(directory.Read("locked.vdf"), Not(HasSubstr("open sesame")));
+
+    // What does not change it: a cancelled dialog, and two texts that differ.
+    SetPassword("lost", "lost", false);
+    SetPassword("one", "other");
+    Command(D_SAVE);
+
+    OpenWithPasswords("locked", {"open", "open sesame"});
+    EXPECT_EQ(Main().Text(), Title("locked.vdf"));
+
+    // A shorter one replaces it whole.
+    SetPassword("open", "open");
+    Command(D_SAVE);
+    OpenWithPasswords("locked", {"open sesame", "open sesam", "open sesame "});
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    OpenWithPasswords("locked", {"open"});
+    EXPECT_EQ(Main().Text(), Title("locked.vdf"));
+
+    // Empty texts remove it.
+    SetPassword("", "");
+    Command(D_SAVE);
+    OpenWithPasswords("locked", {});
+    EXPECT_EQ(Main().Text(), Title("locked.vdf"));
+}
+
+TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
+{
+    SaveAs("first");
+    SaveAs("second");
+    std::filesystem::remove(directory.Path("first.vdf"));
+
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(View(entries[1]->Text()), "2 " + directory.Path("first.vdf"));
+    WillAnswer("File Open", S_DLG_OK);
+    Main().Send(QelEvent::About(D_OPEN_RECENT, entries[1]));
+    EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{directory.Path("second.vdf")});
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+}
+
+// No, when the file is closed: back to what the file holds, which for a window that it never held is nothing.
+TEST_F(Files, DiscardingGoesBackToWhatTheOpenFileHolds)
+{
+    QelWindow* saved = NewWindow("Saved");
+    const StoragePath first = PathOf(*Place("QelButton", saved));
+    SaveAs("demo");
+    const StoragePath second = PathOf(*Place("QelButton", saved, 2, 3));
+    const StoragePath neverStored = PathOf(*NewWindow());
+
+    WillAnswer("Clear", S_DLG_NO);
+    WillAnswer("Clear", S_DLG_NO);
+    Command(D_CLOSE_WINDOWS);
+    Command(D_SAVE);
+    EXPECT_TRUE(StoredIn("demo.vdf", first));
+    EXPECT_FALSE(StoredIn("demo.vdf", second));
+    EXPECT_FALSE(StoredIn("demo.vdf", neverStored));
+    EXPECT_FALSE(Storage().Exists(neverStored));
+}
+
+TEST_F(Files, YesToAllStoresEveryChangedWindowAndSavesWithoutAnotherQuestion)
+{
+    SaveAs("demo");
+    const StoragePath first = NewWork();
+    const StoragePath second = NewWork();
+    WillAnswer("Clear", D_YES_TO_ALL);
+    Press(KEY_F3, M_SHIFT);
+    ASSERT_TRUE(ProgramEnded());
+    EXPECT_TRUE(StoredIn("demo.vdf", first));
+    EXPECT_TRUE(StoredIn("demo.vdf", second));
+}
+
+// The window goes, and nothing is left that shows it or leads to it.
+TEST_F(Files, ClosingADesignWindowTakesAlongWhatDependsOnIt)
+{
+    QelWindow* window = NewWindow("Main");
+    const WeakPointer<QelWindow> closed(window);
+    Place("QelButton", window);
+    ASSERT_EQ(MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items().size(), 1U);
+    ASSERT_TRUE(Enabled(names::closeWindowItem));
+
+    WillAnswer("Close", S_DLG_CANCEL);
+    Command(D_CLOSE_CURRENT_WINDOW);
+    ASSERT_TRUE(closed);
+
+    WillAnswer("Close", S_DLG_NO);
+    Command(D_CLOSE_CURRENT_WINDOW);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Main().CurrentObject(), nullptr);
+    EXPECT_EQ(Main().Sheet()->ShownObject(), nullptr);
+    EXPECT_TRUE(MenuEntries(Main(), names::windowMenu, D_ACTIVATE_WINDOW).Items().empty());
+    EXPECT_FALSE(Enabled(names::closeWindowItem));
+    EXPECT_FALSE(Enabled(names::testModeItem));
+    EXPECT_FALSE(Storage().Exists({"QelWindow", "Main"}));
+    ExpectCleanScreen();
+}
+
+TEST_F(Files, AFileOfAnotherKindIsSaidToBeOneAndLeavesANewFileOpen)
+{
+    SaveAs("demo");
+    directory.Write("foreign.vdf", std::string(200, 'x'));
+    WillChooseFile("foreign");
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Error");
+        SaveScreenshot("wrong_version");
+        Post(QelEvent(S_DLG_OK));
+    });
+    Command(D_OPEN_FILE);
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    EXPECT_EQ(directory.Read("foreign.vdf"), std::string(200, 'x'));
+}
+
+} // namespace
+} // namespace qel::designer

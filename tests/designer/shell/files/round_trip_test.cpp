@@ -1,0 +1,71 @@
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/family/window_properties.hpp"
+#include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
+#include "support/designer_test.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace qel::designer {
+namespace {
+
+/// What the user does to a stored window must not alter the file when it is all taken back.
+class RoundTrip : public test::DesignerTest {
+protected:
+    std::string Bytes(const std::string& name) const
+    {
+        std::ifstream file(directory.Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(RoundTrip, LeavesAModalDialogAsItWasAfterAnUndoneEdit)
+{
+    QelWindow* dialog = NewWindow("Main", D_NEW_DIALOG_WINDOW);
+    Place("QelButton", dialog);
+    dialog->Send(D_SELECT);
+    Enter(property::modal, {{}, 1});
+    SaveAs("a");
+    const std::string stored = Bytes("a.vdf");
+    ASSERT_FALSE(stored.empty());
+
+    Restart({"a.vdf"});
+    QelWindowObject* loaded = Load({"QelDialogWindow", "Main"});
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Sheet().PropertyValue(property::modal)->value, 1);
+    Enter(property::text, {"Edited"});
+    Enter(property::text, {"Edited again"});
+    Command(D_UNDO);
+    loaded = Main().CurrentObject();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_STREQ(loaded->Text(), "Edited");
+    EXPECT_EQ(Sheet().PropertyValue(property::modal)->value, 1);
+
+    WillAnswer("Close", S_DLG_NO);
+    loaded->Send(S_CLOSE);
+    Settle();
+    Command(D_SAVE);
+    EXPECT_TRUE(Bytes("a.vdf") == stored) << "the file has changed";
+}
+
+TEST_F(RoundTrip, ClosesAWindowOfTheOldFileThatTheNewOneHasToo)
+{
+    QelWindow* inB = NewWindow("Main", D_NEW_DIALOG_WINDOW);
+    Place("QelButton", inB);
+    SaveAs("b");
+    const std::string stored = Bytes("b.vdf");
+
+    Restart();
+    NewWindow("Main", D_NEW_DIALOG_WINDOW);
+    SaveAs("a");
+    ASSERT_NE(FindShownObject({"QelDialogWindow", "Main"}), nullptr);
+
+    Open("b");
+    EXPECT_EQ(FindShownObject({"QelDialogWindow", "Main"}), nullptr);
+    Command(D_SAVE);
+    EXPECT_TRUE(Bytes("b.vdf") == stored) << "b's Main has changed";
+}
+
+} // namespace
+} // namespace qel::designer

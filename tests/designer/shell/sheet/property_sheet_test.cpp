@@ -1,0 +1,295 @@
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/windows/windows.hpp"
+#include "designer/protocol/names/sheet.hpp"
+#include "designer/protocol/property_rows.hpp"
+#include "designer/shell/sheet/extended_editor.hpp"
+#include "designer/shell/sheet/property_editors.hpp"
+#include "designer/shell/sheet/property_notebook.hpp"
+#include "designer/shell/sheet/property_record.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
+#include "designer/shell/sheet/property_table.hpp"
+#include "foundation/format/format.hpp"
+#include "foundation/text/text.hpp"
+#include "foundation/values/string_data.hpp"
+#include "support/designer_test.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qel::designer {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr PropertyPage regionPage{80, "Region"};
+constexpr PropertyPage groupPage{230, "Group"};
+
+/// An object that answers what the sheet asks, and notes every property event in turn.
+class Recorder : public QelStringData {
+public:
+    QelEventType Event(const QelEvent& event) override
+    {
+        const auto* request = ArgumentOf<PropertyRequest>(event);
+        if (event.type == D_PROPERTY_FETCH && request)
+            request->cell = {nullptr, values[request->id]};
+        if (event.type == D_PROPERTY_CHANGED && request)
+            changes.emplace_back(request->id, request->cell.value);
+        if (IsPropertyCode(event.type) || event.type == D_APPLY_BEGIN || event.type == D_APPLY_END)
+            log.push_back(request ? Sprintf("%d:%d", event.type, request->id) : IntegerToText(event.type));
+        return event.type;
+    }
+
+    std::map<PropertyID, int> values;
+    std::vector<std::string> log;
+    std::vector<std::pair<PropertyID, int>> changes;
+};
+
+class PropertySheet : public test::DesignerTest {
+protected:
+    void SetUp() override
+    {
+        DesignerTest::SetUp();
+        NewWindow();
+        Main().SetCurrentObject(nullptr);
+        Sheet().Clear();
+    }
+
+    std::vector<std::string> Tabs() const
+    {
+        std::vector<std::string> tabs;
+        QelPropertyNotebook& notebook = Sheet().Notebook();
+        for (QelPropertyTable* table : notebook.Tables())
+            tabs.emplace_back(View(notebook.TabText(notebook.Index(table->Parent()))));
+        return tabs;
+    }
+
+    void Show(Recorder& recorder, const QelPropertyList& list)
+    {
+        Sheet().SetProperties(list);
+        Sheet().ShowData(&recorder);
+        Settle();
+        recorder.log.clear();
+    }
+
+    static constexpr QelPropertyDescriptor Plain(PropertyID id, PropertyPage page)
+    {
+        return Row(id, page, "Row", "A row").EditedAs(FieldKind::Spin);
+    }
+
+    Recorder recorder;
+};
+
+TEST_F(PropertySheet, OrdersItsPagesAndKeepsTheOneThatShows)
+{
+    constexpr QelPropertyDescriptor rows[] = {Plain(1, regionPage), Plain(2, advancedPage), Plain(3, groupPage),
+                                              Plain(4, presentationPage), Plain(5, generalPage)};
+    Show(recorder, QelPropertyList({rows}));
+    EXPECT_THAT(Tabs(), ElementsAre("Group", "General", "Presentation", "Advanced", "Region"));
+    EXPECT_FALSE(ChildOf(Sheet(), names::applyButton).Disabled());
+
+    Sheet().Notebook().SetCurrentPage(2);
+    Show(recorder, QelPropertyList({rows}));
+    EXPECT_EQ(Sheet().Notebook().CurrentTable()->NumberID(), presentationPage.id);
+
+    Show(recorder, QelPropertyList());
+    EXPECT_THAT(Tabs(), ElementsAre());
+
+    Sheet().Clear();
+    EXPECT_STREQ(Sheet().Text(), "Property Sheet");
+    EXPECT_TRUE(ChildOf(Sheet(), names::applyButton).Disabled());
+}
+
+TEST_F(PropertySheet, AppliesEveryRowThatItStores)
+{
+    constexpr QelPropertyDescriptor common[] = {Plain(1, generalPage), Plain(2, generalPage), Plain(3, regionPage)};
+    constexpr QelPropertyDescriptor own[] = {Removed(2), Plain(1, groupPage), Plain(4, generalPage)};
+    QelPropertyList list({common});
+    list.Merge(own);
+    Show(recorder, list);
+    EXPECT_THAT(Tabs(), ElementsAre("Group", "General", "Region"));
+
+    Sheet().SetPageActive(regionPage.id, false);
+    Sheet().Send(D_SHEET_APPLY);
+    const auto store = [](PropertyID id) { return Sprintf("%d:%d", D_PROPERTY_STORE, id); };
+    EXPECT_THAT(recorder.log,
+                ElementsAre(IntegerToText(D_APPLY_BEGIN), store(1), store(4), IntegerToText(D_APPLY_END)));
+    // Data is not on the screen, so there is nothing to take back.
+    EXPECT_TRUE(ChildOf(Sheet(), names::undoButton).Disabled());
+}
+
+TEST_F(PropertySheet, TellsTheObjectTheValueThatAnEditReplaced)
+{
+    constexpr QelPropertyDescriptor rows[] = {Plain(1, generalPage), Plain(2, generalPage)};
+    recorder.values = {{1, 5}, {2, 9}};
+    Show(recorder, QelPropertyList({rows}));
+    Sheet().SetFocus(true);
+    Settle();
+
+    Press(KEY_DOWN);
+    Press(KEY_DOWN, M_SHIFT);
+    Press(KEY_UP);
+    EXPECT_TRUE(recorder.changes.empty()) << "looking at a row changes nothing";
+
+    Press(KEY_ENTER);
+    Type("12");
+    Press(KEY_ENTER);
+    EXPECT_THAT(recorder.changes, ElementsAre(std::pair<PropertyID, int>(1, 5)));
+    EXPECT_EQ(Sheet().PropertyValue(1)->value, 12);
+}
+
+TEST(PropertyCombo, StoresTheTextOrTheValueOfAChoice)
+{
+    const QelPropertyDescriptor colour = Row(1, generalPage, "Colour", nullptr).EditedAs(FieldKind::Combo);
+    QelPropertyDescriptor byValue = colour;
+    byValue.style = PropertyStyle::Choice;
+    byValue.choices = colorChoices;
+    QelPropertyDescriptor byText = byValue;
+    byText.style = PropertyStyle::Text;
+
+    const std::unique_ptr<QelWindowObject> combo(NewPropertyEditor(byValue));
+    LoadEditor(*combo, byValue, {nullptr, LIGHT_GRAY});
+    EXPECT_STREQ(combo->Text(), "Light gray");
+    EXPECT_EQ(ReadEditor(*combo, byValue.style, {}).value, LIGHT_GRAY);
+
+    LoadEditor(*combo, byText, {"Yellow"});
+    EXPECT_STREQ(ReadEditor(*combo, byText.style, {}).text, "Yellow");
+}
+
+/// The extended editor works on the message of a message window.
+class ExtendedEditor : public test::DesignerTest {
+protected:
+    QelExtendedEditor* Editor() const
+    {
+        return static_cast<QelExtendedEditor*>(ResourceWindow::Find(names::extendedEditor));
+    }
+
+    QelExtendedEditor& OpenOnMessage()
+    {
+        message = ClassCast<QelWindow>(NewWindow(nullptr, D_NEW_MESSAGE_WINDOW));
+        for (QelPropertyTable* table : Sheet().Notebook().Tables()) {
+            for (int row = 0; row <= table->LastRecord(); ++row) {
+                if (table->Property(row).propertyID == property::message)
+                    table->Exchange(D_PROPERTY_EDIT, row);
+            }
+        }
+        Settle();
+        EXPECT_NE(Editor(), nullptr);
+        return *Editor();
+    }
+
+    void TypeInEditor(const char* text)
+    {
+        QelExtendedEditor& editor = *Editor();
+        editor.SetFocus(true);
+        QelWindowObject& field = ChildOf(editor, names::extendedEditorText);
+        field.SetText("");
+        field.SetFocus(true);
+        Type(text);
+    }
+
+    std::string Message() const
+    {
+        message->Send(D_SELECT);
+        return std::string(View(Sheet().PropertyValue(property::message)->text));
+    }
+
+    WeakPointer<QelWindow> message;
+};
+
+TEST_F(ExtendedEditor, HandsItsTextToTheSheetWithOK)
+{
+    OpenOnMessage();
+    TypeInEditor("Hello there");
+    Editor()->Send(S_DLG_OK);
+    Settle();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_STREQ(Sheet().PropertyValue(property::message)->text, "Hello there");
+
+    // It waits in the sheet until it is applied.
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+    EXPECT_EQ(Message(), "Hello there");
+}
+
+TEST_F(ExtendedEditor, AsksOnlyWhenItsTextHasChanged)
+{
+    OpenOnMessage().Send(S_CLOSE);
+    Settle();
+    EXPECT_EQ(Editor(), nullptr);
+
+    OpenOnMessage();
+    TypeInEditor("Dropped");
+    WillAnswer("Close", S_DLG_NO);
+    Editor()->Send(S_CLOSE);
+    Settle();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Message(), "Message");
+}
+
+TEST_F(ExtendedEditor, ClosesWithItsQuestionBeforeTheSheetTurnsToAnotherObject)
+{
+    QelWindow* other = NewWindow("Other");
+    OpenOnMessage();
+    TypeInEditor("Kept");
+
+    WillAnswer("Close", S_DLG_CANCEL);
+    other->Send(D_SELECT);
+    Settle();
+    EXPECT_EQ(Sheet().ShownObject(), message.Get());
+    ASSERT_NE(Editor(), nullptr);
+
+    // The window that is clicked keeps the keyboard, though the apply brings the message back in front.
+    const QelRegion editor = Editor()->Region();
+    Editor()->Send(
+        QelEvent(S_SIZE, 0, editor.Moved(display->width - 1 - editor.right, display->height - 1 - editor.bottom)));
+    WillAnswer("Close", S_DLG_YES);
+    Click(At(other, other->NormalRegion().left + 4, other->NormalRegion().top + 4));
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Sheet().ShownObject(), other);
+    EXPECT_TRUE(other->Focus());
+    EXPECT_EQ(Message(), "Kept");
+}
+
+TEST_F(ExtendedEditor, OpensAtTheLeftEdgeWhenItsPlaceIsOffTheScreen)
+{
+    OpenOnMessage();
+    const QelRegion size = Editor()->Region();
+    const QelIString name(View(Editor()->StringID()));
+    Editor()->Send(S_DLG_CANCEL);
+    Settle();
+    Main().Config().SaveWindowPosition(name.c_str(), size.Moved(display->width + 50 - size.left, 0));
+
+    OpenOnMessage();
+    EXPECT_EQ(Editor()->Region().left, 0);
+    EXPECT_EQ(Editor()->Region().Width(), size.Width());
+    Editor()->Send(S_DLG_CANCEL);
+    Settle();
+}
+
+} // namespace
+} // namespace qel::designer
+
+namespace qel::designer {
+namespace {
+
+using SheetUndo = ExtendedEditor;
+
+TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
+{
+    QelWindow* window = NewWindow("Main");
+    window->Send(D_STORE_OBJECT);
+    EXPECT_FALSE(HasChanges(*window));
+
+    Enter(property::text, {"First"});
+    EXPECT_TRUE(HasChanges(*Main().CurrentObject()));
+    Command(D_UNDO);
+    EXPECT_FALSE(HasChanges(*Main().CurrentObject())) << "the undo took the only change back";
+
+    Enter(property::text, {"Second"});
+    Main().CurrentObject()->Send(D_STORE_OBJECT);
+    Command(D_UNDO);
+    EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
+    EXPECT_TRUE(HasChanges(*Main().CurrentObject())) << "what is stored is \"Second\"";
+}
+
+} // namespace
+} // namespace qel::designer
