@@ -1,3 +1,6 @@
+// The probe is a program of the usual build, and so are the files that it saves.
+#ifndef QEL_WIDE
+
 #include "foundation/storage/storage.hpp"
 #include "support/child_process.hpp"
 #include "support/temporary_directory.hpp"
@@ -38,7 +41,7 @@ Clock::duration SaveWhole(int generation)
 }
 
 /// Every object of the file reads to its end.
-bool OpensWhole(const char* name)
+bool OpensWhole(const QelIChar* name)
 {
     QelStorage storage(name, FILE_READ);
     if (storage.Error() != ERROR_NONE || storage.ChDir(QEL_ITEXT("~objects")) != 0)
@@ -64,7 +67,7 @@ TEST(InterruptedSave, LeavesTheOldFileOrTheNewOneWhole)
     const Clock::duration duration = SaveWhole(2);
     const std::string saved = directory.Read("data.vdf");
     ASSERT_NE(old, saved);
-    ASSERT_TRUE(OpensWhole("data.vdf"));
+    ASSERT_TRUE(OpensWhole(QEL_ITEXT("data.vdf")));
 
     // From the moment the save begins until a little after it would have ended.
     std::mt19937 random(13);
@@ -82,7 +85,7 @@ TEST(InterruptedSave, LeavesTheOldFileOrTheNewOneWhole)
         SCOPED_TRACE("kill " + std::to_string(kill));
         const std::string bytes = directory.Read("data.vdf");
         EXPECT_TRUE(bytes == old || bytes == saved);
-        EXPECT_TRUE(OpensWhole("data.vdf"));
+        EXPECT_TRUE(OpensWhole(QEL_ITEXT("data.vdf")));
         (bytes == old ? keptOld : keptNew) += 1;
         // A process that is killed cannot remove its scratch files.
         for (const std::string& name : directory.Names())
@@ -114,3 +117,5 @@ TEST(InterruptedSave, TwoProgramsInOneDirectoryKeepTheirScratchDataApart)
 
 } // namespace
 } // namespace qel::test
+
+#endif
