@@ -9,6 +9,8 @@
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
+#include <algorithm>
+#include <vector>
 
 namespace qel::designer {
 namespace {
@@ -87,11 +89,27 @@ void QelBrowser::Refill(QelBrowseItem* item)
     if (!persistence)
         return;
     const StoragePath directory = item ? item->Path() : StoragePath();
+    std::vector<QelBrowseItem*> items;
     for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
         if (IsListed(entry.name))
-            Owner(item).Add(
-                new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry), entry.isDirectory));
+            items.push_back(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
+                                              entry.isDirectory, HoldsListedEntries(directory / entry.name)));
     }
+    // A sorted list searches for each item's place from its end. Handed over in their order, the items each go
+    // straight to the end, and a folder of thousands opens at once.
+    QelWindow& owner = Owner(item);
+    if (const QelCompareFunction compare = owner.CompareFunction()) {
+        std::stable_sort(items.begin(), items.end(),
+                         [compare](QelBrowseItem* a, QelBrowseItem* b) { return compare(a, b) < 0; });
+    }
+    for (QelBrowseItem* browseItem : items)
+        owner.Add(browseItem);
+}
+
+bool QelBrowser::HoldsListedEntries(const StoragePath& directory) const
+{
+    const std::vector<StoredEntry> entries = persistence->Storage().Entries(directory);
+    return std::ranges::any_of(entries, [](const StoredEntry& entry) { return IsListed(entry.name); });
 }
 
 OwnedText QelBrowser::ClassOfEntry(const StoragePath& directory, const StoredEntry& entry) const
@@ -139,8 +157,13 @@ void QelBrowser::AddPath(const StoragePath& path, const QelIChar* className, boo
         return;
 
     // What is collapsed lists its entries when it is expanded.
-    if (QelBrowseItem* owner = FindItem(path.Directory()); owner && owner->Expanded() && IsListed(path.Name()))
-        owner->Add(new QelBrowseItem(*this, path.Name(), className, expandable));
+    QelBrowseItem* owner = FindItem(path.Directory());
+    if (owner && IsListed(path.Name())) {
+        owner->ExpectEntries();
+        if (owner->Expanded())
+            owner->Add(
+                new QelBrowseItem(*this, path.Name(), className, expandable, persistence && HoldsListedEntries(path)));
+    }
 
     const QelIString& folder = path.Names().front();
     if (!ItemIn(nullptr, folder) && IsListed(folder)) {

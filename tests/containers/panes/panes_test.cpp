@@ -7,6 +7,7 @@
 #include "controls/string/string.hpp"
 #include "support/screen_test.hpp"
 #include "windows/frame/title.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 namespace qel::test {
 namespace {
@@ -141,6 +142,41 @@ TEST_F(Panes, AStatusBarKeepsItsHeightAndItsGripSizesTheWindow)
     ExpectCleanScreen();
 }
 
+TEST_F(Panes, AStatusBarKeepsOutOfTheTitleOfAMinimizedWindow)
+{
+    Put(window, new QelStatusBar(0, 0, 0, 1));
+    Show(window)->SetMinimized(true);
+    Settle();
+    window->SetText("Renamed while small");
+    ExpectCleanScreen();
+    const QelRegion title = window->Title()->ScreenRegion();
+    const QelRegion bar = window->supportList.Last()->ScreenRegion();
+    EXPECT_FALSE(bar.Overlap(title)) << "the bar's top is " << bar.top << ", the title's bottom " << title.bottom;
+}
+
+TEST_F(Panes, AStatusBarGivesWayInATinyWindowAndGetsItsHeightBack)
+{
+    auto* scroll = Put(window, new QelScrollBar(QEL_HORIZONTAL_SCROLL));
+    auto* bar = Put(window, new QelStatusBar(0, 0, 0, 1));
+    Show(window);
+    const int height = bar->Region().Height();
+    const auto storedHeight = [this] {
+        return ClassCast<QelStatusBar>(RoundTrip(*window)->supportList.Last())->Region().Height();
+    };
+    const int heightInStore = storedHeight();
+
+    Grow(0, -window->ClientArea().Height() - 2 * height);
+    EXPECT_FALSE(bar->ScreenRegion().Overlap(scroll->ScreenRegion()))
+        << "the bar's top is " << bar->ScreenRegion().top << ", the scroll bar's bottom "
+        << scroll->ScreenRegion().bottom;
+    ExpectCleanScreen();
+    EXPECT_EQ(storedHeight(), heightInStore) << "it is stored at its own height";
+
+    Grow(0, 100);
+    EXPECT_EQ(bar->Region().Height(), height);
+    ExpectCleanScreen();
+}
+
 TEST_F(Panes, ANotebookTurnsByClickAndHotKeyAndSaysSoOnce)
 {
     static int turns;
@@ -222,6 +258,18 @@ TEST_F(Panes, PagesComeAndGoWithTheirTabs)
     EXPECT_EQ(notebook->SetCurrentPage(0), -1);
     EXPECT_EQ(notebook->TabText(), nullptr);
     EXPECT_EQ(notebook->Send(L_NEXT), S_UNKNOWN);
+    ExpectCleanScreen();
+}
+
+// A window in front splits the damage, and the notebook's ring, which lies beneath its strip, is painted for each part.
+TEST_F(Panes, ANotebookTooLowForItsTabsLetsThemCoverItsFrame)
+{
+    QelNotebook* notebook = Notebook({"One", "Two"});
+    Show(window);
+    Grow(0, notebook->TabHeight() - notebook->Region().Height());
+    auto* band = InPixels(new QelWindow(100, 0, 40, 300));
+    band->SetBordered(true);
+    Show(band);
     ExpectCleanScreen();
 }
 

@@ -113,6 +113,22 @@ TEST_F(ScrollBarTest, ADraggedThumbCountsOnlyWhenItIsReleasedOnTheBar)
     ExpectCleanScreen();
 }
 
+// A key that is pressed meanwhile may open a window over the bar, such as help.
+TEST_F(ScrollBarTest, TheOutlineOfADraggedThumbLeavesNothingOnAWindowThatOpensOverIt)
+{
+    ShowBar(QEL_VERTICAL_SCROLL, {0, 0, 1000, 100, 1});
+    MoveTo(Thumb());
+    PressButton();
+    MoveTo(At(bar, 8, 40));
+    auto* cover = new QelWindow(0, 0, 60, 20);
+    cover->AddStandardFrame("Cover");
+    Show(cover);
+    MoveTo(At(bar, 8, 60));
+    ReleaseButton();
+    EXPECT_EQ(windowManager->captureObject, nullptr);
+    ExpectCleanScreen();
+}
+
 TEST_F(ScrollBarTest, AnEmptyRangeHasNoThumbAndDisablesTheArrows)
 {
     ShowBar(QEL_HORIZONTAL_SCROLL, {0, 0, 0, 10, 1});
@@ -137,6 +153,19 @@ TEST_F(ScrollBarTest, AVerticalSliderGrowsUpwardsAndReportsEachChange)
     EXPECT_THAT(reported, ElementsAre(2, 12, 0, 50));
     EXPECT_EQ(Thumb()->ScreenRegion().top, bar->ScreenRegion().top);
     EXPECT_TRUE(window->moves.empty());
+    ExpectCleanScreen();
+}
+
+// Its buttons are made anew at each showing; numbers of the window's that they took before are not used up again.
+TEST_F(ScrollBarTest, ShowingItAgainKeepsTheNumbersOfItsButtons)
+{
+    ShowBar(QEL_HORIZONTAL_SCROLL, {0, 0, 50, 10, 2});
+    const QelNumberID thumb = Thumb()->NumberID();
+    const QelNumberID counter = window->NumberID();
+    window->Subtract(bar);
+    window->Add(bar);
+    EXPECT_EQ(Thumb()->NumberID(), thumb);
+    EXPECT_EQ(window->NumberID(), counter);
     ExpectCleanScreen();
 }
 
