@@ -107,8 +107,9 @@ enum : QelEventType {
 };
 
 enum : QelClassID {
-    ID_DERIVED_CLASS = 3500, ///< any class of the application's that derives from one of the framework's
-    ID_RESOURCE_WINDOW = 3998,
+    ID_DERIVED_CLASS = 3500,   ///< any class of the application's that derives from one of the framework's
+    ID_RESOURCE_WINDOW = 3996, ///< never stored: it reports the class of a plain window
+    ID_GEOMETRY_VISUALIZER = 3998,
     ID_COOL_BUTTON = 3999,
     ID_APPLICATION_DATA = 4600,
 };

@@ -41,12 +41,12 @@ bool QelDesignerStorage::Enter(const StoragePath& directory)
     return directory.Valid() && ChDir(directory.Text().c_str()) == 0;
 }
 
-bool QelDesignerStorage::MakePath(const StoragePath& directory)
+bool QelDesignerStorage::MakePath(const StoragePath& directory, QelEntryTag tag)
 {
     if (directory.IsRoot() || Exists(directory))
         return true;
     const auto literal = LiteralNames();
-    return directory.Valid() && MakePath(directory.Directory()) && MkDir(directory.Text().c_str()) == 0;
+    return directory.Valid() && MakePath(directory.Directory()) && MkDir(directory.Text().c_str(), tag) == 0;
 }
 
 void QelDesignerStorage::ClearDirectory(const StoragePath& directory)

@@ -35,8 +35,8 @@ public:
     using QelStorage::QelStorage;
 
     bool Enter(const StoragePath& directory);
-    /// Makes whichever directories of the path are missing.
-    bool MakePath(const StoragePath& directory);
+    /// Makes whichever directories of the path are missing. The last one, if it is made, carries the tag.
+    bool MakePath(const StoragePath& directory, QelEntryTag tag = {});
     /// Removes the directories in it; plain entries stay.
     void ClearDirectory(const StoragePath& directory);
 

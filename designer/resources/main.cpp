@@ -18,6 +18,7 @@ constexpr void (*subjects[])(ResourceFile&) = {
     AddPropertySheet, // property_sheet.cpp
     AddShellDialogs,  // shell_dialogs.cpp
     AddImageEditor,   // image_editor.cpp
+    AddEditors,       // editors.cpp
 };
 
 } // namespace

@@ -19,4 +19,6 @@ void AddShellDialogs(ResourceFile& file);
 
 void AddImageEditor(ResourceFile& file);
 
+void AddEditors(ResourceFile& file);
+
 } // namespace qel::designer::resources

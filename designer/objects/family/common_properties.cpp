@@ -324,6 +324,26 @@ PropertyTable WindowObjectProperties()
     return windowObjectPropertyTable;
 }
 
+std::vector<QelPropertyDescriptor> WindowObjectRows(std::initializer_list<PropertyID> ids)
+{
+    std::vector<QelPropertyDescriptor> rows;
+    for (const QelPropertyDescriptor& row : windowObjectPropertyTable) {
+        if (std::ranges::count(ids, row.propertyID) != 0)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<QelPropertyDescriptor> RemovedRows(std::span<const PropertyID> ids, std::initializer_list<PropertyID> kept)
+{
+    std::vector<QelPropertyDescriptor> rows;
+    for (const PropertyID id : ids) {
+        if (std::ranges::count(kept, id) == 0)
+            rows.push_back(Removed(id));
+    }
+    return rows;
+}
+
 QelWindow* HomeOf(QelWindowObject& object)
 {
     const DesignerObjectSupport* support = SupportOf(&object);

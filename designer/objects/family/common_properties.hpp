@@ -84,6 +84,11 @@ inline constexpr int maxCoordinate = 100000;
 
 /// The table that every window object's properties begin with.
 PropertyTable WindowObjectProperties();
+/// Those of its rows, to show again what a further table has marked as not applying.
+std::vector<QelPropertyDescriptor> WindowObjectRows(std::initializer_list<PropertyID> ids);
+/// Rows that mark these as not applying, but for those that are `kept`.
+std::vector<QelPropertyDescriptor> RemovedRows(std::span<const PropertyID> ids,
+                                               std::initializer_list<PropertyID> kept = {});
 
 /// The object's parent, or the one that it has left while properties are being applied to it.
 QelWindow* HomeOf(QelWindowObject& object);

@@ -28,4 +28,9 @@ void SwitchPart(QelWindow& window, const CorneredPart& part, bool on);
 /// A `CorneredPart::make` for scroll bars.
 [[nodiscard]] QelWindowObject* NewScrollBar(QelNumberID number);
 
+inline constexpr CorneredPart verticalScrollBar{QEL_NUMID_VERTICAL_SCROLL, QEL_NUMID_HORIZONTAL_SCROLL,
+                                                QEL_NUMID_CORNER_SCROLL, NewScrollBar};
+inline constexpr CorneredPart horizontalScrollBar{QEL_NUMID_HORIZONTAL_SCROLL, QEL_NUMID_VERTICAL_SCROLL,
+                                                  QEL_NUMID_CORNER_SCROLL, NewScrollBar};
+
 } // namespace qel::designer

@@ -12,9 +12,6 @@ namespace {
 
 using Window = QelWindow;
 
-constexpr PropertyChoice selectionTypeChoices[] = {
-    {"Single", QEL_SINGLE_SELECTION}, {"Multiple", QEL_MULTIPLE_SELECTION}, {"Extended", QEL_EXTENDED_SELECTION}};
-
 // --- The frame
 
 template <class Part>
@@ -186,6 +183,18 @@ constexpr QelPropertyDescriptor windowPropertyTable[] = {
 PropertyTable WindowProperties()
 {
     return windowPropertyTable;
+}
+
+QelPropertyList InnerWindowProperties(PropertyTable own, std::initializer_list<PropertyID> hides,
+                                      std::initializer_list<PropertyID> keeps,
+                                      std::initializer_list<PropertyID> showsAgain)
+{
+    QelPropertyList properties{WindowObjectProperties(), WindowProperties()};
+    properties.Merge(RemovedRows(topLevelWindowRows, keeps));
+    properties.Merge(WindowObjectRows(showsAgain));
+    properties.Merge(RemovedRows(std::span(hides.begin(), hides.size())));
+    properties.Merge(own);
+    return properties;
 }
 
 void OfferRow(const PropertyExchange& exchange, bool applies, FieldKind kind)

@@ -30,8 +30,34 @@ enum : PropertyID {
 };
 } // namespace property
 
+inline constexpr PropertyChoice selectionTypeChoices[] = {
+    {"Single", QEL_SINGLE_SELECTION}, {"Multiple", QEL_MULTIPLE_SELECTION}, {"Extended", QEL_EXTENDED_SELECTION}};
+
 /// For every class that derives from the window, after `WindowObjectProperties`.
 PropertyTable WindowProperties();
+
+/// The place and size, which a menu takes for itself.
+inline constexpr PropertyID regionRows[] = {property::regionType, property::coordinateType, property::left,
+                                            property::top,        property::width,          property::height};
+
+/// The rows of the window page that mean nothing for a window that is a part of another, such as a list or a bar:
+/// all but the name of the compare function and the hot key of a notebook's tab.
+inline constexpr PropertyID topLevelWindowRows[] = {
+    property::destroyable,       property::locked,
+    property::maximized,         property::minimized,
+    property::moveable,          property::sizeable,
+    property::temporary,         property::selectionType,
+    property::minimizeIcon,      property::modal,
+    property::hasBorder,         property::hasTitle,
+    property::hasMinimizeButton, property::hasMaximizeButton,
+    property::hasSystemButton,   property::defaultButton,
+};
+
+/// The properties of a window within another: the window object's, those of the window page that it `keeps`, the
+/// window object's rows that it `showsAgain`, without those that it `hides`, and last its own.
+QelPropertyList InnerWindowProperties(PropertyTable own, std::initializer_list<PropertyID> hides,
+                                      std::initializer_list<PropertyID> keeps = {},
+                                      std::initializer_list<PropertyID> showsAgain = {});
 
 /// Lets a row of the object that the sheet shows be edited as that kind, or marks it as not applying.
 void OfferRow(const PropertyExchange& exchange, bool applies, FieldKind kind);

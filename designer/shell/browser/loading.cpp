@@ -5,6 +5,7 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/hierarchy_view.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/files/backup_store.hpp"
 #include "dialogs/message_window.hpp"
 #include "platform/devices/beep.hpp"
@@ -115,6 +116,9 @@ void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
     DesignerObjectSupport* support = SupportOf(loaded.get());
     // Storing what was read only in part would lose the rest.
     if (!support || loaded->Error() != ERROR_NONE)
+        return;
+    // A tree list and a menu bar are edited item by item.
+    if (EditContents(path, loaded))
         return;
 
     designerControl->Backups().BackupObject(*loaded, path.Directory());

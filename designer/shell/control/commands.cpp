@@ -7,6 +7,8 @@
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/object_placer.hpp"
 #include "designer/shell/control/window_menu.hpp"
+#include "designer/shell/editors/editor_commands.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/files/password.hpp"
 #include "designer/shell/image/image_data.hpp"
@@ -124,6 +126,10 @@ constexpr Command commands[] = {
 
     // The editors
     {D_NEW_IMAGE, NewImage},
+    {D_EDIT_HELP_CONTEXTS, NewHelpTopic},
+    {D_NEW_LANGUAGE, NewMessageSet},
+    {D_EDIT_GEOMETRY, EditGeometry},
+    {D_EDIT_HIERARCHY, [](DesignerControl& control, const QelEvent&) { EditHierarchyOf(control.CurrentObject()); }},
     {D_DESTROY_OBJECT, [](DesignerControl&, const QelEvent& event) { DeleteElement(event.object); }},
 
     {D_HELP, ShowHelpIndex},

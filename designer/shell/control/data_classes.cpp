@@ -1,6 +1,8 @@
 #include "designer/shell/control/data_classes.hpp"
 
 #include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/editors/help_data.hpp"
+#include "designer/shell/editors/language_data.hpp"
 #include "designer/shell/image/image_data.hpp"
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/i18n/language_data.hpp"
@@ -24,7 +26,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelDateData>(),
     {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
     ConstructorRow<QelIntegerData>(),
-    ConstructorRow<QelLanguageData>(),
+    ConstructorRow<DesignerLanguageData>(),
     ConstructorRow<QelLocaleData>(),
     ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),
@@ -33,6 +35,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelTimeData>(),
     ConstructorRow<QelUTimeData>(),
     ConstructorRow<DesignerApplicationData>(),
+    ConstructorRow<DesignerHelpData>(),
     {ID_END, nullptr, nullptr},
 };
 

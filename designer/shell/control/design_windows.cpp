@@ -24,23 +24,6 @@ QelWindowObject* MemberNamed(QelWindowObject& owner, const QelIString& name)
     return member ? member : owner.GetObject(name.c_str());
 }
 
-bool StoreWindow(QelWindow& window)
-{
-    if (window.Send(D_STORE_OBJECT) == S_ERROR)
-        return false;
-
-    QelWindowObject* edited = &window == HierarchyView::Open() ? nullptr : EditedObject(window);
-    if (DesignerObjectSupport* support = SupportOf(edited)) {
-        const StoragePath path = PathOf(*edited);
-        designerControl->Backups().BackupObject(*edited, path.Directory());
-        support->NoteKeptInFile();
-        // A discard that was followed by Cancel has taken it out of the browser.
-        if (BrowserView* browser = OpenBrowser())
-            browser->AddPath(path, edited->ClassName(), true);
-    }
-    return true;
-}
-
 QelEventType SettleWindow(QelWindow& window, QelEventType lastAnswer)
 {
     if (!HasChanges(window))
@@ -77,6 +60,23 @@ QelEventType SettleEach(bool close)
 }
 
 } // namespace
+
+bool StoreWindow(QelWindow& window)
+{
+    if (window.Send(D_STORE_OBJECT) == S_ERROR)
+        return false;
+
+    QelWindowObject* edited = &window == HierarchyView::Open() ? nullptr : EditedObject(window);
+    if (DesignerObjectSupport* support = SupportOf(edited)) {
+        const StoragePath path = PathOf(*edited);
+        designerControl->Backups().BackupObject(*edited, path.Directory());
+        support->NoteKeptInFile();
+        // A discard that was followed by Cancel has taken it out of the browser.
+        if (BrowserView* browser = OpenBrowser())
+            browser->AddPath(path, edited->ClassName(), true);
+    }
+    return true;
+}
 
 std::vector<WeakPointer<QelWindow>> DesignWindows()
 {

@@ -27,6 +27,8 @@ void CloseContainers();
 
 /// Stores them all in the open file, as the state that discarding goes back to. False when one fails.
 bool StoreWindows();
+/// Stores one of them, and notes in the browser and the backups that the file has it as it is now.
+bool StoreWindow(QelWindow& window);
 /// Asks about each changed window, and stores or discards it. Answers the last reply, `S_DLG_YES` when there was no
 /// question, or `S_DLG_CANCEL` when a window could not be stored.
 QelEventType SettleWindows();

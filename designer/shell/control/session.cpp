@@ -6,6 +6,7 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/help_tips.hpp"
+#include "designer/shell/editors/geometry_visualizer.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/image/color_palette.hpp"
 #include "dialogs/help_system.hpp"
@@ -24,6 +25,7 @@ namespace {
 constexpr QelObjectConstructorEntry resourceClasses[] = {
     ConstructorRow<CoolButton>(),
     ConstructorRow<ColorPalette>(),
+    ConstructorRow<GeometryVisualizer>(),
 };
 
 QelColor AllocateDesignerColor()

@@ -112,7 +112,7 @@ QelEventType ColorPalette::Draw(const QelEvent& event, QelEventType code)
     DrawingPass::NarrowClip(event.region);
     const QelRegion& area = pass.region;
     const ImageObject* canvas = Canvas();
-    const QelColor empty = canvas ? canvas->EmptyColor() : WHITE;
+    const QelColor empty = canvas ? canvas->EmptyColor() : QelColor{WHITE};
 
     const QelRegion chosen{area.left, area.top, area.left + area.Height() - 1, area.bottom};
     DrawWell(*this, chosen, -2, empty);

@@ -69,12 +69,18 @@ QelEventType QelComboBox::Event(const QelEvent& event)
 
 QelEventType QelComboBox::Initialize(const QelEvent& event)
 {
-    if (!arrowButton)
-        QelWindow::Add(arrowButton = new QelComboButton);
-    if (!Editable())
+    if (!arrowButton) {
+        arrowButton = new QelComboButton;
+        arrowButton->SetNumberID(QEL_NUMID_OWN_PART);
+        QelWindow::Add(arrowButton);
+    }
+    if (!Editable()) {
         DeleteElement(editField);
-    else if (!editField)
-        QelWindow::Add(editField = new QelComboString);
+    } else if (!editField) {
+        editField = new QelComboString;
+        editField->SetNumberID(QEL_NUMID_OWN_PART);
+        QelWindow::Add(editField);
+    }
     if (QelWindowObject* item = list->Current())
         SetText(item->Text());
 

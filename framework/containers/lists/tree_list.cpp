@@ -76,10 +76,14 @@ void QelTreeList::Write(QelObjectPersistence& persistence)
 
 void QelTreeList::AdoptItems(QelWindow& owner)
 {
-    for (QelWindowObject* child : owner) {
-        child->SetScreenObject(false);
-        child->SetParentPalette(true);
-    }
+    for (QelWindowObject* child : owner)
+        AdoptItem(*child);
+}
+
+void QelTreeList::AdoptItem(QelWindowObject& item)
+{
+    item.SetScreenObject(false);
+    item.SetParentPalette(true);
 }
 
 void QelTreeList::ShareCompareFunction(QelWindow& owner, QelCompareFunction function)
@@ -133,6 +137,7 @@ QelWindowObject* QelTreeList::Add(QelWindowObject* object, QelWindowObject* posi
         const ScopedValue silently(automaticUpdate, false);
         const bool becomesCurrent = !Current();
         QelWindow::Add(item, position);
+        AdoptItem(*item);
         if (becomesCurrent && SetCurrent(item) && selectionType == QEL_SINGLE_SELECTION)
             Current()->SetSelected(true);
     }

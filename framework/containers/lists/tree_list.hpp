@@ -105,7 +105,9 @@ private:
     friend class QelTreeItem;
 
     // Items
+    /// An item, whether read with its list or added to it, is drawn by the list and in its colours.
     static void AdoptItems(QelWindow& owner);
+    static void AdoptItem(QelWindowObject& item);
     static void ShareCompareFunction(QelWindow& owner, QelCompareFunction function);
     static void ShareSelectionType(QelWindow& owner, QelSelectionType type);
     static void SortLevels(QelWindow& owner);

@@ -20,9 +20,17 @@ void RemoveFrame(QelWindowObject& page)
     if (!window)
         return;
     for (QelWindowObject* part : window->supportList) {
-        if (part->NumberID() < 0 && part->NumberID() != QEL_NUMID_GEOMETRY)
+        const QelNumberID number = part->NumberID();
+        if (number < 0 && number != QEL_NUMID_GEOMETRY && number != QEL_NUMID_OWN_PART)
             DeleteElement(part);
     }
+}
+
+QelNotebookTab* NewTab(const QelIChar* text)
+{
+    auto* tab = new QelNotebookTab(text);
+    tab->SetNumberID(QEL_NUMID_OWN_PART);
+    return tab;
 }
 
 /// Gives a page the title from which its tab can be made again, and answers it; null when the page needs none.
@@ -55,7 +63,7 @@ QelNotebook::QelNotebook(const QelNotebook& other)
     CreateStrip();
     for (int index = 0; index < Count(); ++index) {
         QelNotebookTab& original = *other.Tab(index);
-        auto* tab = new QelNotebookTab(original.Text());
+        auto* tab = NewTab(original.Text());
         tab->SetHotKey(original.HotKeyChar(), original.HotKeyIndex());
         tab->SetDisabled(original.Disabled());
         tabControl->Add(tab);
@@ -80,6 +88,7 @@ QelNotebook::QelNotebook(const QelIChar* name, QelObjectPersistence& persistence
 void QelNotebook::CreateStrip()
 {
     tabControl = new QelNotebookTabControl;
+    tabControl->SetNumberID(QEL_NUMID_OWN_PART);
     QelWindow::Add(tabControl);
 }
 
@@ -137,7 +146,7 @@ QelWindowObject* QelNotebook::Add(QelWindowObject* page, QelWindowObject* before
 /// The page's frame gives way to a tab.
 void QelNotebook::MakeTab(QelWindowObject& page)
 {
-    tabControl->Add(new QelNotebookTab(page.Text()), Tab(Index(&page)));
+    tabControl->Add(NewTab(page.Text()), Tab(Index(&page)));
     RemoveFrame(page);
 }
 

@@ -235,7 +235,9 @@ QelNotebookTabControl::QelNotebookTabControl() : QelWindow(0, 0, 10, 1)
     moveable = sizeable = false;
     noncurrent = supportObject = true;
     regionType = QEL_AVAILABLE_REGION;
-    QelWindow::Add(new QelNotebookScrollArrows);
+    auto* arrows = new QelNotebookScrollArrows;
+    arrows->SetNumberID(QEL_NUMID_OWN_PART);
+    QelWindow::Add(arrows);
 }
 
 const OptionRule* QelNotebookTabControl::RuleFor(const Option& option) const

@@ -22,6 +22,9 @@ enum : QelNumberID {
     QEL_NUMID_COLUMN_HEADER = -14,
     QEL_NUMID_ROW_HEADER = -15,
     QEL_NUMID_CORNER_HEADER = -16,
+    /// A part that an object makes for itself when it is built or shown, and keeps by a pointer. It takes none of
+    /// the numbers of its window, so showing the object again leaves those as they were.
+    QEL_NUMID_OWN_PART = -17,
 };
 
 /// The name that goes with one of those numbers.

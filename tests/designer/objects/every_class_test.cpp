@@ -2,6 +2,7 @@
 // property that is applied sticks, is stored, comes back from the file and is taken back by an undo. A class joins
 // by its row in the table; a row whose constructor makes a plain framework object is passed over.
 
+#include "designer/objects/containers/containers.hpp"
 #include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/objects/windows/windows.hpp"
@@ -55,12 +56,28 @@ constexpr Forced forced[] = {
     // Without its scroll bar it cannot be scrolled.
     {"QelScrolledWindow", property::horizontalPosition},
     {"QelScrolledWindow", property::verticalPosition},
+    // Only an item that can be expanded is.
+    {"QelTreeItem", property::expanded},
 };
+
+/// Their parent gives them their place and size: a row of the tree, a side of the window, or what is left of it.
+constexpr const char* placedByParent[] = {"QelNotebook", "QelStatusBar",  "QelToolBar",   "QelTreeItem",
+                                          "QelSplitter", "QelSplitterHz", "QelSplitterVt"};
+constexpr PropertyID placeRows[] = {property::left, property::top, property::width, property::height};
 
 bool IsForced(const char* className, PropertyID id)
 {
-    return std::ranges::any_of(
-        forced, [&](const Forced& each) { return each.id == id && View(each.className) == View(className); });
+    const auto named = [&](const char* each) { return View(each) == View(className); };
+    return std::ranges::any_of(forced, [&](const Forced& each) { return each.id == id && named(each.className); }) ||
+           (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0);
+}
+
+/// A table's header and record are placed by the table, and a pop-up menu by its item: the object container shows
+/// one by itself.
+bool IsShownAlone(QelWindowObject& object)
+{
+    constexpr QelClassID classes[] = {ID_TABLE_HEADER, ID_TABLE_RECORD, ID_POP_UP_MENU};
+    return std::ranges::count(classes, BaseClassOf(object)) != 0;
 }
 
 /// What a row shows of its value: the text of a row that is exchanged as text, else the number.
@@ -114,7 +131,7 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
     /// window, an MDI parent, or else into what another class of the table makes inside a plain window.
     QelWindowObject* PlaceSomewhere(std::unique_ptr<QelWindowObject> object)
     {
-        if (IsTopLevelClass(*object))
+        if (IsTopLevelClass(*object) || IsShownAlone(*object))
             return Show(object.release());
 
         // A host that refuses the object goes, with the window around it.
@@ -131,10 +148,18 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
             if (!host || IsTopLevelClass(*host))
                 continue;
             QelWindowObject* window = Host("QelWindow");
-            if (!Takes(*window, *host))
+            if (!Takes(*window, *host)) {
                 DeleteElement(window);
-            else if (hosts(host.release()))
+                continue;
+            }
+            // A menu bar comes with an item, whose menu takes what the bar does not.
+            QelWindowObject* placed = host.release();
+            auto* holder = ClassCast<QelWindow>(placed);
+            QelWindowObject* inner =
+                holder && holder->First() && SupportOf(holder->First()) ? holder->First() : nullptr;
+            if (Takes(*placed, *object) || (inner && Takes(*inner, *object)))
                 return object.release();
+            DeleteElement(window);
         }
         return nullptr;
     }

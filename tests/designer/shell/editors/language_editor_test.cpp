@@ -1,0 +1,190 @@
+#include "application/built_in_classes.hpp"
+#include "containers/lists/tree_list.hpp"
+#include "designer/protocol/designer_persistence.hpp"
+#include "designer/protocol/names/editors.hpp"
+#include "designer/shell/editors/language_data.hpp"
+#include "designer/shell/editors/language_editor.hpp"
+#include "designer/shell/sheet/property_sheet.hpp"
+#include "designer/shell/sheet/property_table.hpp"
+#include "foundation/i18n/country.hpp"
+#include "foundation/i18n/language_manager.hpp"
+#include "foundation/storage/data_persistence.hpp"
+
+#include "support/designer_test.hpp"
+#include <cstdlib>
+
+namespace qel::designer {
+namespace {
+
+class MessageEditing : public test::DesignerTest {
+protected:
+    static QelWindowObject& Named(const char* name) { return ChildOf(*FrontWindow(), name); }
+
+    static QelTreeItem* ItemAt(QelTreeList& tree, std::string_view parent, std::string_view text)
+    {
+        for (QelTreeItem* item = tree.FirstItem(); item; item = item->Next()) {
+            if (View(item->Text()) == text && item->ParentItem() && View(item->ParentItem()->Text()) == parent)
+                return item;
+        }
+        ADD_FAILURE() << "No item " << text << " under " << parent;
+        return nullptr;
+    }
+
+    /// Types into a field of the front window.
+    void Fill(const char* name, std::string_view text)
+    {
+        Click(Named(name));
+        Press('a', M_CTRL);
+        Press(KEY_DELETE);
+        Type(text);
+    }
+
+    void OpenMessages(DesignerLanguageData& set)
+    {
+        auto& sheet = static_cast<QelPropertySheet&>(*Main().Sheet());
+        ASSERT_EQ(sheet.ShownObject(), &set);
+        QelPropertyTable* page = sheet.PageTable(756);
+        ASSERT_NE(page, nullptr);
+        page->Exchange(D_PROPERTY_EDIT, 1);
+        Settle();
+    }
+};
+
+TEST_F(MessageEditing, GivesASetASecondLanguageThatAProgramReads)
+{
+    Command(D_NEW_LANGUAGE);
+    auto* set = dynamic_cast<DesignerLanguageData*>(Main().CurrentData());
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Languages().size(), 1u);
+    const QelIString first(View(set->Languages().front()->StringID()));
+    const QelIString setName(View(set->StringID()));
+
+    // A message in the first language
+    InModalLoop([&] {
+        Click(Named(names::newButton));
+        Fill(names::stringIdField, "Greeting");
+        Fill(names::textField, "Hello");
+        Click(Named(names::acceptButton));
+    });
+    // A second language, in the dialog of languages
+    InModalLoop([&] { Click(Named(names::languagesButton)); });
+    InModalLoop([&] {
+        ASSERT_STREQ(FrontWindow()->Text(), "Languages");
+        Click(Named(names::newButton));
+        Fill(names::languageNameField, "de");
+        Click(Named(names::acceptButton));
+    });
+    InModalLoop([&] {
+        SaveScreenshot("language_dialog");
+        Post(QelEvent(S_DLG_OK));
+    });
+    // Its text
+    InModalLoop([&] {
+        auto& editor = *static_cast<QelLanguageEditor*>(FrontWindow());
+        QelTreeItem* german = ItemAt(editor.Tree(), "de", "Greeting");
+        ASSERT_NE(german, nullptr);
+        Click(*german);
+    });
+    InModalLoop([&] {
+        Fill(names::textField, "Hallo");
+        Click(Named(names::acceptButton));
+    });
+    InModalLoop([&] {
+        SaveScreenshot("message_editor");
+        Post(QelEvent(S_DLG_OK));
+    });
+    OpenMessages(*set);
+
+    ASSERT_EQ(set->Languages().size(), 2u);
+    EXPECT_EQ(set->MessageCount(), 1);
+    SaveAs("messages");
+
+    // A program that knows nothing of the designer finds the texts of either language.
+    QelStorage file(directory.Path("messages.vdf").c_str(), FILE_READ);
+    QelDataPersistence persistence(&file, builtInDataClasses);
+    const QelLanguageData original(setName.c_str(), persistence, first.c_str());
+    EXPECT_STREQ(original.GetNamedMessage("Greeting"), "Hello");
+    // Under QEL_LANG it takes that language's texts.
+    const QelIString before(View(QelLanguageManager::CurrentLanguage()));
+    ::setenv("QEL_LANG", "de", 1);
+    QelLanguageManager::SetLanguage(LanguageName());
+    const QelLanguageData german(setName.c_str(), persistence);
+    EXPECT_STREQ(german.GetNamedMessage("Greeting"), "Hallo");
+    ::unsetenv("QEL_LANG");
+    QelLanguageManager::SetLanguage(before.c_str());
+}
+
+/// A set as the file holds it, one language after the other, each with (number, name, text) rows.
+void StoreLanguage(test::DesignerTest&, QelDesignerStorage& storage, const char* set, const char* language,
+                   std::initializer_list<MessageRow> rows)
+{
+    QelLanguageData data;
+    SetRows(data, rows);
+    data.SetStringID(set);
+    QelDesignerPersistence persistence(storage);
+    persistence.PushName(language);
+    data.Write(persistence);
+    persistence.PopName();
+    ASSERT_TRUE(storage.Exists({"QelLanguageData", set, QelIString("objectData.") + language}));
+}
+
+TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLeft)
+{
+    StoreLanguage(*this, Storage(), "Texts", "en",
+                  {{12, "Open", QelIString("Open"), 'O', 0}, {3, "", std::nullopt, 0, 0}});
+    StoreLanguage(*this, Storage(), "Texts", "fr", {{12, "Open", QelIString("Ouvrir"), 'O', 0}});
+
+    DesignerLanguageData set("Texts", *Main().FilePersistence());
+    ASSERT_EQ(set.Languages().size(), 2u);
+    EXPECT_EQ(set.MessageCount(), 2);
+    EXPECT_EQ(set.HighestNumberID(), 12);
+    const std::vector<MessageRow> french = RowsOf(*set.FindLanguage("fr"));
+    ASSERT_EQ(french.size(), 2u);
+    EXPECT_EQ(french[1].numberID, 3);
+    EXPECT_EQ(french[1].stringID, "Message1");
+    EXPECT_FALSE(french[1].text);
+    EXPECT_EQ(RowsOf(*set.FindLanguage("en"))[1].stringID, "Message1");
+
+    EXPECT_EQ(set.AddMessage(), 2);
+    EXPECT_EQ(RowsOf(*set.FindLanguage("fr"))[2].numberID, 13);
+    set.DeleteMessage(2);
+    EXPECT_EQ(set.HighestNumberID(), 13);
+
+    set.FindLanguage("fr")->SetStringID("de");
+    ASSERT_TRUE(set.WriteToFile());
+    EXPECT_FALSE(Storage().Exists({"QelLanguageData", "Texts", "objectData.fr"}));
+    const DesignerLanguageData reread("Texts", *Main().FilePersistence());
+    ASSERT_EQ(reread.Languages().size(), 2u);
+    EXPECT_NE(reread.FindLanguage("de"), nullptr);
+    EXPECT_EQ(reread.FindLanguage("fr"), nullptr);
+
+    StoreLanguage(*this, Storage(), "Other", "en", {});
+    for (const char* refused : {"Other", "~QelWindow~Main", "*", ""}) {
+        DesignerLanguageData renamed("Texts", *Main().FilePersistence());
+        EXPECT_FALSE(renamed.Rename(refused)) << refused;
+        EXPECT_STREQ(renamed.StringID(), "Texts");
+    }
+    EXPECT_TRUE(Storage().Exists({"QelLanguageData", "Texts"}));
+    for (const char* name : {"de", "pt_BR"})
+        EXPECT_TRUE(DesignerLanguageData::IsValidLanguageName(name)) << name;
+    for (const char* name : {"de.at", "", "~x", "*"})
+        EXPECT_FALSE(DesignerLanguageData::IsValidLanguageName(name)) << name;
+}
+
+TEST_F(MessageEditing, EditsASetWithoutALanguage)
+{
+    DesignerLanguageData set;
+    set.RemoveLanguage(*set.Languages().front());
+    InModalLoop([&] {
+        Click(Named(names::newButton));
+        Click(Named(names::acceptButton));
+        Post(QelEvent(S_DLG_OK));
+    });
+    QelLanguageEditor editor(set);
+    EXPECT_EQ(editor.CurrentIndex(), -1);
+    EXPECT_EQ(editor.Control(), S_DLG_OK);
+    EXPECT_EQ(set.MessageCount(), 0);
+}
+
+} // namespace
+} // namespace qel::designer
