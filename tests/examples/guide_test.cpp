@@ -13,7 +13,7 @@ namespace {
 /// window's `Event` says where each message goes.
 class Counter : public QelWindow {
 public:
-    enum : QelEventType { COUNT = 10000 };
+    enum : QelEventType { COUNT = USER_EVENTS };
 
     Counter() : QelWindow(2, 2, 30, 4)
     {
