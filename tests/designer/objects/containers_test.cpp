@@ -89,8 +89,9 @@ TEST_F(PlacedContainers, AnUnchangedApplyAndItsUndoLeaveEveryObjectAsItWas)
         QelWindowObject* holder = HolderFor(placing);
         std::unique_ptr<QelWindowObject> made = Make(placing.tool);
         EXPECT_TRUE(IsDesignObject(*made));
-        if (!made->IsAClassID(ID_PULL_DOWN_MENU)) // it keeps the name by which its window finds it
+        if (!made->IsAClassID(ID_PULL_DOWN_MENU)) { // it keeps the name by which its window finds it
             EXPECT_THAT(made->StringID(), testing::MatchesRegex(made->ClassName() + std::string("[0-9]+")));
+        }
         QelWindowObject* object = Offer(ContainerFor(placing, holder), std::move(made));
         ASSERT_TRUE(object);
         const auto stored = [&] {
