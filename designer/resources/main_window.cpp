@@ -38,7 +38,6 @@ void AddFileMenu(QelWindow& window)
              {{"&Generate Code", D_GENERATE_CODE, names::generateCodeItem, "Writes the C++ that opens the windows."}});
     AddSeparator(menu);
     AddItems(menu, {{"E&xit", S_CLOSE, nullptr, "Leaves the designer, after offering to save."}});
-    AddSeparator(menu);
 }
 
 void AddEditMenu(QelWindow& window)
@@ -81,7 +80,6 @@ void AddWindowMenu(QelWindow& window)
                  {"&Minimize All", D_MINIMIZE_WINDOWS, names::minimizeWindowsItem, "Shrinks your windows to icons."},
                  {"&Restore All", D_RESTORE_WINDOWS, names::restoreWindowsItem, "Gives your windows their size back."},
              });
-    AddSeparator(menu);
 }
 
 void AddOptionsMenu(QelWindow& window)

@@ -20,15 +20,16 @@ QelEventType LoadOnDoubleClick(QelWindowObject* item, QelEvent&, QelEventType co
 
 } // namespace
 
-QelBrowseItem::QelBrowseItem(QelBrowser& browser, const QelIChar* name, const QelIChar* storedClass, bool canExpand)
-    : QelTreeItem(nullptr, nullptr, name), browser(browser)
+QelBrowseItem::QelBrowseItem(QelBrowser& browser, const QelIChar* name, const QelIChar* storedClass, bool isDirectory,
+                             bool holdsEntries)
+    : QelTreeItem(nullptr, nullptr, name), browser(browser), directory(isDirectory)
 {
     SetStringID(name);
-    expandable = canExpand;
+    expandable = directory && holdsEntries;
     userFunction = LoadOnDoubleClick;
     if (!IsEmpty(storedClass)) {
         SetClassName(storedClass);
-    } else if (expandable) {
+    } else if (directory) {
         QelTreeItem::SetAutoSort(true);
         SetPictures(names::closedFolder, names::openFolder);
     }
@@ -54,7 +55,7 @@ void QelBrowseItem::SetClassName(const QelIChar* name)
 {
     storedClass = View(name);
     const QelIString baseClass = BaseClass();
-    derivedLabel = expandable && baseClass != storedClass ? '<' + storedClass + '>' : "";
+    derivedLabel = directory && baseClass != storedClass ? '<' + storedClass + '>' : "";
     SetPictures(baseClass + names::classPictureSuffix, baseClass + names::classPictureSuffix);
 }
 
@@ -62,6 +63,19 @@ void QelBrowseItem::SetPictures(const QelIString& normal, const QelIString& whil
 {
     normalBitmap.Reset(dataManager->GetData<QelBitmapData>(normal.c_str()));
     selectedBitmap.Reset(dataManager->GetData<QelBitmapData>(whileExpanded.c_str()));
+    LayOutAgain();
+}
+
+void QelBrowseItem::ExpectEntries()
+{
+    if (directory && !expandable) {
+        expandable = true;
+        LayOutAgain();
+    }
+}
+
+void QelBrowseItem::LayOutAgain()
+{
     if (Shown()) {
         Send(N_SIZE);
         RedisplayRegion();

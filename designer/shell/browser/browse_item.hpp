@@ -11,8 +11,10 @@ class QelBrowser;
 /// expanded. A double click loads it for editing.
 class QelBrowseItem : public QelTreeItem {
 public:
-    /// Without a class name it is a folder, or if it is not expandable a mere text.
-    QelBrowseItem(QelBrowser& browser, const QelIChar* name, const QelIChar* storedClass, bool canExpand);
+    /// A directory without a class name is a folder; an entry that is no directory and has no class is a mere text.
+    /// Only a directory that holds entries to show can be expanded.
+    QelBrowseItem(QelBrowser& browser, const QelIChar* name, const QelIChar* storedClass, bool isDirectory,
+                  bool holdsEntries = true);
 
     StoragePath Path() const;
     QelBrowseItem* Above() const { return static_cast<QelBrowseItem*>(ParentItem()); }
@@ -20,6 +22,10 @@ public:
     const QelIString& StoredClass() const { return storedClass; }
     /// The framework class that this stands for.
     QelIString BaseClass() const;
+    /// Folders and stored objects are directories; derived class names and texts are not.
+    bool IsDirectory() const { return directory; }
+    /// Gives a directory the means to expand, once an entry to show has been stored in it.
+    void ExpectEntries();
 
     void SetName(const QelIChar* name);
     void SetClassName(const QelIChar* name);
@@ -28,8 +34,10 @@ public:
 
 private:
     void SetPictures(const QelIString& normal, const QelIString& whileExpanded);
+    void LayOutAgain();
 
     QelBrowser& browser;
+    bool directory;
     QelIString storedClass;
     /// Shown beside the name of an object of a derived class.
     QelIString derivedLabel;

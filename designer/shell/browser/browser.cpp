@@ -89,9 +89,15 @@ void QelBrowser::Refill(QelBrowseItem* item)
     const StoragePath directory = item ? item->Path() : StoragePath();
     for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
         if (IsListed(entry.name))
-            Owner(item).Add(
-                new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry), entry.isDirectory));
+            Owner(item).Add(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
+                                              entry.isDirectory, HoldsListedEntries(directory / entry.name)));
     }
+}
+
+bool QelBrowser::HoldsListedEntries(const StoragePath& directory) const
+{
+    const std::vector<StoredEntry> entries = persistence->Storage().Entries(directory);
+    return std::ranges::any_of(entries, [](const StoredEntry& entry) { return IsListed(entry.name); });
 }
 
 OwnedText QelBrowser::ClassOfEntry(const StoragePath& directory, const StoredEntry& entry) const
@@ -139,8 +145,13 @@ void QelBrowser::AddPath(const StoragePath& path, const QelIChar* className, boo
         return;
 
     // What is collapsed lists its entries when it is expanded.
-    if (QelBrowseItem* owner = FindItem(path.Directory()); owner && owner->Expanded() && IsListed(path.Name()))
-        owner->Add(new QelBrowseItem(*this, path.Name(), className, expandable));
+    QelBrowseItem* owner = FindItem(path.Directory());
+    if (owner && IsListed(path.Name())) {
+        owner->ExpectEntries();
+        if (owner->Expanded())
+            owner->Add(
+                new QelBrowseItem(*this, path.Name(), className, expandable, persistence && HoldsListedEntries(path)));
+    }
 
     const QelIString& folder = path.Names().front();
     if (!ItemIn(nullptr, folder) && IsListed(folder)) {

@@ -32,6 +32,7 @@ public:
 private:
     QelWindow& Owner(QelBrowseItem* item) const;
     QelBrowseItem* ItemIn(QelBrowseItem* owner, const QelIString& name) const;
+    bool HoldsListedEntries(const StoragePath& directory) const;
     OwnedText ClassOfEntry(const StoragePath& directory, const StoredEntry& entry) const;
     void ShowEmptiness();
     void DeleteCurrentItem();

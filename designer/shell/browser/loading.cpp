@@ -133,7 +133,7 @@ void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
 void LoadForEditing(QelBrowseItem& item)
 {
     QelDesignerPersistence* file = OpenFilePersistence();
-    if (!file || !item.Expandable() || item.StoredClass().empty() || IsConstraint(item))
+    if (!file || !item.IsDirectory() || item.StoredClass().empty() || IsConstraint(item))
         return;
 
     if (IsPartOfOwner(item)) {

@@ -12,7 +12,7 @@ std::vector<QelPopUpItem*> MenuEntries::Items() const
 {
     std::vector<QelPopUpItem*> items;
     for (QelWindowObject* object : menu.Menu()) {
-        if (auto* item = ClassCast<QelPopUpItem>(object); item && item->ItemType() != QEL_SEPARATOR_ITEM)
+        if (auto* item = ClassCast<QelPopUpItem>(object); item && IsEntry(*item))
             items.push_back(item);
         else
             items.clear();
@@ -20,8 +20,16 @@ std::vector<QelPopUpItem*> MenuEntries::Items() const
     return items;
 }
 
+bool MenuEntries::IsEntry(const QelPopUpItem& item) const
+{
+    return item.ItemType() != QEL_SEPARATOR_ITEM && item.SendMessageValue() == command;
+}
+
 QelPopUpItem& MenuEntries::Append(const QelIChar* text)
 {
+    // A separator parts the entries from the menu's own items; with no entry it would only be an empty row.
+    if (Items().empty())
+        menu.Add(new QelPopUpItem(nullptr, QEL_SEPARATOR_ITEM));
     const QelIString label = std::to_string(Items().size() + 1).append(" ").append(View(text));
     QelPopUpItem& item = Insert(label.c_str(), nullptr);
     item.SetHotKey(label.front(), 0);
@@ -45,6 +53,14 @@ QelPopUpItem& MenuEntries::Insert(const QelIChar* text, QelWindowObject* positio
 }
 
 void MenuEntries::Remove(QelPopUpItem& item)
+{
+    Delete(item);
+    if (auto* last = ClassCast<QelPopUpItem>(menu.Menu().Last());
+        last && last->ItemType() == QEL_SEPARATOR_ITEM && Items().empty())
+        Delete(*last);
+}
+
+void MenuEntries::Delete(QelPopUpItem& item)
 {
     menu.Subtract(&item);
     DeleteElement(&item);

@@ -7,7 +7,8 @@
 
 namespace qel::designer {
 
-/// The items after the last separator of one of the main window's menus. They all send the same command.
+/// The items at the end of one of the main window's menus that all send the same command, after a separator of
+/// their own that is there only while they are.
 class MenuEntries {
 public:
     MenuEntries(QelWindowObject& mainWindow, const QelIChar* menuName, QelEventType command);
@@ -21,7 +22,9 @@ public:
     void Clear();
 
 private:
+    bool IsEntry(const QelPopUpItem& item) const;
     QelPopUpItem& Insert(const QelIChar* text, QelWindowObject* position);
+    void Delete(QelPopUpItem& item);
 
     QelPullDownItem& menu;
     QelEventType command;

@@ -63,8 +63,11 @@ public:
 
     void Run()
     {
-        QelWindow* endWindow = NewEndWindow();
-        Show(endWindow);
+        // The window being tried out stays in front of the one that ends the trial.
+        const WeakPointer<QelWindowObject> tried = windowManager->First();
+        Show(NewEndWindow());
+        if (tried)
+            tried->SetFocus(true);
         for (QelEvent event; windowManager->Count() > 1;) {
             eventManager->Get(event);
             if (event.type == D_END_TEST_MODE || event.type == S_EXIT || QelWindowManager::MapEvent(event) == L_EXIT)

@@ -1,5 +1,6 @@
 #include "containers/panes/status_bar.hpp"
 
+#include "foundation/core/scoped_value.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "platform/display/display.hpp"
@@ -42,7 +43,7 @@ QelStatusBar::QelStatusBar(int left, int top, int width, int height) : PaneWindo
     regionType = QEL_AVAILABLE_REGION;
 }
 
-QelStatusBar::QelStatusBar(const QelStatusBar& other) : PaneWindow(other)
+QelStatusBar::QelStatusBar(const QelStatusBar& other) : PaneWindow(other), squeezedHeight(other.squeezedHeight)
 {
     AdoptChildren();
 }
@@ -57,6 +58,7 @@ QelStatusBar::QelStatusBar(const QelIChar* name, QelObjectPersistence& persisten
 void QelStatusBar::Write(QelObjectPersistence& persistence)
 {
     const PersistenceLevel level(persistence, *this, LevelType::TopLevel);
+    const ScopedValue ownTop(region.top, region.bottom - OwnHeight() + 1);
     QelWindow::Write(persistence);
 }
 
@@ -100,10 +102,19 @@ QelEventType QelStatusBar::Event(const QelEvent& event)
 
 QelEventType QelStatusBar::ComputeSize(const QelEvent& event)
 {
-    const int height = region.Height();
+    const int height = OwnHeight();
     QelWindow::Event(event);
-    region.top = region.bottom - height + 1;
+    // Where the window has less room than the bar's height, the bar takes what there is rather than lie over the
+    // title or the scroll bars; it grows back when the room comes back.
+    const int top = region.bottom - height + 1;
+    squeezedHeight = top < region.top ? height : 0;
+    region.top = std::max(top, region.top);
     return S_COMPUTE_SIZE;
+}
+
+int QelStatusBar::OwnHeight() const
+{
+    return squeezedHeight ? squeezedHeight : region.Height();
 }
 
 QelEventType QelStatusBar::WorkGrip(const QelEvent& event, QelEventType code)

@@ -35,9 +35,14 @@ protected:
 private:
     void AdoptChildren();
     QelEventType ComputeSize(const QelEvent& event);
+    /// The height that the bar keeps, also while its window is too small for it.
+    int OwnHeight() const;
     QelEventType WorkGrip(const QelEvent& event, QelEventType code);
     bool OnUsableGrip(const QelEvent& event);
     void DrawGrip(const QelRegion& bar) const;
+
+    /// The bar's own height while its window leaves it less room, else 0.
+    int squeezedHeight = 0;
 };
 
 } // namespace qel

@@ -11,6 +11,22 @@ namespace qel {
 namespace {
 
 constexpr int textMargin = 2;
+constexpr QelIStringView leftOut = QEL_ITEXT("...");
+
+/// The text, or as much of it as fits in the width followed by dots, so that no letter is cut in half.
+QelIString Shortened(const QelIChar* text, int width)
+{
+    QelIString shown(View(text));
+    const auto fits = [&] { return QelGlobals::display->TextSize(shown.c_str()).Width() <= width; };
+    if (fits())
+        return shown;
+    for (std::size_t kept = shown.size(); kept > 0;) {
+        shown = QelIString(View(text)).substr(0, --kept).append(leftOut);
+        if (fits())
+            return shown;
+    }
+    return {};
+}
 
 constexpr QelPaletteStruct BarPalette(QelColor text, QelColor bar)
 {
@@ -118,7 +134,7 @@ QelEventType QelTitle::Draw(const QelEvent& event, QelEventType code)
     QelRegion box = pass.region;
     box.left += display->cellWidth + textMargin;
     box.top += textMargin;
-    display->Text(box, Text(), wholeText, HZ_LEFT, vtJustify, HotKeyIndex());
+    display->Text(box, Shortened(Text(), box.Width()).c_str(), wholeText, HZ_LEFT, vtJustify, HotKeyIndex());
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/string/string.hpp"
 #include "support/screen_test.hpp"
 #include "windows/frame/title.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 namespace qel::test {
 namespace {
@@ -138,6 +139,41 @@ TEST_F(Panes, AStatusBarKeepsItsHeightAndItsGripSizesTheWindow)
     const int ink = CountPixels(field->ScreenRegion(), BLACK);
     field->SetText("Ready, ready");
     EXPECT_GT(CountPixels(field->ScreenRegion(), BLACK), ink);
+    ExpectCleanScreen();
+}
+
+TEST_F(Panes, AStatusBarKeepsOutOfTheTitleOfAMinimizedWindow)
+{
+    Put(window, new QelStatusBar(0, 0, 0, 1));
+    Show(window)->SetMinimized(true);
+    Settle();
+    window->SetText("Renamed while small");
+    ExpectCleanScreen();
+    const QelRegion title = window->Title()->ScreenRegion();
+    const QelRegion bar = window->supportList.Last()->ScreenRegion();
+    EXPECT_FALSE(bar.Overlap(title)) << "the bar's top is " << bar.top << ", the title's bottom " << title.bottom;
+}
+
+TEST_F(Panes, AStatusBarGivesWayInATinyWindowAndGetsItsHeightBack)
+{
+    auto* scroll = Put(window, new QelScrollBar(QEL_HORIZONTAL_SCROLL));
+    auto* bar = Put(window, new QelStatusBar(0, 0, 0, 1));
+    Show(window);
+    const int height = bar->Region().Height();
+    const auto storedHeight = [this] {
+        return ClassCast<QelStatusBar>(RoundTrip(*window)->supportList.Last())->Region().Height();
+    };
+    const int heightInStore = storedHeight();
+
+    Grow(0, -window->ClientArea().Height() - 2 * height);
+    EXPECT_FALSE(bar->ScreenRegion().Overlap(scroll->ScreenRegion()))
+        << "the bar's top is " << bar->ScreenRegion().top << ", the scroll bar's bottom "
+        << scroll->ScreenRegion().bottom;
+    ExpectCleanScreen();
+    EXPECT_EQ(storedHeight(), heightInStore) << "it is stored at its own height";
+
+    Grow(0, 100);
+    EXPECT_EQ(bar->Region().Height(), height);
     ExpectCleanScreen();
 }
 

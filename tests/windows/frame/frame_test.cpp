@@ -66,6 +66,26 @@ TEST_F(Frame, ThePartsShareTheTopRowAndTheTitleShowsWhichWindowIsActive)
     ExpectCleanScreen();
 }
 
+TEST_F(Frame, ATitleTooLongForItsBarEndsInDotsAndNotInACutLetter)
+{
+    auto* window = new QelWindow(2, 2, 30, 3);
+    Show(window->AddStandardFrame("QelWindow122903453671 - <QelWindow>"));
+    const QelRegion bar = window->Title()->ScreenRegion();
+    const int background = PixelAt({bar.right, bar.top});
+    const auto ink = [&](const QelRegion& area) {
+        return static_cast<int>(area.Width() * area.Height()) - CountPixels(area, background);
+    };
+    int lastInk = bar.right;
+    while (lastInk > bar.left && ink({lastInk, bar.top, lastInk, bar.bottom}) == 0)
+        --lastInk;
+
+    // Dots sit low; every letter reaches above the middle of the bar.
+    const int dots = display->TextSize("...").Width();
+    const int middle = (bar.top + bar.bottom) / 2;
+    EXPECT_EQ(ink({lastInk - dots + 2, bar.top, lastInk, middle - 1}), 0);
+    EXPECT_GT(ink({lastInk - dots + 2, middle, lastInk, bar.bottom}), 0);
+}
+
 TEST_F(Frame, MovingSizingMaximizingAndMinimizingLeaveNoTraces)
 {
     Show(NewWindow("Behind", 20, 6));

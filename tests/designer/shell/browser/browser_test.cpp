@@ -65,6 +65,25 @@ TEST_F(Browser, ShowsTheFileFromEmptyToEachControl)
     EXPECT_TRUE(DesignWindows().empty());
 }
 
+TEST_F(Browser, OffersToExpandOnlyWhatHoldsEntriesToShow)
+{
+    QelWindow* window = NewWindow("Main");
+    const auto expandable = [this](const StoragePath& path) { return View().FindItem(path)->Expandable(); };
+    EXPECT_FALSE(expandable({"QelWindow", "Main"})) << "its frame is not listed";
+
+    const QelIString button(qel::View(Place("QelButton", window)->StringID()));
+    EXPECT_TRUE(expandable({"QelWindow", "Main"}));
+    EXPECT_FALSE(expandable({"QelWindow", "Main", button}));
+
+    // The same when the tree is read from the file.
+    View().SetPersistence(Main().FilePersistence());
+    View().SelectPath({"QelWindow", "Main", button});
+    EXPECT_TRUE(expandable({"QelWindow"}));
+    EXPECT_TRUE(expandable({"QelWindow", "Main"}));
+    EXPECT_FALSE(expandable({"QelWindow", "Main", button}));
+    EXPECT_EQ(Load({"QelWindow", "Main", button}), window->GetObject(button.c_str())) << "it is loaded all the same";
+}
+
 TEST_F(Browser, LoadsOneCopyOfAnObjectAtATime)
 {
     QelWindow* window = NewWindow("Main");

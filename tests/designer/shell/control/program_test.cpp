@@ -152,7 +152,8 @@ TEST_F(Program, MakesAWindowTriesItOutSavesItAndFindsItAgain)
     Spot endTest{0, 0};
     InModalLoop([&] {
         testing = Expected();
-        endTest = Spot(Find(*FrontWindow(), [](QelWindowObject& child) { return View(child.Text()) == "End Test"; }));
+        QelWindowObject& endWindow = *windowManager->GetObject("EndTestModeWindow");
+        endTest = Spot(Find(endWindow, [](QelWindowObject& child) { return View(child.Text()) == "End Test"; }));
         Click(endTest);
     });
     ClickBoth(&testButton);
