@@ -27,9 +27,13 @@ QelEventType CoolButton::Event(const QelEvent& event)
 {
     switch (event.type) {
     case N_MOUSE_ENTER:
-    case N_MOUSE_LEAVE:
-        Highlight(event.type == N_MOUSE_ENTER);
+        Highlight(true);
         QelButton::Event(event);
+        return event.type;
+    case N_MOUSE_LEAVE:
+        // The button lets go of a press first, so that the flat edge is drawn for the state it is left in.
+        QelButton::Event(event);
+        Highlight(false);
         return event.type;
     case S_DEINITIALIZE: highlighted = false; return QelButton::Event(event);
     default: return QelButton::Event(event);

@@ -46,6 +46,35 @@ bool PathTaken(const StoragePath& path)
     return file && file->Storage().Exists(path);
 }
 
+void TakeOverUnstoredNumbers(QelWindowObject& copy, const QelWindowObject& predecessor);
+
+/// Pairs the members of two lists by their place.
+template <class List>
+void TakeOverNumbers(List& copies, const List& originals)
+{
+    auto original = originals.begin();
+    for (QelWindowObject* part : copies) {
+        if (original == originals.end())
+            return;
+        if (part->NumberID() == 0)
+            part->SetNumberID((*original)->NumberID());
+        TakeOverUnstoredNumbers(*part, **original);
+        ++original;
+    }
+}
+
+/// What the stored form leaves out, such as a spin control's arrows, a copy read from it makes anew. The new parts
+/// take the numbers of those that they replace, so that taking a change back uses up none of the window's numbers.
+void TakeOverUnstoredNumbers(QelWindowObject& copy, const QelWindowObject& predecessor)
+{
+    auto* copyWindow = ClassCast<QelWindow>(&copy);
+    const auto* window = ClassCast<QelWindow>(&predecessor);
+    if (!copyWindow || !window)
+        return;
+    TakeOverNumbers(copyWindow->supportList, window->supportList);
+    TakeOverNumbers(*copyWindow, *window);
+}
+
 } // namespace
 
 void DesignerObjectSupport::CopyDesignState(const DesignerObjectSupport& other)
@@ -189,6 +218,7 @@ void DesignerObjectSupport::Succeed(QelWindowObject& predecessor)
     const WeakPointer<QelWindowObject> next = predecessor.Next();
     if (!predecessor.Parent())
         designerHost->ReplaceWindowEntry(predecessor, object);
+    TakeOverUnstoredNumbers(object, predecessor);
     owner.Subtract(&predecessor);
     owner.Add(&object, next);
 

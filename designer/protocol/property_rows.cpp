@@ -90,4 +90,11 @@ QelWindowObject* NewChoiceItem(const QelIChar* text, int value)
     return item;
 }
 
+void EditInExtendedEditor(const PropertyExchange& exchange)
+{
+    const QelIChar* text = TextUnlessNone(exchange.cell.text);
+    if (SheetView* sheet = SheetShowing(exchange.object))
+        sheet->OpenExtendedEditor(exchange.id, text ? text : "", exchange.object.StringID(), false);
+}
+
 } // namespace qel::designer

@@ -31,6 +31,10 @@ void EditAsVariableName(const PropertyExchange& exchange);
 void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>& names);
 /// The same with the entries of a directory in the root of the open file.
 void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory);
+// For a row's `OnEdit`
+/// Opens the editor of long texts on the row's text, which is not applied as it is stored there.
+void EditInExtendedEditor(const PropertyExchange& exchange);
+
 /// An item for a choice list.
 [[nodiscard]] QelWindowObject* NewChoiceItem(const QelIChar* text, int value = 0);
 

@@ -3,6 +3,10 @@
 #include "designer/objects/containers/containers.hpp"
 #include "designer/objects/controls/bitmap.hpp"
 #include "designer/objects/controls/button.hpp"
+#include "designer/objects/controls/pictures.hpp"
+#include "designer/objects/controls/spin_control.hpp"
+#include "designer/objects/controls/text_fields.hpp"
+#include "designer/objects/controls/typed_fields.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "qel.hpp"
 
@@ -20,49 +24,49 @@ constexpr QelObjectConstructorEntry DesignRow(QelObjectConstructor make, const Q
 
 // clang-format off
 const QelObjectConstructorEntry DesignerWindowClassTable[] = {
-    ConstructorRow<QelBignum>(),
+    DesignRow<QelBignum>(NewDesignerBignum),
     DesignRow<QelBitmap>(NewDesignerBitmap),
     ConstructorRow<QelBorder>(),
     DesignRow<QelButton>(NewDesignerButton),
     DesignRow<QelButton>(NewDesignerCheckBox, "QelButtonCheck"),
     DesignRow<QelButton>(NewDesignerRadioButton, "QelButtonRadio"),
-    ConstructorRow<QelChart>(),
+    DesignRow<QelChart>(NewDesignerChart),
     DesignRow<QelComboBox>(NewDesignerComboBox),
-    ConstructorRow<QelDate>(),
-    ConstructorRow<QelFormattedString>(),
+    DesignRow<QelDate>(NewDesignerDate),
+    DesignRow<QelFormattedString>(NewDesignerFormattedString),
     DesignRow<QelGroup>(NewDesignerGroup),
     DesignRow<QelHzList>(NewDesignerHzList),
-    ConstructorRow<QelIcon>(),
-    ConstructorRow<QelImage>(),
-    ConstructorRow<QelInteger>(),
+    DesignRow<QelIcon>(NewDesignerIcon),
+    DesignRow<QelImage>(NewDesignerImage),
+    DesignRow<QelInteger>(NewDesignerInteger),
     ConstructorRow<QelMaximizeButton>(),
     ConstructorRow<QelMinimizeButton>(),
     DesignRow<QelNotebook>(NewDesignerNotebook),
     DesignRow<QelPopUpItem>(NewDesignerPopUpItem),
     DesignRow<QelPopUpMenu>(NewDesignerPopUpMenu),
-    ConstructorRow<QelProgressBar>(),
-    ConstructorRow<QelPrompt>(),
+    DesignRow<QelProgressBar>(NewDesignerProgressBar),
+    DesignRow<QelPrompt>(NewDesignerPrompt),
     DesignRow<QelPullDownItem>(NewDesignerPullDownItem),
     DesignRow<QelPullDownMenu>(NewDesignerPullDownMenu),
-    ConstructorRow<QelReal>(),
-    ConstructorRow<QelScrollBar>(),
-    ConstructorRow<QelSpinControl>(),
+    DesignRow<QelReal>(NewDesignerReal),
+    DesignRow<QelScrollBar>(NewDesignerScrollBar),
+    DesignRow<QelSpinControl>(NewDesignerSpinControl),
     DesignRow<QelSplitter>(NewDesignerSplitter),
     DesignRow<QelSplitter>(NewDesignerSplitter, "QelSplitterHz"),
     DesignRow<QelSplitter>(NewDesignerVerticalSplitter, "QelSplitterVt"),
     DesignRow<QelStatusBar>(NewDesignerStatusBar),
-    ConstructorRow<QelString>(),
+    DesignRow<QelString>(NewDesignerString),
     ConstructorRow<QelSystemButton>(),
     DesignRow<QelTable>(NewDesignerTable),
     DesignRow<QelTableHeader>(NewDesignerTableHeader),
     DesignRow<QelTableRecord>(NewDesignerTableRecord),
-    ConstructorRow<QelText>(),
+    DesignRow<QelText>(NewDesignerText),
     DesignRow<QelTreeItem>(NewDesignerTreeItem),
     DesignRow<QelTreeList>(NewDesignerTreeList),
-    ConstructorRow<QelTime>(),
+    DesignRow<QelTime>(NewDesignerTime),
     ConstructorRow<QelTitle>(),
     DesignRow<QelToolBar>(NewDesignerToolBar),
-    ConstructorRow<QelUTime>(),
+    DesignRow<QelUTime>(NewDesignerUTime),
     DesignRow<QelVtList>(NewDesignerVtList),
     DesignRow<QelWindow>(NewDesignerWindow),
     DesignRow<QelWindowObject>(NewDesignerWindowObject),

@@ -27,13 +27,6 @@ void SetMessage(Box& box, const QelIChar* text)
     box.SetMessage("%s", text ? text : "");
 }
 
-void EditMessage(const PropertyExchange& exchange)
-{
-    const QelIChar* text = TextUnlessNone(exchange.cell.text);
-    if (SheetView* sheet = SheetShowing(exchange.object))
-        sheet->OpenExtendedEditor(exchange.id, text ? text : "", exchange.object.StringID(), false);
-}
-
 template <QelMessageButtons flag>
 bool HasButton(Box& box)
 {
@@ -69,7 +62,7 @@ constexpr QelPropertyDescriptor messagePropertyTable[] = {
 
     Text<&Box::Message, SetMessage>(property::message, messagePage, "Message", "Message window text")
         .EditedAs(FieldKind::Button)
-        .OnEdit(EditMessage),
+        .OnEdit(EditInExtendedEditor),
     Choice<&Box::Icon, &Box::SetIcon>(property::messageIcon, messagePage, "Icon image", iconChoices,
                                       "StringID of QelIconData or native icon to display"),
     ButtonRow<QEL_BUTTON_ABORT>(property::abortButton, "Abort button", "Show \"Abort\" button"),

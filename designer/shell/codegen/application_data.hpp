@@ -34,6 +34,7 @@ enum : PropertyID {
 };
 }
 
+/// One setting: its name and its text, which may be null (a setting that is not filled in).
 struct CodeSetting {
     QelIString name;
     OwnedText value;

@@ -35,6 +35,7 @@ public:
     void SetValue(const QelIChar* text) override { SetStringID(text); }
 };
 
+/// A truth value, such as what a comparison answers.
 class QelBoolSymbol : public QelSymbol {
 public:
     QelBoolSymbol(const QelIChar* name, bool flag) : QelSymbol(name, BOOLEAN), flag(flag) {}

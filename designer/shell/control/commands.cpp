@@ -1,5 +1,6 @@
 #include "designer/shell/control/commands.hpp"
 
+#include "designer/objects/data/locale.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/codegen/code_commands.hpp"
 #include "designer/shell/control/deletion.hpp"
@@ -93,6 +94,20 @@ void ShowHelpIndex(DesignerControl&, const QelEvent&)
         QelGlobals::helpSystem->DisplayHelp(nullptr);
 }
 
+/// A locale of the name in use that the file has already is opened, not overwritten.
+void NewLocale(DesignerControl& control, const QelEvent&)
+{
+    bool isNew = false;
+    DesignerLocaleData* locale = OpenNewLocale(control.RequireFile(), isNew);
+    if (!locale)
+        return;
+    if (BrowserView* browser = control.Browser(); browser && isNew)
+        browser->AddPath(PathOf(*locale), QelLocaleData::className, true);
+    Tell(*locale, QelEvent(D_SELECT));
+    if (isNew)
+        control.Send(D_MARK_CHANGED);
+}
+
 struct Command {
     QelEventType code;
     CommandHandler handler;
@@ -105,6 +120,7 @@ constexpr Command commands[] = {
     {D_SAVE, [](DesignerControl& control, const QelEvent&) { control.Files().Save(); }},
     {D_SAVE_AS, [](DesignerControl& control, const QelEvent&) { control.Files().SaveAs(); }},
     {D_CHANGE_PASSWORD, SetPassword},
+    {D_NEW_LOCALE, NewLocale},
     {D_CODE_SETTINGS, OnOpenFile<EditCodeSettings>},
     {D_GENERATE_CODE, OnOpenFile<GenerateCode>},
 

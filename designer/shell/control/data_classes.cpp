@@ -1,5 +1,6 @@
 #include "designer/shell/control/data_classes.hpp"
 
+#include "designer/objects/data/locale.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/editors/help_data.hpp"
 #include "designer/shell/editors/language_data.hpp"
@@ -27,7 +28,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
     ConstructorRow<QelIntegerData>(),
     ConstructorRow<DesignerLanguageData>(),
-    ConstructorRow<QelLocaleData>(),
+    DesignerLocaleData::Row(),
     ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),
     ConstructorRow<QelScrollData>(),

@@ -42,7 +42,6 @@ public:
     using QelWindow::GetObject;
     bool DependsOn(QelWindowObject& object) const override;
 
-    QelWindow* EditedWindow() const { return window; }
     QelWindowObject* CurrentObject() const { return currentObject; }
     QelConstraint* CurrentConstraint() const { return currentConstraint; }
 

@@ -351,29 +351,35 @@ bool QelHierarchyEditor::StoreContents()
         browser->SelectPath(path);
     }
 
-    // A copy of it on the screen shows what was stored.
-    if (QelWindowObject* shown = FindShownObject(path)) {
-        QelWindowObject* copy = root->Duplicate();
-        if (auto* parent = ClassCast<QelWindow>(shown->Parent())) {
-            const ScopedValue quiet(contentMode, false);
-            QelWindowObject* following = shown->Next();
-            parent->Subtract(shown);
-            parent->Add(copy, following);
-            parent->Send(D_MARK_CHANGED);
-        } else {
-            if (SheetView* sheet = designerHost ? designerHost->Sheet() : nullptr)
-                sheet->Clear();
-            designerHost->ReplaceWindowEntry(*shown, *copy);
-            QelGlobals::windowManager->Subtract(shown);
-            QelGlobals::windowManager->Add(copy);
-            copy->Send(D_MARK_CHANGED);
-        }
-        DeleteElement(shown);
-    }
+    if (QelWindowObject* shown = FindShownObject(path))
+        ReplaceShown(*shown);
     changeCount = 0;
     if (designerHost)
         designerHost->MainWindow().Send(D_MARK_CHANGED);
     return true;
+}
+
+/// A copy of it on the screen is replaced by what was stored.
+void QelHierarchyEditor::ReplaceShown(QelWindowObject& shown)
+{
+    QelWindowObject* copy = root->Duplicate();
+    if (auto* parent = ClassCast<QelWindow>(shown.Parent())) {
+        const ScopedValue quiet(contentMode, false);
+        QelWindowObject* following = shown.Next();
+        parent->Subtract(&shown);
+        parent->Add(copy, following);
+        parent->Send(D_MARK_CHANGED);
+    } else {
+        if (designerHost) {
+            if (SheetView* sheet = designerHost->Sheet())
+                sheet->Clear();
+            designerHost->ReplaceWindowEntry(shown, *copy);
+        }
+        QelGlobals::windowManager->Subtract(&shown);
+        QelGlobals::windowManager->Add(copy);
+        copy->Send(D_MARK_CHANGED);
+    }
+    DeleteElement(&shown);
 }
 
 void QelHierarchyEditor::QueueClose()

@@ -70,6 +70,7 @@ private:
     void Move(bool up);
     bool Store();
     bool StoreContents();
+    void ReplaceShown(QelWindowObject& shown);
     bool StoreOrder();
     void QueueClose();
     QelEventType KeyPress(const QelEvent& event);

@@ -267,58 +267,80 @@ void QelLanguageEditor::ItemSelected(QelTreeItem& item, int index)
 {
     Label(acceptButton, "Modify", 'M', 0);
     switch (KindOf(item)) {
-    case Item::LanguageMessage:
-    case Item::MessageLanguage: {
-        EnableFields(true, true);
-        deleteButton.SetDisabled(false);
-        acceptButton.SetDisabled(false);
-        const QelTreeItem* named = KindOf(item) == Item::LanguageMessage ? item.ParentItem() : &item;
-        currentLanguage = named ? LanguageNamed(named->StringID()) : nullptr;
-        currentIndex = index;
-        const std::vector<MessageRow> rows = currentLanguage ? RowsOf(*currentLanguage) : std::vector<MessageRow>();
-        if (const MessageRow* row = RowAt(rows, index)) {
-            stringIdField.SetText(row->stringID.c_str());
-            numberIdField.SetValue(row->numberID);
-            textField.SetText(row->text ? row->text->c_str() : "");
-            hotKeyCharField.SetText(CharText(row->hotKeyChar).c_str());
-            hotKeyIndexField.SetValue(row->hotKeyIndex);
-        }
-        ShowReference();
-        break;
-    }
-    case Item::Message: {
-        ClearFields();
-        EnableFields(true, false);
-        deleteButton.SetDisabled(false);
-        acceptButton.SetDisabled(false);
-        currentLanguage = nullptr;
-        currentIndex = index;
-        const std::vector<MessageRow> rows = FirstLanguage() ? RowsOf(*FirstLanguage()) : std::vector<MessageRow>();
-        if (const MessageRow* row = RowAt(rows, index)) {
-            stringIdField.SetText(row->stringID.c_str());
-            numberIdField.SetValue(row->numberID);
-        }
-        break;
-    }
-    case Item::Language:
-        currentLanguage = LanguageNamed(item.StringID());
-        currentIndex = -1;
-        ClearFields();
-        EnableFields(false, false);
-        deleteButton.SetDisabled(false);
-        acceptButton.SetDisabled(true);
-        break;
-    case Item::Root:
-        ClearFields();
-        EnableFields(false, false);
-        deleteButton.SetDisabled(true);
-        acceptButton.SetDisabled(true);
-        break;
+    case Item::LanguageMessage: ShowTranslation(item.ParentItem(), index); break;
+    case Item::MessageLanguage: ShowTranslation(&item, index); break;
+    case Item::Message: ShowMessage(index); break;
+    case Item::Language: ShowLanguage(item); break;
+    case Item::Root: ShowNothing(); break;
     }
     for (QelWindowObject* field :
          std::initializer_list<QelWindowObject*>{&stringIdField, &textField, &hotKeyCharField, &hotKeyIndexField})
         field->SetChanged(false);
+    EnableStepButtons(item);
+}
 
+/// One message in one language: all of its fields, beside the reference language's.
+void QelLanguageEditor::ShowTranslation(const QelTreeItem* languageItem, int index)
+{
+    EnableFields(true, true);
+    EnableEntryButtons(true, true);
+    currentLanguage = languageItem ? LanguageNamed(languageItem->StringID()) : nullptr;
+    currentIndex = index;
+    const std::vector<MessageRow> rows = currentLanguage ? RowsOf(*currentLanguage) : std::vector<MessageRow>();
+    if (const MessageRow* row = RowAt(rows, index)) {
+        ShowIdentity(*row);
+        textField.SetText(row->text ? row->text->c_str() : "");
+        hotKeyCharField.SetText(CharText(row->hotKeyChar).c_str());
+        hotKeyIndexField.SetValue(row->hotKeyIndex);
+    }
+    ShowReference();
+}
+
+/// A message as such: only what all languages share.
+void QelLanguageEditor::ShowMessage(int index)
+{
+    ClearFields();
+    EnableFields(true, false);
+    EnableEntryButtons(true, true);
+    currentLanguage = nullptr;
+    currentIndex = index;
+    const std::vector<MessageRow> rows = FirstLanguage() ? RowsOf(*FirstLanguage()) : std::vector<MessageRow>();
+    if (const MessageRow* row = RowAt(rows, index))
+        ShowIdentity(*row);
+}
+
+/// A language can only be deleted.
+void QelLanguageEditor::ShowLanguage(const QelTreeItem& item)
+{
+    currentLanguage = LanguageNamed(item.StringID());
+    currentIndex = -1;
+    ClearFields();
+    EnableFields(false, false);
+    EnableEntryButtons(true, false);
+}
+
+void QelLanguageEditor::ShowNothing()
+{
+    ClearFields();
+    EnableFields(false, false);
+    EnableEntryButtons(false, false);
+}
+
+void QelLanguageEditor::ShowIdentity(const MessageRow& row)
+{
+    stringIdField.SetText(row.stringID.c_str());
+    numberIdField.SetValue(row.numberID);
+}
+
+void QelLanguageEditor::EnableEntryButtons(bool canDelete, bool canAccept)
+{
+    deleteButton.SetDisabled(!canDelete);
+    acceptButton.SetDisabled(!canAccept);
+}
+
+/// Previous and Next go only where there is a message to go to.
+void QelLanguageEditor::EnableStepButtons(QelTreeItem& item)
+{
     bool earlier = false;
     for (QelTreeItem* other = item.Previous(); other && !earlier; other = other->Previous())
         earlier = IsEntryItem(other);

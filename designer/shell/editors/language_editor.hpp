@@ -20,6 +20,7 @@ class QelVtList;
 namespace qel::designer {
 
 class DesignerLanguageData;
+struct MessageRow;
 
 /// The commands of the message editor and of its dialog of languages.
 enum : QelEventType {
@@ -60,8 +61,13 @@ private:
     void SelectItem(QelTreeItem& item, bool tellEditor);
     void FillReferenceLanguages();
     void ItemSelected(QelTreeItem& item, int index);
-    void ShowEntry(QelLanguageData* language, QelString& textField, QelString& charField, QelInteger& indexField,
-                   QelText* text);
+    void ShowTranslation(const QelTreeItem* languageItem, int index);
+    void ShowMessage(int index);
+    void ShowLanguage(const QelTreeItem& item);
+    void ShowNothing();
+    void ShowIdentity(const MessageRow& row);
+    void EnableEntryButtons(bool canDelete, bool canAccept);
+    void EnableStepButtons(QelTreeItem& item);
     void ShowReference();
     void ClearFields();
     void EnableFields(bool strings, bool texts);

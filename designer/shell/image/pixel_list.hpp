@@ -6,6 +6,7 @@
 
 namespace qel::designer {
 
+/// One pixel of an image: where it is and its colour.
 struct Pixel {
     int x = 0;
     int y = 0;

@@ -76,10 +76,12 @@ void QelString::ReadFields(QelFile& file, QelObjectPersistence& persistence)
     const OwnedText rangeName = file.NextString();
 
     stringData.Reset(ReadText(textName, persistence).release());
-    if (const auto formats = ReadText(inputName, persistence))
-        SetInputFormat(formats->Text());
-    if (const auto format = ReadText(outputName, persistence))
-        SetOutputFormat(format->Text());
+    // The formats are taken as they were stored, the output format leading the input formats already, and keep
+    // their names. Each is held meanwhile, so that it is deleted if the setter refuses it.
+    if (const DataHandle<QelStringData> formats(ReadText(inputName, persistence).release()); formats)
+        SetInputFormatData(formats);
+    if (const DataHandle<QelStringData> format(ReadText(outputName, persistence).release()); format)
+        SetOutputFormatData(format);
     rangeData.Reset(ReadText(rangeName, persistence).release());
 }
 

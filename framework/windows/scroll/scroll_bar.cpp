@@ -154,9 +154,16 @@ const OptionRule* QelScrollBar::RuleFor(const Option& option) const
 void QelScrollBar::BuildButtons()
 {
     using Kind = QelScrollButton::Kind;
-    const auto add = [this](Kind horizontal, Kind vertical, bool takesFocus) {
+    // The new buttons keep the numbers of the old ones, so that showing the bar again uses up none of its window's.
+    std::vector<QelNumberID> numbers;
+    for (const QelWindowObject* button : *this)
+        numbers.push_back(button->NumberID());
+    std::size_t next = 0;
+    const auto add = [&](Kind horizontal, Kind vertical, bool takesFocus) {
         auto* button = new QelScrollButton(Direction() == Axis::Horizontal ? horizontal : vertical);
         button->SetNoncurrent(!takesFocus);
+        if (next < numbers.size())
+            button->SetNumberID(numbers[next++]);
         Add(button);
         return button;
     };

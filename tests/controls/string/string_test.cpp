@@ -258,6 +258,9 @@ TEST_F(StringField, ComesBackFromAStorageThoughItsDataShareAName)
     EXPECT_STREQ(copy->InputFormat(), "%d\n%x");
     EXPECT_STREQ(copy->OutputFormat(), "%d");
     EXPECT_STREQ(copy->Range(), "1..9");
+    // Stored again, the formats keep their entries.
+    EXPECT_STREQ(copy->InputFormatData()->StringID(), original.InputFormatData()->StringID());
+    EXPECT_STREQ(copy->OutputFormatData()->StringID(), original.OutputFormatData()->StringID());
     EXPECT_EQ(copy->HzJustify(), HZ_CENTER);
     EXPECT_TRUE(copy->Password() && copy->AllowInvalid() && copy->AutoClear() && !copy->ViewOnly());
 }

@@ -379,13 +379,13 @@ TEST_F(DesignContainers, TitlesAreLaidOutAlongTheColumnsAndTheRowHeaderRepeatsOn
     const auto left = [](const QelWindowObject* object) { return ConvertRegion(object->Region(), QEL_CELL).left; };
     EXPECT_EQ(left(columns.Last()), right(columns.First()) + 1);
 
-    // Without titles the first goes after the last column; then each after the column of the title before it.
+    // A title that gives the header its height has the header lay its titles out again, each over its column.
     QelTableHeader* header = table->ColumnHeader();
     QelWindowObject* title = Offer(*header, Make("QelPrompt"));
     ASSERT_TRUE(title);
-    EXPECT_EQ(left(title), right(table->RecordTemplate()->Last()) + 1);
+    EXPECT_EQ(left(title), left(table->RecordTemplate()->First()));
     title = Offer(*header, Make("QelPrompt"));
-    EXPECT_EQ(left(title), right(table->RecordTemplate()->First()) + 1);
+    EXPECT_EQ(left(title), left(table->RecordTemplate()->Last()));
     EXPECT_FALSE(Offer(*table->CornerHeader(), Make("QelPrompt")));
 
     QelTableHeader* rows = table->RowHeader();

@@ -4,6 +4,9 @@
 
 #include "designer/objects/containers/containers.hpp"
 #include "designer/objects/controls/button.hpp"
+#include "designer/objects/controls/pictures.hpp"
+#include "designer/objects/controls/spin_control.hpp"
+#include "designer/objects/controls/text_fields.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/property_rows.hpp"
@@ -56,6 +59,28 @@ constexpr Forced forced[] = {
     // Without its scroll bar it cannot be scrolled.
     {"QelScrolledWindow", property::horizontalPosition},
     {"QelScrolledWindow", property::verticalPosition},
+    // A typed field's value is what its text means, and a mask keeps only what fits it.
+    {"QelBignum", property::text},
+    {"QelDate", property::text},
+    {"QelInteger", property::text},
+    {"QelReal", property::text},
+    {"QelTime", property::text},
+    {"QelUTime", property::text},
+    {"QelFormattedString", property::text},
+    {"QelFormattedString", property::range},
+    {"QelSpinControl", property::spinDelta},
+    // Its field's class is taken by its name, which the sheet shows as a number.
+    {"QelSpinControl", property::spinFieldClass},
+    // Pictures and gauges show no text; a picture has no help tip and no font, and always the path ID -1.
+    {"QelChart", property::text},
+    {"QelProgressBar", property::text},
+    {"QelImage", property::text},
+    {"QelImage", property::helpObjectTip},
+    {"QelImage", property::font},
+    {"QelImage", property::imagePathID},
+    // A slider keeps its value within its range, and its own height.
+    {"QelScrollBar", property::scrollCurrent},
+    {"QelScrollBar", property::height},
     // Only an item that can be expanded is.
     {"QelTreeItem", property::expanded},
 };
@@ -65,11 +90,31 @@ constexpr const char* placedByParent[] = {"QelNotebook", "QelStatusBar",  "QelTo
                                           "QelSplitter", "QelSplitterHz", "QelSplitterVt"};
 constexpr PropertyID placeRows[] = {property::left, property::top, property::width, property::height};
 
+template <std::size_t count>
+bool IsIn(const Forced (&table)[count], const char* className, PropertyID id)
+{
+    return std::ranges::any_of(
+        table, [&](const Forced& each) { return each.id == id && View(each.className) == View(className); });
+}
+
 bool IsForced(const char* className, PropertyID id)
 {
     const auto named = [&](const char* each) { return View(each) == View(className); };
-    return std::ranges::any_of(forced, [&](const Forced& each) { return each.id == id && named(each.className); }) ||
+    return IsIn(forced, className, id) ||
            (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0);
+}
+
+/// Applying these makes a new part, which takes one of the window's numbers for good: an undo gives the part back,
+/// not the number.
+constexpr Forced newParts[] = {{"QelSpinControl", property::spinFieldClass}};
+
+/// Its parts are made anew whenever it is shown, and numbered by its window as that is stored; after an undo the
+/// window's count of numbers has moved on, and only the object's own entries are as they were.
+constexpr const char* renumbered[] = {"QelScrollBar"};
+
+bool IsRenumbered(const char* className)
+{
+    return std::ranges::any_of(renumbered, [&](const char* each) { return View(each) == View(className); });
 }
 
 /// A table's header and record are placed by the table, and a pop-up menu by its item: the object container shows
@@ -234,12 +279,13 @@ TEST_P(EveryClass, AppliesStoresAndUndoesEachProperty)
     ASSERT_TRUE(object) << "no container takes it";
     object->Send(D_SELECT);
     ASSERT_EQ(sheet.ShownObject(), object);
-    const std::string unchanged = StoredState(*object);
+    std::string unchanged = StoredState(*object);
     const QelRegion place = object->Region();
 
     sheet.Apply();
     EXPECT_EQ(object->Region(), place);
     EXPECT_EQ(StoredState(*object), unchanged) << "an apply without an edit";
+    const std::string unchangedObject = Contents(PathOf(*object));
 
     std::vector<PropertyID> ids;
     for (const SheetRow& row : sheet.rows)
@@ -268,7 +314,12 @@ TEST_P(EveryClass, AppliesStoresAndUndoesEachProperty)
 
         object = sheet.Undo();
         ASSERT_TRUE(object);
-        EXPECT_EQ(StoredState(*object), unchanged) << "after the undo";
+        if (IsRenumbered(className) || IsIn(newParts, className, id)) {
+            unchanged = StoredState(*object);
+            EXPECT_EQ(Contents(PathOf(*object)), unchangedObject) << "after the undo";
+        } else {
+            EXPECT_EQ(StoredState(*object), unchanged) << "after the undo";
+        }
     }
     Settle();
     ExpectCleanScreen();

@@ -140,6 +140,19 @@ TEST_F(ScrollBarTest, AVerticalSliderGrowsUpwardsAndReportsEachChange)
     ExpectCleanScreen();
 }
 
+// Its buttons are made anew at each showing; numbers of the window's that they took before are not used up again.
+TEST_F(ScrollBarTest, ShowingItAgainKeepsTheNumbersOfItsButtons)
+{
+    ShowBar(QEL_HORIZONTAL_SCROLL, {0, 0, 50, 10, 2});
+    const QelNumberID thumb = Thumb()->NumberID();
+    const QelNumberID counter = window->NumberID();
+    window->Subtract(bar);
+    window->Add(bar);
+    EXPECT_EQ(Thumb()->NumberID(), thumb);
+    EXPECT_EQ(window->NumberID(), counter);
+    ExpectCleanScreen();
+}
+
 TEST_F(ScrollBarTest, EndReachesTheEndOfTheWidestRange)
 {
     ShowBar(QEL_HORIZONTAL_SLIDER, {lowest, lowest, highest, 1, 1});
