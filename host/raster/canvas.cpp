@@ -64,7 +64,24 @@ void Canvas::FillRow(int y, int left, int right, const Brush& brush)
         keep[column] = color && op == RasterOp::Replace ? 0 : ~0;
         flip[column] = color.value_or(0);
     }
-    for (int x = left; x <= right; ++x)
+    int x = left;
+    for (; x <= right && x % patternSize != 0; ++x)
+        row[x] = (row[x] & keep[x % patternSize]) ^ flip[x % patternSize];
+
+    // The pattern repeats every eight columns, so eight pixels from such a column on are done as one word.
+    static_assert(patternSize == sizeof(std::uint64_t));
+    std::uint64_t keepWord = 0;
+    std::uint64_t flipWord = 0;
+    std::memcpy(&keepWord, keep, patternSize);
+    std::memcpy(&flipWord, flip, patternSize);
+    for (; x + patternSize - 1 <= right; x += patternSize) {
+        std::uint64_t pixels = 0;
+        std::memcpy(&pixels, row + x, patternSize);
+        pixels = (pixels & keepWord) ^ flipWord;
+        std::memcpy(row + x, &pixels, patternSize);
+    }
+
+    for (; x <= right; ++x)
         row[x] = (row[x] & keep[x % patternSize]) ^ flip[x % patternSize];
 }
 

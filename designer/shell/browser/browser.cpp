@@ -9,6 +9,8 @@
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
+#include <algorithm>
+#include <vector>
 
 namespace qel::designer {
 namespace {
@@ -87,11 +89,21 @@ void QelBrowser::Refill(QelBrowseItem* item)
     if (!persistence)
         return;
     const StoragePath directory = item ? item->Path() : StoragePath();
+    std::vector<QelBrowseItem*> items;
     for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
         if (IsListed(entry.name))
-            Owner(item).Add(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
+            items.push_back(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
                                               entry.isDirectory, HoldsListedEntries(directory / entry.name)));
     }
+    // A sorted list searches for each item's place from its end. Handed over in their order, the items each go
+    // straight to the end, and a folder of thousands opens at once.
+    QelWindow& owner = Owner(item);
+    if (const QelCompareFunction compare = owner.CompareFunction()) {
+        std::stable_sort(items.begin(), items.end(),
+                         [compare](QelBrowseItem* a, QelBrowseItem* b) { return compare(a, b) < 0; });
+    }
+    for (QelBrowseItem* browseItem : items)
+        owner.Add(browseItem);
 }
 
 bool QelBrowser::HoldsListedEntries(const StoragePath& directory) const

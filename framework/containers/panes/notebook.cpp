@@ -384,9 +384,10 @@ void QelNotebook::PlacePage(QelWindowObject& page)
     page.UpdateScreenRegion();
 }
 
-QelEventType QelNotebook::DrawFrame(const QelEvent&, QelEventType code)
+QelEventType QelNotebook::DrawFrame(const QelEvent& event, QelEventType code)
 {
     DrawingPass pass(FrameRegion());
+    DrawingPass::NarrowClip(event.region);
     if (bordered)
         DrawBorder(pass.region, code);
     return DrawShadow(pass.region, 0, code);

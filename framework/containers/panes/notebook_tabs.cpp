@@ -397,10 +397,11 @@ QelEventType QelNotebookTabControl::Draw(const QelEvent& event, QelEventType cod
 }
 
 /// The row below the tabs, in which the current one opens into its page.
-QelEventType QelNotebookTabControl::DrawFrame(const QelEvent&, QelEventType code)
+QelEventType QelNotebookTabControl::DrawFrame(const QelEvent& event, QelEventType code)
 {
     const DrawingPass pass(FrameRegion());
     const int row = pass.region.bottom;
+    DrawingPass::NarrowClip(event.region);
     DrawingPass::NarrowClip({normalRegion.left, row, normalRegion.right, row});
 
     const QelPaletteStruct light = LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY);

@@ -42,6 +42,9 @@ inline constexpr int colorNotAllocated = 254;
 inline constexpr int anyFreeFont = -1;
 inline constexpr int fontNotLoaded = 255;
 inline constexpr int builtInFont = -1; ///< As a font number: the font that is there when no other is.
+/// A fill pattern repeats every so many pixels across and down, counted from the screen's corner. Pixels moved by
+/// a multiple of it look as if they had been painted where they land.
+inline constexpr int fillPatternRepeat = 2;
 
 /// The surface that every window object draws on, and the measure of every coordinate type.
 ///

@@ -132,10 +132,12 @@ void QelWindow::RedisplayChildren(const QelRegion& area, Repair when)
     }
 }
 
-QelEventType QelWindow::DrawFrame(const QelEvent&, QelEventType code)
+QelEventType QelWindow::DrawFrame(const QelEvent& event, QelEventType code)
 {
     if (bordered) {
+        // The frame lies beneath the children, so it must stay out of what they painted outside the area.
         DrawingPass pass(FrameRegion());
+        DrawingPass::NarrowClip(event.region);
         DrawBorder(pass.region, code);
     }
     return code;

@@ -33,6 +33,18 @@ bool IsModal(const QelWindowObject* object)
     return window && window->Modal();
 }
 
+/// Whether a modal window lies in front of the window that holds the object, which may then not take the focus.
+bool BehindModalWindow(const QelWindowManager& manager, const QelWindowObject* object)
+{
+    for (const QelWindowObject* window : manager) {
+        if (window->Holds(object))
+            return false;
+        if (IsModal(window))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QelEventType QelWindowManager::MapEvent(const QelEvent& event)
@@ -113,7 +125,9 @@ QelEventType QelWindowManager::SendToFront(const QelEvent& event)
 
 QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
 {
-    if (auto* object = ClassCast<QelWindowObject>(event.object))
+    // A field that asks for the focus back from behind a modal window must not bury that window; it gets the focus
+    // when the window is gone.
+    if (auto* object = ClassCast<QelWindowObject>(event.object); object && !BehindModalWindow(*this, object))
         object->SetFocus(true);
     return S_SET_FOCUS;
 }
@@ -121,7 +135,7 @@ QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
 QelEventType QelWindowManager::NextWindow()
 {
     const QelWindowObject* front = SkipTemporary(First());
-    if (front && !IsModal(front) && Last() != front && !Last()->Disabled())
+    if (front && !BehindModalWindow(*this, Last()) && Last() != front && !Last()->Disabled())
         Last()->SetFocus(true);
     return L_NEXT_WINDOW;
 }

@@ -103,9 +103,10 @@ void ScrollingWindow::ScrollPixels(Axis axis, int distance)
     QelRegion toRepaint = display->Bounds();
     ClipRegion(this, toRepaint, area);
 
-    // Pixels can be reused only when all of them are this window's, are up to date, and move with the surface.
+    // Pixels can be reused only when all of them are this window's, are up to date, and move with the surface:
+    // a wallpaper stays, and so do the checks of a pattern unless the distance keeps them in step.
     const bool reusable = toRepaint == area && !Obscured(*this, area) && !windowManager->AwaitsRepair() &&
-                          !SupportObjectOfClass(ID_IMAGE);
+                          !SupportObjectOfClass(ID_IMAGE) && distance % fillPatternRepeat == 0;
     if (reusable && -area.Extent(axis) < distance && distance < area.Extent(axis)) {
         QelRegion kept;
         area.Intersect(area.Moved(axis, distance), kept);

@@ -261,6 +261,18 @@ TEST_F(Panes, PagesComeAndGoWithTheirTabs)
     ExpectCleanScreen();
 }
 
+// A window in front splits the damage, and the notebook's ring, which lies beneath its strip, is painted for each part.
+TEST_F(Panes, ANotebookTooLowForItsTabsLetsThemCoverItsFrame)
+{
+    QelNotebook* notebook = Notebook({"One", "Two"});
+    Show(window);
+    Grow(0, notebook->TabHeight() - notebook->Region().Height());
+    auto* band = InPixels(new QelWindow(100, 0, 40, 300));
+    band->SetBordered(true);
+    Show(band);
+    ExpectCleanScreen();
+}
+
 TEST_F(Panes, ANotebookShownAtALaterPageScrollsItsStripNoFurtherThanNeeded)
 {
     QelNotebook* notebook = Notebook({"A", "B", "C", "D", "E", "F", "G"});

@@ -142,6 +142,38 @@ TEST(Shapes, ALineFromFarAwayKeepsItsSlope)
     EXPECT_EQ(RowsOf(surface, surface.Bounds()), (PixelRows{"1..", ".1.", "..1"}));
 }
 
+TEST(Canvas, FillsPatternsAcrossRowsOfAnyStartAndLength)
+{
+    constexpr int width = 40;
+    Surface before(width, 8);
+    for (int index = 0; index < width * 8; ++index)
+        before.Row(index / width)[index % width] = static_cast<ColorIndex>(index * 7);
+    const Pattern diagonal = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
+
+    for (const RasterOp op : {RasterOp::Replace, RasterOp::Xor}) {
+        for (const std::optional<ColorIndex> gap : {std::optional<ColorIndex>(), std::optional<ColorIndex>(9)}) {
+            for (int left = 0; left < 10; ++left) {
+                for (const int right : {left, left + 7, left + 8, left + 20, width - 1}) {
+                    Surface after = before;
+                    const Brush brush{5, diagonal, gap};
+                    Canvas(after, after.Bounds(), op).Fill({left, 0, right, 7}, brush);
+                    for (int y = 0; y < 8; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            const bool set = diagonal[y] & (0x80 >> (x % 8));
+                            const std::optional<ColorIndex> color = set ? brush.color : gap;
+                            int expected = before.At(x, y);
+                            if (x >= left && x <= right && color)
+                                expected = op == RasterOp::Xor ? expected ^ *color : *color;
+                            ASSERT_EQ(after.At(x, y), expected)
+                                << "at " << x << ", " << y << " filling from " << left << " to " << right;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Canvas, CopiesOverlappingAreasInEveryDirection)
 {
     Surface before(6, 6);

@@ -303,5 +303,22 @@ TEST_F(Dialog, NothingBehindItGetsInput)
     EXPECT_EQ(console.BeepCount(), 1);
 }
 
+// A window in front of the dialog, such as help, must not let those behind the dialog come forward.
+TEST_F(Dialog, NothingBehindItComesToTheFront)
+{
+    SpyWindow* behind = Show(NewWindow(400, 300));
+    Box* field = AddTo(behind, new Box(0, 0));
+    QelDialogWindow dialog(5, 5, 20, 4);
+    InModalLoop([&] { Show(NewWindow(300, 200)); });
+    InModalLoop([&] { Press(KEY_F6, M_ALT); });
+    InModalLoop([&] { Post(QelEvent::About(S_SET_FOCUS, field)); });
+    InModalLoop([&] {
+        EXPECT_GT(windowManager->Index(behind), windowManager->Index(&dialog));
+        EXPECT_FALSE(field->Focus());
+        Post(QelEvent(S_DLG_YES));
+    });
+    EXPECT_EQ(dialog.Control(), S_DLG_YES);
+}
+
 } // namespace
 } // namespace qel::test

@@ -113,6 +113,22 @@ TEST_F(ScrollBarTest, ADraggedThumbCountsOnlyWhenItIsReleasedOnTheBar)
     ExpectCleanScreen();
 }
 
+// A key that is pressed meanwhile may open a window over the bar, such as help.
+TEST_F(ScrollBarTest, TheOutlineOfADraggedThumbLeavesNothingOnAWindowThatOpensOverIt)
+{
+    ShowBar(QEL_VERTICAL_SCROLL, {0, 0, 1000, 100, 1});
+    MoveTo(Thumb());
+    PressButton();
+    MoveTo(At(bar, 8, 40));
+    auto* cover = new QelWindow(0, 0, 60, 20);
+    cover->AddStandardFrame("Cover");
+    Show(cover);
+    MoveTo(At(bar, 8, 60));
+    ReleaseButton();
+    EXPECT_EQ(windowManager->captureObject, nullptr);
+    ExpectCleanScreen();
+}
+
 TEST_F(ScrollBarTest, AnEmptyRangeHasNoThumbAndDisablesTheArrows)
 {
     ShowBar(QEL_HORIZONTAL_SCROLL, {0, 0, 0, 10, 1});

@@ -52,6 +52,24 @@ TEST_F(ScrolledWindowTest, ScrollingLeavesACleanScreenWhateverHidesTheWindow)
     ScrollAboutAndExpectCleanScreen();
 }
 
+// A scroll bar's track is checkered, and the checks lie where the screen's corner puts them.
+TEST_F(ScrolledWindowTest, ACheckeredChildLooksAsIfPaintedWhereItHasBeenScrolledTo)
+{
+    auto* pixels = new QelScrolledWindow(0, 0, 300, 200, 600, 600);
+    pixels->SetCoordinateType(QEL_PIXEL);
+    pixels->AddStandardFrame("Pixels");
+    pixels->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+    auto* child = new QelWindow(10, 10, 100, 150);
+    child->SetCoordinateType(QEL_PIXEL);
+    child->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+    pixels->Add(child);
+    Show(pixels);
+    for (const int distance : {1, 2, 3}) {
+        pixels->SetVerticalScrollPosition(pixels->VerticalScrollPosition() + distance);
+        ExpectCleanScreen();
+    }
+}
+
 TEST_F(ScrolledWindowTest, ThePointerFindsChildrenWhereTheyHaveBeenScrolledTo)
 {
     const Spot formerPlace(window->Get(1));

@@ -1,0 +1,243 @@
+// Stored objects, long lists and long texts: a `Save` against a plain write, and 20,000 of a thing against 2,000.
+
+#include "bench/headless_program.hpp"
+
+#include "containers/lists/tree_item.hpp"
+#include "containers/lists/tree_list.hpp"
+#include "containers/lists/vt_list.hpp"
+#include "controls/string/string.hpp"
+#include "controls/text/text.hpp"
+#include "designer/protocol/designer_storage.hpp"
+#include "designer/protocol/storage_path.hpp"
+#include "designer/shell/browser/browser.hpp"
+#include "designer/shell/codegen/code_generator.hpp"
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/globals.hpp"
+#include "foundation/storage/object_persistence.hpp"
+#include "foundation/storage/storage.hpp"
+#include "host/system/environment.hpp"
+#include "windows/core/window_manager.hpp"
+#include "windows/scroll/scroll_bar.hpp"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace qel::bench {
+namespace {
+
+using With = HeadlessProgram::With;
+
+constexpr int fewThings = 2'000;
+constexpr int manyThings = 20'000;
+/// How much longer 20,000 may take than 2,000.
+constexpr double scaleTarget = 15;
+
+std::string Numbered(const char* prefix, int number)
+{
+    return prefix + std::to_string(number);
+}
+
+void SaveTenThousandObjects(benchmark::State& state)
+{
+    constexpr int objects = 10'000;
+    constexpr int objectSize = 200;
+    HeadlessProgram program;
+    const std::string bytes(objectSize, 'b');
+    Ratio ratio(state, 4, Timing::Wall);
+    for (auto _ : state) {
+        {
+            QelStorage storage(QEL_ITEXT("objects.vdf"), FILE_REPLACE);
+            storage.MkDir(QEL_ITEXT("Objects"));
+            for (int number = 0; number < objects; ++number) {
+                std::unique_ptr<QelFile> file = storage.Open(Numbered("Objects~o", number).c_str(), FILE_REPLACE);
+                file->WriteBytes(bytes.data(), objectSize);
+                storage.Close(std::move(file));
+            }
+            ratio.Work([&] {
+                if (storage.Save() != 0)
+                    state.SkipWithError("The save failed.");
+            });
+        }
+        const std::string all(static_cast<std::size_t>(objects) * objectSize, 'b');
+        ratio.Yardstick([&] {
+            const int descriptor = open("plain.bin", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (write(descriptor, all.data(), all.size()) != static_cast<ssize_t>(all.size()) || fsync(descriptor) != 0)
+                state.SkipWithError("The plain write failed.");
+            close(descriptor);
+        });
+    }
+}
+BENCHMARK(SaveTenThousandObjects)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Times the work for 20,000 things against the same work for 2,000.
+template <class Work>
+void AgainstFewer(benchmark::State& state, Work&& work)
+{
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state) {
+        ratio.Work([&] { work(manyThings); });
+        ratio.Yardstick([&] { work(fewThings); });
+    }
+}
+
+/// A small window with a field in it, "w<number>".
+QelWindow* NumberedWindow(int number)
+{
+    auto* window = new QelWindow(1, 1, 30, 6);
+    window->SetStringID(Numbered("w", number).c_str());
+    window->Add(new QelString(1, 1, 20, Numbered("field ", number).c_str()));
+    return window;
+}
+
+/// A designer file of that many windows, and its name.
+std::string WriteWindows(int count)
+{
+    std::string name = Numbered("windows", count) + ".vdf";
+    QelStorage storage(name.c_str(), FILE_REPLACE);
+    QelObjectPersistence persistence(&storage);
+    for (int number = 0; number < count; ++number) {
+        const std::unique_ptr<QelWindow> window(NumberedWindow(number));
+        window->Write(persistence);
+    }
+    storage.Save();
+    return name;
+}
+
+void ObjectsWritten(benchmark::State& state)
+{
+    HeadlessProgram program;
+    AgainstFewer(state, WriteWindows);
+}
+BENCHMARK(ObjectsWritten)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ObjectsRead(benchmark::State& state)
+{
+    HeadlessProgram program;
+    WriteWindows(fewThings);
+    WriteWindows(manyThings);
+    AgainstFewer(state, [&](int count) {
+        QelStorage storage(Numbered("windows", count).append(".vdf").c_str(), FILE_READ);
+        QelObjectPersistence persistence(&storage);
+        for (int number = 0; number < count; ++number) {
+            const QelWindow window(Numbered("w", number).c_str(), persistence);
+            if (window.Error() != ERROR_NONE)
+                state.SkipWithError("A window does not read.");
+        }
+    });
+}
+BENCHMARK(ObjectsRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Opens the file's folder of windows in the designer's browser, and selects the last.
+void ObjectsBrowsed(benchmark::State& state)
+{
+    const test::TemporaryDirectory directory;
+    {
+        // The program writes into a directory of its own, which goes with it.
+        HeadlessProgram writer;
+        for (const int count : {fewThings, manyThings})
+            std::filesystem::copy_file(WriteWindows(count), directory.Path(Numbered("windows", count) + ".vdf"));
+    }
+    const auto browse = [&](int count) {
+        HeadlessProgram program(With::Designer, {directory.Path(Numbered("windows", count) + ".vdf")});
+        auto& browser = static_cast<designer::QelBrowser&>(*designer::designerControl->Browser());
+        const designer::StoragePath last = {QEL_ITEXT("QelWindow"), Numbered("w", count - 1)};
+        const double seconds = Seconds([&] {
+            browser.SelectPath(last);
+            program.Settle();
+        });
+        if (!browser.FindItem(last))
+            state.SkipWithError("The browser does not show the last window.");
+        return seconds;
+    };
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state)
+        ratio.Add(browse(manyThings), browse(fewThings));
+}
+BENCHMARK(ObjectsBrowsed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Generates the program's sources for a file of that many windows, each with a field that calls a function of its
+/// own, so that every window and every function has a line in the tables.
+void CodeGenerated(benchmark::State& state)
+{
+    // Each window is of a class of its own, numbered from the first that a program may use.
+    constexpr int firstClassID = 3500;
+    HeadlessProgram program;
+    QelStorage resources((host::ProgramDirectory() + "/velform.vdf").c_str(), FILE_READ);
+    const auto generate = [&](int count) {
+        designer::QelDesignerStorage file;
+        file.MkDir(QEL_ITEXT("~QelWindow"));
+        for (int number = 0; number < count; ++number) {
+            const std::string window = "~QelWindow~" + Numbered("w", number);
+            file.MkDir(window.c_str(),
+                       {Numbered("Form", number).c_str(), static_cast<QelNumberID>(firstClassID + number)});
+            file.MkDir((window + "~F").c_str(), {QEL_ITEXT("QelString"), ID_STRING});
+            file.CloseEntry(file.OpenEntry(designer::StoragePath::Parse((window + "~F~userFunction").c_str()),
+                                           FILE_REPLACE, {Numbered("Act", number).c_str()}));
+        }
+        designer::DesignerApplicationData settings("bench.app", nullptr, "bench.vdf");
+        settings.Set(designer::setting::windows, "w0");
+        return Seconds([&] {
+            if (designer::CodeGenerator(settings, file, resources).GenerateCode() !=
+                designer::CodeGenerator::Result::Done)
+                state.SkipWithError("The code was not generated.");
+        });
+    };
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state)
+        ratio.Add(generate(manyThings), generate(fewThings));
+}
+BENCHMARK(CodeGenerated)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Shows the object in a window, and takes the window away again.
+void ShowAndClose(HeadlessProgram& program, QelWindowObject* object)
+{
+    auto* window = new QelWindow(1, 1, 40, 16);
+    window->Add(object);
+    QelGlobals::windowManager->Add(window);
+    program.Settle();
+    QelGlobals::windowManager->Subtract(window);
+    delete window;
+    program.Settle();
+}
+
+void ListItems(benchmark::State& state)
+{
+    HeadlessProgram program;
+    AgainstFewer(state, [&](int count) {
+        auto* list = new QelVtList(1, 1, 30, 12);
+        for (int number = 0; number < count; ++number)
+            list->Add(new QelString(0, 0, 0, std::to_string(number).c_str()));
+        list->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+        ShowAndClose(program, list);
+    });
+}
+BENCHMARK(ListItems)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void TreeItems(benchmark::State& state)
+{
+    HeadlessProgram program;
+    AgainstFewer(state, [&](int count) {
+        auto* tree = new QelTreeList(1, 1, 30, 12);
+        for (int number = 0; number < count; ++number)
+            tree->Add(new QelTreeItem(nullptr, nullptr, std::to_string(number).c_str()));
+        tree->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+        ShowAndClose(program, tree);
+    });
+}
+BENCHMARK(TreeItems)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LinesOfText(benchmark::State& state)
+{
+    HeadlessProgram program;
+    AgainstFewer(state, [&](int count) {
+        std::string text;
+        for (int number = 0; number < count; ++number)
+            text += "line " + std::to_string(number) + " of a text that fills a field\n";
+        ShowAndClose(program, new QelText(1, 1, 36, 12, text.c_str()));
+    });
+}
+BENCHMARK(LinesOfText)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qel::bench
