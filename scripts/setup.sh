@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libfreetype-dev libx11-dev xfonts-75dpi xfonts-base
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-xkb-utils
     clang-format clang-tidy clang libclang-rt-14-dev
-    libbenchmark-dev libx11-dev
+    libbenchmark-dev
 )
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
