@@ -4,6 +4,8 @@
 #include "host/console/sdl_input.hpp"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +45,20 @@ Argb Opaque(Rgb color)
     return Argb{SDL_ALPHA_OPAQUE} << 24 | color.red << 16 | color.green << 8 | color.blue;
 }
 
+using XErrorHandler = int (*)(Display*, XErrorEvent*);
+XErrorHandler defaultXErrorHandler = nullptr;
+
+/// While the window's thread waits for input, SDL wakes it by sending the window an event over a second connection
+/// to the X server. One such wake-up can reach the server after the window has gone, and the error comes back when
+/// SDL closes that connection at the end, where Xlib's default answer would end the program with 1. A lost wake-up
+/// costs nothing; every other error keeps its default answer.
+int IgnoreLateWakeUps(Display* display, XErrorEvent* error)
+{
+    if (error->request_code == X_SendEvent && error->error_code == BadWindow)
+        return 0;
+    return defaultXErrorHandler(display, error);
+}
+
 bool StartVideo()
 {
     // Left to search for a display, SDL's drivers complain on standard error.
@@ -54,6 +70,9 @@ bool StartVideo()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Before SDL starts, which keeps the handler that it finds and puts it back as it ends.
+    if (!defaultXErrorHandler)
+        defaultXErrorHandler = XSetErrorHandler(IgnoreLateWakeUps);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
 

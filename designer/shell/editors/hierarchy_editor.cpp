@@ -21,7 +21,7 @@
 namespace qel::designer {
 namespace {
 
-/// Deeper than this, nothing more is added.
+/// An item deeper than this, the top item being on the first level, takes no children.
 constexpr int deepestLevel = 10;
 
 struct ChildClass {
@@ -237,7 +237,8 @@ void QelHierarchyEditor::SetExpandable(QelHierarchyItem& item, bool expandable)
 void QelHierarchyEditor::AddChild()
 {
     QelHierarchyItem* current = CurrentItem();
-    if (!current || current->Depth() > deepestLevel)
+    // The tree counts its top item as depth 0.
+    if (!current || current->Depth() + 1 > deepestLevel)
         return;
     const bool menus = BaseClass(persistence, *root) == "QelPullDownMenu";
     const std::span<const ChildClass> table = menus ? std::span<const ChildClass>(menuChildren) : treeChildren;

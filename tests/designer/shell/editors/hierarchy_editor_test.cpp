@@ -1,4 +1,5 @@
 #include "containers/lists/tree_list.hpp"
+#include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/names/editors.hpp"
 #include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
@@ -78,6 +79,47 @@ TEST_F(HierarchyEditing, ClosesWithoutAQuestionAndLeavesTheWindow)
     Click(ButtonLabelled(*editor, "Close"));
     EXPECT_EQ(HierarchyView::Open(), nullptr);
     EXPECT_EQ(NamesOf(*window), before);
+}
+
+TEST_F(HierarchyEditing, AddsAndDeletesTheItemsOfAStoredTreeListDownToTheEleventhLevel)
+{
+    QelDesignerPersistence& file = *Main().FilePersistence();
+    const QelObjectConstructor make = file.GetObjectConstructor(0, "QelTreeList");
+    ASSERT_NE(make, nullptr);
+    std::unique_ptr<QelWindowObject> list(ClassCast<QelWindowObject>(make(nullptr, file)));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(EditContents({"QelTreeList", list->StringID()}, list));
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr);
+    QelTreeList& tree = editor->Tree();
+
+    // Each new item is given a child of its own, until the eleventh level, which takes none.
+    QelTreeItem* deepest = tree.FirstItem();
+    ASSERT_NE(deepest, nullptr);
+    for (int level = 1; level <= 11; ++level) {
+        QelWindowObject* last = deepest->Last();
+        tree.SetCurrent(deepest);
+        editor->Send(D_HIERARCHY_ITEM);
+        auto* child = static_cast<QelTreeItem*>(deepest->Last());
+        if (level == 11) {
+            EXPECT_EQ(child, last);
+            break;
+        }
+        ASSERT_NE(child, last) << "level " << level;
+        EXPECT_TRUE(deepest->Expandable());
+        EXPECT_FALSE(child->Expandable());
+        EXPECT_EQ(child->Depth(), level);
+        deepest = child;
+    }
+    EXPECT_EQ(editor->ChangeCount(), 10);
+
+    // Deleting the only child leaves its parent with nothing to expand.
+    QelTreeItem* parent = deepest->ParentItem();
+    tree.SetCurrent(deepest);
+    editor->Send(D_HIERARCHY_DELETE);
+    EXPECT_EQ(parent->First(), nullptr);
+    EXPECT_FALSE(parent->Expandable());
+    EXPECT_EQ(editor->ChangeCount(), 11);
 }
 
 } // namespace
