@@ -134,7 +134,9 @@ QelWindowObject* QelScrollBar::NotifyFocus(QelWindowObject* object, bool gaining
 
 QelEventType QelScrollBar::ChangeFocus(const QelEvent& event)
 {
-    if (thumb && !IsSlider())
+    // A slider's thumb takes the focus with the bar and must give it up with it, or the window cannot have it back.
+    const bool thumbLetsGo = event.type == S_NON_CURRENT && thumb && thumb->Focus();
+    if (thumb && (!IsSlider() || thumbLetsGo))
         thumb->Send(event);
     QelWindow::Event(event);
     Send(S_REDISPLAY);

@@ -156,6 +156,21 @@ TEST_F(ScrollBarTest, AVerticalSliderGrowsUpwardsAndReportsEachChange)
     ExpectCleanScreen();
 }
 
+TEST_F(ScrollBarTest, AWindowWhoseSliderHadTheFocusCanBeActivatedAgain)
+{
+    ShowBar(QEL_HORIZONTAL_SLIDER, {0, 0, 50, 10, 2});
+    auto* other = new QelWindow(45, 2, 20, 6);
+    other->AddStandardFrame("Other");
+    Show(other);
+
+    Click(At(bar, 8, 1));
+    Click(At(other, 30, 30));
+    ASSERT_EQ(windowManager->First(), other);
+    EXPECT_FALSE(Thumb()->Focus());
+    Click(At(window, window->Region().Width() - 30, window->Region().Height() - 20));
+    EXPECT_EQ(windowManager->First(), window);
+}
+
 // Its buttons are made anew at each showing; numbers of the window's that they took before are not used up again.
 TEST_F(ScrollBarTest, ShowingItAgainKeepsTheNumbersOfItsButtons)
 {

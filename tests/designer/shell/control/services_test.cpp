@@ -107,6 +107,20 @@ TEST_F(DesignerServices, PlacesOneObjectWithATool)
     EXPECT_EQ(window->Count(), 2) << "the right button takes the tool up again";
 }
 
+TEST_F(DesignerServices, PlacesMoreObjectsBesideASlider)
+{
+    QelWindow* window = NewWindow("Main");
+    const auto placeWithMouse = [&](const char* tool, int line) {
+        Click(At(&ChildOf(Main(), tool), 4, 4));
+        const QelRegion client = window->NormalRegion();
+        Click(At(window, client.left + 2 * display->cellWidth + 2, client.top + line * display->cellHeight + 2));
+    };
+    placeWithMouse("QelScrollBar", 1);
+    ASSERT_EQ(window->Count(), 1);
+    placeWithMouse("QelButton", 4);
+    EXPECT_EQ(window->Count(), 2) << "the window takes the focus back from the main window";
+}
+
 TEST_F(DesignerServices, AsksWhereAPastedWindowGoes)
 {
     QelWindow* outer = NewWindow("Outer");
