@@ -2,8 +2,7 @@
 
 #include "windows/core/window.hpp"
 #include "windows/geometry/geometry_manager.hpp"
-
-#include <vector>
+#include "windows/geometry/object_link.hpp"
 
 namespace qel::designer {
 
@@ -12,17 +11,13 @@ void ResolveConstraintObjects(QelWindow& window)
     QelGeometryManager* manager = window.GeometryManager();
     if (!manager)
         return;
-    std::vector<QelConstraint*> constraints;
-    for (QelConstraint* constraint : *manager)
-        constraints.push_back(constraint);
-    for (QelConstraint* constraint : constraints) {
-        if (constraint->Object())
-            continue;
-        // The number is the object's, which the constraint keeps while it is unbound.
-        QelWindowObject* object = window.GetObject(constraint->ObjectNumber());
-        if (object && object != static_cast<QelWindowObject*>(&window))
-            constraint->SetObject(object);
-        else
+
+    // A constraint that has lost its object keeps the object's number.
+    ObjectIndex index(&window);
+    for (QelConstraint* constraint : *manager) {
+        if (!constraint->Object() && constraint->ObjectNumber() > 0)
+            constraint->SetObject(index.Find(constraint->ObjectNumber()));
+        if (!constraint->Object())
             DeleteElement(manager->Subtract(constraint));
     }
 }

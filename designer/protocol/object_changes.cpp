@@ -289,8 +289,11 @@ void DesignerObjectSupport::RestoreBackup(QelWindowObject& edited, QelDesignerPe
     FollowInFile(path, *backup);
     if (!file.WriteObject(*backup, path.Directory()))
         ReportWriteFailure();
-    if (browser)
-        browser->RefreshPath(path.Directory() / View(backup->StringID()));
+    if (browser) {
+        const StoragePath restored = path.Directory() / View(backup->StringID());
+        browser->RefreshPath(restored);
+        browser->SelectPath(restored);
+    }
 }
 
 QelEventType DesignerObjectSupport::AskBeforeClosing()

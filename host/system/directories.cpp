@@ -1,5 +1,6 @@
 #include "host/system/directories.hpp"
 
+#include "host/system/directory_fence.hpp"
 #include "host/system/io_fault.hpp"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::string CurrentDirectory()
 
 bool ChangeDirectory(const std::string& path)
 {
-    return chdir(path.c_str()) == 0;
+    return !DirectoryFence::Keeps(path) && chdir(path.c_str()) == 0;
 }
 
 std::string TemporaryDirectory()
@@ -109,12 +110,12 @@ std::string SiblingPath(const std::string& path, const std::string& name)
 
 bool MakeDirectory(const std::string& path)
 {
-    return mkdir(path.c_str(), newDirectoryPermissions) == 0;
+    return !DirectoryFence::Keeps(path) && mkdir(path.c_str(), newDirectoryPermissions) == 0;
 }
 
 bool RemoveDirectory(const std::string& path)
 {
-    return rmdir(path.c_str()) == 0;
+    return !DirectoryFence::Keeps(path) && rmdir(path.c_str()) == 0;
 }
 
 bool RemoveTree(const std::string& path)
@@ -122,7 +123,8 @@ bool RemoveTree(const std::string& path)
     // With a slash at its end, a link would pass for the directory that it leads to.
     const fs::path top = path.substr(0, path.find_last_not_of('/') + 1);
     std::error_code error;
-    if (top.filename() == "." || top.filename() == ".." || !fs::is_directory(fs::symlink_status(top, error)))
+    if (top.filename() == "." || top.filename() == ".." || DirectoryFence::Keeps(top) ||
+        !fs::is_directory(fs::symlink_status(top, error)))
         return false;
     fs::remove_all(top, error);
     return !error;
@@ -140,18 +142,20 @@ bool SyncDirectory(const std::string& path)
 
 bool RemoveFile(const std::string& path)
 {
-    return !IoFault::Strikes() && unlink(path.c_str()) == 0;
+    return !DirectoryFence::Keeps(path) && !IoFault::Strikes() && unlink(path.c_str()) == 0;
 }
 
 bool RenameFile(const std::string& oldPath, const std::string& newPath)
 {
-    return !IoFault::Strikes() && std::rename(oldPath.c_str(), newPath.c_str()) == 0;
+    return !DirectoryFence::Keeps(oldPath) && !DirectoryFence::Keeps(newPath) && !IoFault::Strikes() &&
+           std::rename(oldPath.c_str(), newPath.c_str()) == 0;
 }
 
 bool PreserveFile(const std::string& path, const std::string& newPath)
 {
     std::error_code error;
-    return !IoFault::Strikes() && (link(path.c_str(), newPath.c_str()) == 0 || fs::copy_file(path, newPath, error));
+    return !DirectoryFence::Keeps(newPath) && !IoFault::Strikes() &&
+           (link(path.c_str(), newPath.c_str()) == 0 || fs::copy_file(path, newPath, error));
 }
 
 } // namespace qel::host

@@ -1,5 +1,6 @@
 #include "host/system/file.hpp"
 
+#include "host/system/directory_fence.hpp"
 #include "host/system/io_fault.hpp"
 
 #include <algorithm>
@@ -63,7 +64,9 @@ std::unique_ptr<File> File::Open(const std::string& path, OpenMode mode)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer for ever.
     const int flags = OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK;
-    const int descriptor = IoFault::Strikes() ? -1 : open(path.c_str(), flags, newFilePermissions);
+    const bool changes = mode != OpenMode::Read;
+    const bool refused = (changes && DirectoryFence::Keeps(path)) || IoFault::Strikes();
+    const int descriptor = refused ? -1 : open(path.c_str(), flags, newFilePermissions);
     if (descriptor < 0)
         return nullptr;
 

@@ -1,10 +1,12 @@
 #include "support/designer_test.hpp"
 
+#include "controls/text/text.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/browser/loading.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "dialogs/message_window.hpp"
 
 namespace qel::test {
 
@@ -120,6 +122,27 @@ void DesignerTest::WillAnswer(const std::string& title, QelEventType answer)
 void DesignerTest::WillChooseFile(const std::string& name)
 {
     InModalLoop([=, this] { Type(name + '\n'); });
+}
+
+void DesignerTest::WillSay(const std::string& title, const std::string& message)
+{
+    InModalLoop([=, this] {
+        QelWindow* window = FrontWindow();
+        EXPECT_EQ(View(window->Text()), title);
+        EXPECT_EQ(MessageOf(*window), message);
+        Press(KEY_ENTER);
+    });
+}
+
+QelIString DesignerTest::MessageOf(QelWindow& window)
+{
+    if (auto* message = ClassCast<QelMessageWindow>(&window))
+        return QelIString(View(message->Message()));
+    for (QelWindowObject* child : window) {
+        if (ClassCast<QelText>(child))
+            return QelIString(View(child->Text()));
+    }
+    return {};
 }
 
 } // namespace qel::test

@@ -52,6 +52,10 @@ protected:
     void WillAnswer(const std::string& title, QelEventType answer);
     /// Types the name into the file dialog.
     void WillChooseFile(const std::string& name);
+    /// Expects a message window or an error report with that title and text, and closes it.
+    void WillSay(const std::string& title, const std::string& message);
+    /// What a message window or an error report says.
+    static QelIString MessageOf(QelWindow& window);
 
     TemporaryDirectory directory;
     std::optional<designer::DesignerSession> session;

@@ -242,4 +242,11 @@ std::vector<unsigned> RandomSeeds(std::vector<unsigned> usual)
     return seeds;
 }
 
+int RandomGestures(int usual)
+{
+    const char* count = std::getenv("ORVO_RANDOM_GESTURES");
+    int gestures = 0;
+    return count && std::sscanf(count, "%d", &gestures) == 1 && gestures > 0 ? gestures : usual;
+}
+
 } // namespace qel::test

@@ -54,5 +54,7 @@ private:
 
 /// The seeds of a test of random use: the few that are given, or the range "first-last" in ORVO_RANDOM_SEEDS.
 std::vector<unsigned> RandomSeeds(std::vector<unsigned> usual);
+/// The gestures for each seed: as many as are given, or as ORVO_RANDOM_GESTURES says.
+int RandomGestures(int usual);
 
 } // namespace qel::test

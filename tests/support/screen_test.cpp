@@ -91,6 +91,7 @@ void ScreenTest::TearDown()
 
 void ScreenTest::StartProgram()
 {
+    programEnded = false;
     dataManager = new QelDataManager;
     I18nInitialize("en_US");
     coordinateConverter = display = new QelScreenDisplay(0, nullptr);

@@ -9,6 +9,7 @@
 #include "designer/objects/family/hierarchy_link.hpp"
 #include "designer/objects/family/switched_parts.hpp"
 #include "designer/objects/family/window_properties.hpp"
+#include "designer/protocol/names/editors.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
@@ -31,8 +32,6 @@ constexpr QelClassID listItemClasses[] = {
 };
 // clang-format on
 constexpr QelClassID treeItemClasses[] = {ID_TREE_ITEM};
-
-constexpr const QelIChar* hierarchyEditorName = "QelHierarchyEditor";
 
 constexpr std::initializer_list<PropertyID> dragRows = {property::copyDraggable, property::linkDraggable,
                                                         property::moveDraggable};
@@ -168,6 +167,7 @@ void FetchNotImplemented(const PropertyExchange& exchange)
 
 constexpr QelPropertyDescriptor treeItemPropertyTable[] = {
     Row(property::text, generalPage, "Text", "Initial text"),
+    Row(property::userFunction, generalPage, "User function", "Name of EXTERN referenced global function"),
     Flag<&QelTreeItem::AutoSort, &QelTreeItem::SetAutoSort>(property::itemAutoSort, treeItemPage, "Auto sort",
                                                             "Insert children in CompareFunction() order"),
     Flag<&QelTreeItem::Expandable, &QelTreeItem::SetExpandable>(property::expandable, treeItemPage, "Expandable",
@@ -188,10 +188,9 @@ struct TreeItemDesign {
         .withholdsKeys = true, .accepts = AcceptsAnyOf<treeItemClasses>, .ownEvent = ShowTextInHierarchy};
     static QelPropertyList Properties()
     {
-        QelPropertyList properties = InnerWindowProperties(
-            treeItemPropertyTable, {property::acceptDrop, property::regionType, property::bordered}, {},
-            {property::parentDrawFocus, property::parentPalette, property::userFunction, property::selected});
-        return properties;
+        return InnerWindowProperties(treeItemPropertyTable,
+                                     {property::acceptDrop, property::regionType, property::bordered}, {},
+                                     {property::parentDrawFocus, property::parentPalette, property::selected});
     }
 
     template <class Class>
@@ -210,7 +209,7 @@ std::optional<QelEventType> TreeListEvent(QelWindowObject& tree, const QelEvent&
     if (code != D_SELECT || !tree.Shown())
         return ShowNameInHierarchy(tree, event, code);
     for (QelWindowObject* window : *QelGlobals::windowManager) {
-        if (View(window->ClassName()) == View(hierarchyEditorName) && PathOf(*window) == PathOf(tree)) {
+        if (View(window->ClassName()) == View(names::hierarchyEditor) && PathOf(*window) == PathOf(tree)) {
             window->SetFocus(true);
             return code;
         }

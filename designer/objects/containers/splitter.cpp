@@ -264,22 +264,10 @@ void OfferPanes(const PropertyExchange& exchange)
     OfferNames(exchange, names);
 }
 
-/// A splitter takes no focus and no drop, has no text, and the framework fixes how it is drawn.
+/// A splitter takes no focus, no drop and no help of its own.
 constexpr PropertyID splitterHiddenRows[] = {
-    property::acceptDrop,
-    property::copyDraggable,
-    property::linkDraggable,
-    property::moveDraggable,
-    property::supportObject,
-    property::helpContext,
-    property::noncurrent,
-    property::selected,
-    property::text,
-    property::textColor,
-    property::font,
-    property::osDraw,
-    property::parentDrawBorder,
-    property::parentDrawFocus,
+    property::acceptDrop,    property::copyDraggable, property::linkDraggable, property::moveDraggable,
+    property::supportObject, property::helpContext,   property::noncurrent,    property::selected,
 };
 
 constexpr QelPropertyDescriptor splitterPropertyTable[] = {

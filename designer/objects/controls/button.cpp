@@ -102,12 +102,6 @@ constexpr QelPropertyDescriptor buttonPropertyTable[] = {
                                                             "Vertical positioning of bitmap and text"),
 };
 
-void LiftTextLimit(QelWindowObject& object)
-{
-    if (QelStringData* text = static_cast<QelButton&>(object).StringData())
-        text->SetMaxLength(QelStringData::noLimit);
-}
-
 template <class Class>
 Class* MakeButton(const QelIChar* text, QelButtonType type)
 {
@@ -121,8 +115,10 @@ Class* MakeButton(const QelIChar* text, QelButtonType type)
 
 struct ButtonDesign {
     using Base = QelButton;
-    static constexpr DesignRules rules{
-        .withholdsKeys = true, .refitsOnSelect = true, .afterRead = LiftTextLimit, .afterCopy = ShareBitmap<QelButton>};
+    static constexpr DesignRules rules{.withholdsKeys = true,
+                                       .refitsOnSelect = true,
+                                       .afterRead = LiftTextLimit<QelButton>,
+                                       .afterCopy = ShareBitmap<QelButton>};
     static QelPropertyList Properties() { return {WindowObjectProperties(), buttonPropertyTable}; }
 
     template <class Class>

@@ -4,7 +4,6 @@
 #include "designer/objects/controls/pictures.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/design.hpp"
-#include "designer/objects/family/shown_again.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
@@ -109,6 +108,7 @@ constexpr QelPropertyDescriptor scrollBarPropertyTable[] = {
     Removed(property::backgroundColor),
     Removed(property::font),
     Removed(property::textColor),
+    Row(property::userFunction, generalPage, "User function", "Name of EXTERN referenced global function"),
 
     Flag<&Scroll::AutoSize, &Scroll::SetAutoSize>(property::scrollAutoSize, scrollBarPage, "Auto size",
                                                   "Allow native scrollbar width"),
@@ -140,10 +140,8 @@ struct ScrollBarDesign {
     static constexpr DesignRules rules{.ownEvent = ScrollBarEvent};
     static QelPropertyList Properties()
     {
-        QelPropertyList list{WindowObjectProperties(), WindowProperties(), scrollBarPropertyTable};
-        HideWindowRows(list);
-        ShowAgain(list, {property::supportObject, property::userFunction});
-        return list;
+        return InnerWindowProperties(scrollBarPropertyTable, {property::compareFunction}, {},
+                                     {property::supportObject});
     }
 
     template <class Class>

@@ -5,7 +5,6 @@
 #include "designer/objects/controls/typed_fields.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/design.hpp"
-#include "designer/objects/family/shown_again.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "foundation/format/format.hpp"
 #include "foundation/values/bignum_data.hpp"
@@ -267,6 +266,7 @@ void ShowFirstDelta(const PropertyExchange& exchange)
 constexpr QelPropertyDescriptor spinPropertyTable[] = {
     Removed(property::acceptDrop),
     Removed(property::text),
+    Row(property::userFunction, generalPage, "User function", "Name of EXTERN referenced global function"),
 
     QelPropertyDescriptor{property::spinFieldClass, spinPage, "Spin object type", "Type of QelWindowObject to \"spin\"",
                           PropertyStyle::Choice, FieldKind::Combo, fieldClassChoices,
@@ -296,10 +296,7 @@ struct SpinDesign {
     static constexpr DesignRules rules{.withholdsKeys = true, .ownEvent = SpinEvent};
     static QelPropertyList Properties()
     {
-        QelPropertyList list{WindowObjectProperties(), WindowProperties(), spinPropertyTable};
-        HideWindowRows(list);
-        ShowAgain(list, {property::parentPalette, property::userFunction});
-        return list;
+        return InnerWindowProperties(spinPropertyTable, {property::compareFunction}, {}, {property::parentPalette});
     }
 
     template <class Class>

@@ -7,7 +7,6 @@
 #include "controls/text/text.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/design.hpp"
-#include "designer/objects/family/shown_again.hpp"
 #include "designer/objects/family/switched_parts.hpp"
 #include "designer/objects/family/window_properties.hpp"
 
@@ -41,12 +40,15 @@ void SetCase(QelString& field, int textCase)
     }
 }
 
-int GetMaxLength(QelString& field)
+/// The limit of a field's text, which lives in its string data.
+template <class Field>
+int GetMaxLength(Field& field)
 {
     return field.StringData() ? field.StringData()->MaxLength() : QelStringData::noLimit;
 }
 
-void SetMaxLength(QelString& field, int limit)
+template <class Field>
+void SetMaxLength(Field& field, int limit)
 {
     if (QelStringData* text = field.StringData())
         text->SetMaxLength(limit);
@@ -91,7 +93,8 @@ constexpr QelPropertyDescriptor stringPropertyTable[] = {
     Choice<GetCase, SetCase>(property::textCase, stringPage, "Case", caseChoices, "Convert text case input and output"),
     Choice<&QelString::HzJustify, &QelString::SetHzJustify>(property::hzJustify, stringPage, "Hz justification",
                                                             hzJustifyChoices, "Horizontal justification"),
-    Number<GetMaxLength, SetMaxLength>(property::maxLength, stringPage, "Maxlength", "Maximum number of characters"),
+    Number<GetMaxLength<QelString>, SetMaxLength<QelString>>(property::maxLength, stringPage, "Maxlength",
+                                                             "Maximum number of characters"),
     Flag<&QelString::Invalid, &QelString::SetInvalid>(property::invalid, stringPage, "Invalid",
                                                       "Initial Invalid() state"),
     Flag<&QelString::Password, &QelString::SetPassword>(property::password, stringPage, "Password",
@@ -200,22 +203,6 @@ void SetTextOfText(QelText& field, const QelIChar* text)
         field.SetText(text);
 }
 
-int GetTextMaxLength(QelText& field)
-{
-    return field.StringData() ? field.StringData()->MaxLength() : QelStringData::noLimit;
-}
-
-void SetTextMaxLength(QelText& field, int limit)
-{
-    if (QelStringData* text = field.StringData())
-        text->SetMaxLength(limit);
-}
-
-constexpr CorneredPart verticalBar{QEL_NUMID_VERTICAL_SCROLL, QEL_NUMID_HORIZONTAL_SCROLL, QEL_NUMID_CORNER_SCROLL,
-                                   NewScrollBar, true};
-constexpr CorneredPart horizontalBar{QEL_NUMID_HORIZONTAL_SCROLL, QEL_NUMID_VERTICAL_SCROLL, QEL_NUMID_CORNER_SCROLL,
-                                     NewScrollBar};
-
 template <const CorneredPart& bar>
 void SwitchBar(QelText& field, bool on)
 {
@@ -229,18 +216,18 @@ constexpr QelPropertyDescriptor textPropertyTable[] = {
         .OnEdit(EditInExtendedEditor),
     Flag<&QelText::AutoClear, &QelText::SetAutoClear>(property::textAutoClear, textPage, "Auto clear",
                                                       "Select all text when object gains focus"),
-    Flag<HasPart<QEL_NUMID_HORIZONTAL_SCROLL>, SwitchBar<horizontalBar>>(
+    Flag<HasPart<QEL_NUMID_HORIZONTAL_SCROLL>, SwitchBar<horizontalScrollBar>>(
         property::textHorizontalScroll, textPage, "Horizontal scroll", "Use horizontal scrollbar"),
     Choice<&QelText::HzJustify, &QelText::SetHzJustify>(property::textHzJustify, textPage, "Hz justify",
                                                         hzJustifyChoices, "Justify text horizontally"),
     Flag<&QelText::Invalid, &QelText::SetInvalid>(property::textInvalid, textPage, "Invalid",
                                                   "Initially set Invalid() property"),
-    Number<GetTextMaxLength, SetTextMaxLength>(property::textMaxLength, textPage, "Maxlength",
-                                               "Maximum characters allowed in object"),
+    Number<GetMaxLength<QelText>, SetMaxLength<QelText>>(property::textMaxLength, textPage, "Maxlength",
+                                                         "Maximum characters allowed in object"),
     Flag<&QelText::Unanswered, &QelText::SetUnanswered>(property::textUnanswered, textPage, "Unanswered",
                                                         "Initially set Unanswered() property"),
-    Flag<HasPart<QEL_NUMID_VERTICAL_SCROLL>, SwitchBar<verticalBar>>(property::textVerticalScroll, textPage,
-                                                                     "Vertical scroll", "Use vertical scrollbar"),
+    Flag<HasPart<QEL_NUMID_VERTICAL_SCROLL>, SwitchBar<verticalScrollBar>>(property::textVerticalScroll, textPage,
+                                                                           "Vertical scroll", "Use vertical scrollbar"),
     Flag<&QelText::ViewOnly, &QelText::SetViewOnly>(property::textViewOnly, textPage, "View only",
                                                     "Disallow user editting of text"),
     Flag<&QelText::WordWrap, &QelText::SetWordWrap>(property::wordWrap, textPage, "Word wrap",
@@ -252,11 +239,9 @@ struct TextDesign {
     static constexpr DesignRules rules{.withholdsKeys = true};
     static QelPropertyList Properties()
     {
-        QelPropertyList list{WindowObjectProperties(), WindowProperties(), textPropertyTable};
-        HideWindowRows(list);
-        ShowAgain(list, {property::copyDraggable, property::linkDraggable, property::moveDraggable,
-                         property::parentDrawBorder});
-        return list;
+        return InnerWindowProperties(
+            textPropertyTable, {property::compareFunction}, {},
+            {property::copyDraggable, property::linkDraggable, property::moveDraggable, property::parentDrawBorder});
     }
 
     template <class Class>
@@ -267,12 +252,6 @@ struct TextDesign {
 };
 
 // --- The label
-
-void LiftPromptLimit(QelWindowObject& object)
-{
-    if (QelStringData* text = static_cast<QelPrompt&>(object).StringData())
-        text->SetMaxLength(QelStringData::noLimit);
-}
 
 constexpr QelPropertyDescriptor promptPropertyTable[] = {
     Removed(property::acceptDrop),
@@ -304,7 +283,7 @@ constexpr QelPropertyDescriptor promptPropertyTable[] = {
 
 struct PromptDesign {
     using Base = QelPrompt;
-    static constexpr DesignRules rules{.refitsOnSelect = true, .afterRead = LiftPromptLimit};
+    static constexpr DesignRules rules{.refitsOnSelect = true, .afterRead = LiftTextLimit<QelPrompt>};
     static QelPropertyList Properties() { return {WindowObjectProperties(), promptPropertyTable}; }
 
     template <class Class>

@@ -1,6 +1,7 @@
 #include "designer/objects/family/common_properties.hpp"
 
 #include "designer/objects/family/constraints.hpp"
+#include "dialogs/help_topics.hpp"
 #include "platform/devices/beep.hpp"
 
 namespace qel::designer {
@@ -66,7 +67,7 @@ void SetQuickTip(Object& object, const QelIChar* text)
 
 void OfferHelpContexts(const PropertyExchange& exchange)
 {
-    OfferDirectory(exchange, "QelHelpSystem");
+    OfferDirectory(exchange, helpDirectory);
 }
 
 const QelIChar* GetUserText(Object& object)

@@ -4,6 +4,7 @@
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "foundation/values/string_data.hpp"
 #include "platform/display/display.hpp"
 
 // The properties that every design object has, and what the tables of several classes share.
@@ -150,6 +151,14 @@ void ShareBitmap(QelWindowObject& copy, const QelWindowObject& source)
 {
     if (auto* picture = static_cast<const Class&>(source).BitmapData())
         static_cast<Class&>(copy).SetBitmapData(picture);
+}
+
+/// For `DesignRules::afterRead`, in a class whose text has string data of its own: the text may be of any length.
+template <class Class>
+void LiftTextLimit(QelWindowObject& object)
+{
+    if (QelStringData* text = static_cast<Class&>(object).StringData())
+        text->SetMaxLength(QelStringData::noLimit);
 }
 
 /// The name of a data object that may be missing.

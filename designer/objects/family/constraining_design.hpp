@@ -2,6 +2,7 @@
 
 #include "designer/objects/family/constraints.hpp"
 #include "designer/objects/family/design.hpp"
+#include "designer/protocol/constraint_objects.hpp"
 
 namespace qel::designer {
 

@@ -51,17 +51,6 @@ void ConvertConstraints(QelWindow& window, QelNumberID child, QelCoordinateType 
     });
 }
 
-void ResolveConstraintObjects(QelWindow& window)
-{
-    ObjectIndex index(&window);
-    ForEachConstraint(window, [&](QelConstraint& constraint) {
-        if (!constraint.Object() && constraint.ObjectNumber() > 0)
-            constraint.SetObject(index.Find(constraint.ObjectNumber()));
-        if (!constraint.Object())
-            DeleteElement(constraint.Manager()->Subtract(&constraint));
-    });
-}
-
 void BindChild(QelWindow& window, QelWindowObject& child)
 {
     ForEachConstraint(window, [&](QelConstraint& constraint) {

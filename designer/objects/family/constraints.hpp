@@ -9,9 +9,6 @@ namespace qel::designer {
 /// Converts the distances in the constraints of the child with that number to another unit.
 void ConvertConstraints(QelWindow& window, QelNumberID child, QelCoordinateType from, QelCoordinateType to);
 
-/// Gives each of the window's constraints the object of its number, and deletes those whose object is gone.
-void ResolveConstraintObjects(QelWindow& window);
-
 /// Whatever in the window names the child, or something in it, by number gets the object.
 void BindChild(QelWindow& window, QelWindowObject& child);
 /// Whatever points at them keeps just the number, for when the child or its copy comes back.

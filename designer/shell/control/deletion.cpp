@@ -63,11 +63,14 @@ bool ConfirmDeletion(const QelIChar* name)
 
 void DeleteObject(const StoragePath& path, bool ask)
 {
-    QelDesignerPersistence* file = OpenFilePersistence();
-    if (!file || path.IsRoot())
+    if (!OpenFilePersistence() || path.IsRoot())
         return;
     const WeakPointer<QelWindowObject> object = FindEditedObject(path);
     if ((object && IsSpinField(*object)) || (ask && !ConfirmDeletion(path.Name())))
+        return;
+    // While the question was open the user may have closed the file, or the designer.
+    QelDesignerPersistence* file = OpenFilePersistence();
+    if (!file)
         return;
 
     // Data that writes itself back as it is let go does so before its entry is removed.

@@ -59,8 +59,9 @@ bool RestoreWindowPlace(QelWindow& window)
     const QelDisplay& screen = *QelGlobals::display;
     const bool outside = saved->left >= screen.width || saved->top >= screen.height;
     QelRegion place = outside ? saved->Moved(-saved->left, -saved->top) : *saved;
-    place = place.Moved(-std::clamp(place.right - (screen.width - 1), 0, place.left),
-                        -std::clamp(place.bottom - (screen.height - 1), 0, place.top));
+    // One that was dragged partly past the left or top edge stays where it was put there.
+    place = place.Moved(-std::clamp(place.right - (screen.width - 1), 0, std::max(place.left, 0)),
+                        -std::clamp(place.bottom - (screen.height - 1), 0, std::max(place.top, 0)));
     place.right = std::min(place.right, screen.width - 1);
     place.bottom = std::min(place.bottom, screen.height - 1);
     window.SetRegion(place);

@@ -24,20 +24,15 @@ constexpr names::Name fileCommands[] = {
     names::newImageItem, names::newLanguageItem, names::newLocaleItem, names::generateCodeItem,
 };
 
-/// Replaces the text with which every data file begins. No reader looks at it, so a failure does no harm.
-void WriteSignatureStamp(const QelIChar* fileName)
+/// The text with which every saved data file begins. No reader looks at it. It is written with the rest of the file,
+/// so that a save cut short leaves the old file whole.
+std::string SignatureStamp()
 {
-    constexpr std::size_t stampSize = 64;
-    constexpr char endOfText = '\x1A';
-
-    QelIString stamp(View(resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp})));
-    const auto disk = stamp.empty() ? nullptr : OsOpenFile(fileName, host::OpenMode::ReadWrite);
-    if (!disk)
-        return;
-    stamp += endOfText;
-    stamp.resize(stampSize);
-    disk->Write(stamp.data(), stampSize);
-    disk->Close();
+    const auto text = resourceStorage->ReadText({names::applicationDirectory, names::signatureStamp});
+    std::string stamp;
+    for (const QelIChar c : View(text))
+        stamp += static_cast<char>(c);
+    return stamp;
 }
 
 void ReportWrongVersion(const QelIChar* name)
@@ -53,7 +48,10 @@ void ReportWrongVersion(const QelIChar* name)
 } // namespace
 
 struct FileCommands::File {
-    File(const QelIChar* name, QelFileMode mode) : storage(name, mode), error(storage.Error()) {}
+    File(const QelIChar* name, QelFileMode mode) : storage(name, mode), error(storage.Error())
+    {
+        storage.SetSignature(SignatureStamp());
+    }
 
     QelDesignerStorage storage;
     int error;
@@ -243,7 +241,6 @@ FileResult FileCommands::FinishSave(bool saved)
         ReportWriteFailure();
         return FileResult::Failed;
     }
-    WriteSignatureStamp(file->storage.Name());
     fileChangeCount = 0;
     return FileResult::Done;
 }

@@ -241,6 +241,8 @@ void QelPropertySheet::Apply()
     TellShownObject(QelEvent(D_APPLY_BEGIN));
     ForEachTable([](QelPropertyTable& table) { table.StoreProperties(); });
     TellShownObject(QelEvent(D_APPLY_END));
+    // A data object takes a new name as its row is stored, with no showing anew.
+    SetText(TitleFor(shown.Get()).c_str());
 
     if (const auto* object = ClassCast<QelWindowObject>(shown.Get()); object && object->Shown())
         EnableUndo(true);

@@ -41,10 +41,12 @@ std::unique_ptr<QelDirectoryElement> ReadRecord(QelFile& file, const QelIChar* n
     return file.Error() == ERROR_NONE ? std::move(entry) : nullptr;
 }
 
-void WriteHeader(QelFile& file, std::int32_t directoryOffset)
+void WriteHeader(QelFile& file, std::int32_t directoryOffset, std::string_view text)
 {
     std::array<char, signatureSize> signature{};
-    *std::ranges::copy(signatureText, signature.begin()).out = endOfText;
+    const std::string_view shown = text.empty() ? signatureText : text.substr(0, signatureSize);
+    if (const auto end = std::ranges::copy(shown, signature.begin()).out; end != signature.end())
+        *end = endOfText;
     file.WriteBlock(signature.data(), 1, signatureSize);
     file.WriteUInt8(dataFileMajorVersion);
     file.WriteUInt8(dataFileMinorVersion);
@@ -123,7 +125,7 @@ DataFileContents ReadDataFile(QelFile& file)
     return contents;
 }
 
-int WriteDataFile(QelFile& file, const QelDirectoryElement& root)
+int WriteDataFile(QelFile& file, const QelDirectoryElement& root, std::string_view signature)
 {
     const std::vector<Extent> runs = DataRuns(root);
     std::int64_t directoryOffset = headerSize;
@@ -132,7 +134,7 @@ int WriteDataFile(QelFile& file, const QelDirectoryElement& root)
     if (directoryOffset > QelFile::maxLength)
         return ERROR_FILE_WRITE;
 
-    WriteHeader(file, static_cast<std::int32_t>(directoryOffset));
+    WriteHeader(file, static_cast<std::int32_t>(directoryOffset), signature);
     if (const int error = CopyRuns(runs, file))
         return error;
     std::int32_t nextOffset = headerSize;

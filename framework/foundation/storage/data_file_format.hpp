@@ -2,6 +2,8 @@
 
 #include "foundation/storage/directory_element.hpp"
 
+#include <string_view>
+
 // The bytes of a ".vdf" file, as docs/file-format.md describes them.
 
 namespace qel {
@@ -24,8 +26,9 @@ struct DataFileContents {
 DataFileContents ReadDataFile(QelFile& file);
 
 /// Writes the tree, with the bytes of all its entries, into an empty file and answers the error. The tree is not
-/// changed.
-int WriteDataFile(QelFile& file, const QelDirectoryElement& root);
+/// changed. The file begins with the signature, or with the usual one when it is empty: its first 64 bytes, a shorter
+/// text ended by 0x1A and zeros. No reader looks at them.
+int WriteDataFile(QelFile& file, const QelDirectoryElement& root, std::string_view signature = {});
 
 /// Makes every entry refer to where `WriteDataFile` has put its bytes.
 void RelocateExtents(QelDirectoryElement& root, QelFile& file);

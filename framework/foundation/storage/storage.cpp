@@ -171,7 +171,7 @@ int QelStorage::SaveTo(const std::string& destination, int backups)
     const std::unique_ptr<TemporaryFile> copy = host::MayReplace(target) ? TemporaryFile::Beside(target) : nullptr;
     if (!copy)
         return error = ERROR_FILE_OPEN;
-    if (const int failure = WriteDataFile(copy->File(), *root))
+    if (const int failure = WriteDataFile(copy->File(), *root, signature))
         return Fail(failure);
     if (copy->File().Sync() != ERROR_NONE || copy->File().Close() != ERROR_NONE)
         return Fail(ERROR_FILE_WRITE);

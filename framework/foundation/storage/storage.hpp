@@ -2,6 +2,8 @@
 
 #include "foundation/files/file_system.hpp"
 
+#include <string>
+
 namespace qel {
 
 class QelDirectoryElement;
@@ -38,6 +40,8 @@ public:
     /// nor the storage, and answers `ERROR_READ_ONLY`, `ERROR_FILE_OPEN`, or -1 with the reason in `Error`.
     int Save(int backups = 0);
     int SaveAs(const QelIChar* newName, int backups = 0);
+    /// The text with which every file that it saves begins (see `WriteDataFile`); empty for the usual one.
+    void SetSignature(std::string text) { signature = std::move(text); }
 
     int ChDir(const QelIChar* path, QelEntryTag tag = {}) override;
     QelIString GetCWD() override;
@@ -79,6 +83,7 @@ private:
     std::uint16_t version;
     OwnedText name;
     std::string diskPath; ///< absolute, in the operating system's own bytes
+    std::string signature;
 
     std::unique_ptr<QelDiskFile> dataFile;
     std::unique_ptr<TemporaryFile> scratch;

@@ -132,6 +132,12 @@ constexpr const char* placedByParent[] = {"QelNotebook", "QelStatusBar",  "QelTo
                                           "QelSplitter", "QelSplitterHz", "QelSplitterVt"};
 constexpr PropertyID placeRows[] = {property::left, property::top, property::width, property::height};
 
+/// A splitter's bar has no text and a look of its own.
+constexpr const char* splitters[] = {"QelSplitter", "QelSplitterHz", "QelSplitterVt"};
+constexpr PropertyID splitterLookRows[] = {
+    property::text,           property::font, property::textColor, property::osDraw, property::parentDrawBorder,
+    property::parentDrawFocus};
+
 template <std::size_t count>
 bool IsIn(const Forced (&table)[count], const char* className, PropertyID id)
 {
@@ -143,7 +149,8 @@ bool IsForced(const char* className, PropertyID id)
 {
     const auto named = [&](const char* each) { return View(each) == View(className); };
     return IsIn(forced, className, id) ||
-           (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0);
+           (std::ranges::any_of(placedByParent, named) && std::ranges::count(placeRows, id) != 0) ||
+           (std::ranges::any_of(splitters, named) && std::ranges::count(splitterLookRows, id) != 0);
 }
 
 /// Applying these makes a new part, which takes one of the window's numbers for good: an undo gives the part back,

@@ -71,6 +71,12 @@ TEST_F(Fields, ATextsScrollBarsShareACorner)
     EXPECT_NE(text->HorizontalScrollBar(), nullptr);
     EXPECT_NE(text->VerticalScrollBar(), nullptr);
     EXPECT_NE(text->CornerScrollBar(), nullptr);
+    // The bar that came last comes last.
+    std::vector<QelNumberID> order;
+    for (const QelWindowObject* part : text->supportList)
+        order.push_back(part->NumberID());
+    EXPECT_EQ(order, (std::vector<QelNumberID>{QEL_NUMID_CORNER_SCROLL, QEL_NUMID_HORIZONTAL_SCROLL,
+                                               QEL_NUMID_VERTICAL_SCROLL}));
 
     QelPropertyValue cell = sheet[property::text].cell;
     PropertyRequest request{property::text, cell};

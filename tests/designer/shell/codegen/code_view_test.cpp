@@ -13,18 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// What a message window or an error report says.
-QelIString MessageOf(QelWindow& window)
-{
-    if (auto* message = ClassCast<QelMessageWindow>(&window))
-        return QelIString(View(message->Message()));
-    for (QelWindowObject* child : window) {
-        if (ClassCast<QelText>(child))
-            return QelIString(View(child->Text()));
-    }
-    return {};
-}
-
 struct CodeView : test::DesignerTest {
     static DesignerApplicationData* Settings() { return ClassCast<DesignerApplicationData>(Main().CurrentData()); }
     static ResourceWindow* Window() { return ResourceWindow::Find(names::codeViewWindow); }
@@ -49,16 +37,6 @@ struct CodeView : test::DesignerTest {
     }
 
     /// Expects the message, and takes it away.
-    void WillSay(const std::string& title, const std::string& message)
-    {
-        InModalLoop([=, this] {
-            QelWindow* window = FrontWindow();
-            EXPECT_EQ(View(window->Text()), title);
-            EXPECT_EQ(MessageOf(*window), message);
-            Press(KEY_ENTER);
-        });
-    }
-
     std::vector<std::string> Generated() const
     {
         std::vector<std::string> names = directory.Names();

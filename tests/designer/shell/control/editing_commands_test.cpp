@@ -6,6 +6,7 @@
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/control/object_placer.hpp"
 #include "designer/shell/control/yes_to_all_dialog.hpp"
+#include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
 
@@ -142,6 +143,19 @@ TEST_F(EditingCommands, DeletingAWindowClosesTheContainerOfItsButton)
     EXPECT_TRUE(DesignWindows().empty());
     EXPECT_THAT(WindowEntries(), ElementsAre());
     EXPECT_EQ(Main().CurrentObject(), nullptr);
+}
+
+TEST_F(EditingCommands, DeletesNothingOfAFileThatWasClosedWhileItAsked)
+{
+    NewWindow("Main")->Send(D_STORE_OBJECT);
+    InModalLoop([&] {
+        EXPECT_EQ(View(FrontWindow()->Text()), "Delete");
+        Main().Files().CloseFile();
+        Post(QelEvent(S_DLG_YES));
+    });
+    WillAnswer("Close File", S_DLG_NO);
+    DeleteObject({"QelWindow", "Main"}, true);
+    EXPECT_FALSE(Stored({"QelWindow", "Main"}));
 }
 
 TEST_F(EditingCommands, AsksAboutEachChangedWindowUntilYesToAll)

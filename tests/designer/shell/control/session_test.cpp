@@ -1,4 +1,6 @@
 #include "designer/protocol/names/sheet.hpp"
+#include "designer/shell/browser/browser.hpp"
+#include "designer/shell/files/configuration.hpp"
 #include "support/designer_test.hpp"
 
 #include <filesystem>
@@ -72,6 +74,17 @@ TEST_F(Session, ItsWindowsLieSideBySideOnTheUsualScreenAndTheSmallest)
     arguments.push_back("-ve:31");
     StartProgram();
     ExpectWindowsOnTheScreen(false);
+}
+
+TEST_F(Session, AWindowLeftPartlyPastTheTopLeftCornerOpensThereAgain)
+{
+    auto* browser = static_cast<QelBrowser*>(Main().Browser());
+    const QelIString name(View(browser->StringID()));
+    const QelRegion place = browser->Region().Moved(-40 - browser->Region().left, -3 - browser->Region().top);
+    EndProgram();
+    Configuration().SaveWindowPosition(name.c_str(), place);
+    StartProgram();
+    EXPECT_EQ(static_cast<QelBrowser*>(Main().Browser())->Region(), place);
 }
 
 TEST_F(Session, WhileTheMainWindowIsAnIconTheOthersAreOffTheScreen)

@@ -38,6 +38,7 @@ TEST_F(HelpEditing, ATopicWrittenInTheDesignerAppearsOnF1InTestMode)
            {property::helpText, "Press Ctrl+S."}});
     EXPECT_TRUE(Storage().Exists({"QelHelpSystem", "Saving"}));
     EXPECT_STREQ(Storage().Entry({"QelHelpSystem", "Saving"})->className, "Saving your work");
+    EXPECT_TRUE(View(Sheet().Text()).starts_with("Saving - <")) << Sheet().Text();
 
     QelWindow* window = NewWindow("Main");
     QelWindowObject* button = Place("QelButton", window);

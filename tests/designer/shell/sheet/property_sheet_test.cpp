@@ -293,3 +293,24 @@ TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
 
 } // namespace
 } // namespace qel::designer
+
+namespace qel::designer {
+namespace {
+
+using MinimizedSheet = PropertySheet;
+
+// Not yet right: a notebook that the sheet is given while it is minimized is laid out in the title bar's client area,
+// and paints a line across the title there.
+TEST_F(MinimizedSheet, DISABLED_ShowsOnlyItsTitleWhenItsObjectChanges)
+{
+    constexpr QelPropertyDescriptor rows[] = {Row(1, generalPage, "Row", "A row").EditedAs(FieldKind::Spin)};
+    Sheet().Send(S_MINIMIZE);
+    Settle();
+    ASSERT_TRUE(Sheet().Minimized());
+    ExpectCleanScreen();
+    Show(recorder, QelPropertyList({rows}));
+    ExpectCleanScreen();
+}
+
+} // namespace
+} // namespace qel::designer
