@@ -9,7 +9,7 @@ include(CMakePackageConfigHelpers)
 set(data_directory share/orvo)
 set(package_directory lib/cmake/Orvo)
 
-install(TARGETS pelk16 DESTINATION bin)
+install(TARGETS lumo32 pelk16 DESTINATION bin)
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/i18n.vdf ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/velform.vdf
     DESTINATION ${data_directory})
 

@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config
-    libsdl2-dev libfreetype-dev xfonts-75dpi xfonts-base
+    git g++ cmake ninja-build ccache pkg-config
+    libsdl2-dev libfreetype-dev libx11-dev xfonts-75dpi xfonts-base
     libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps x11-xkb-utils
     clang-format clang-tidy clang libclang-rt-14-dev
-    libbenchmark-dev libx11-dev
+    libbenchmark-dev
 )
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

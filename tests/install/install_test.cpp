@@ -2,6 +2,8 @@
 #include "support/temporary_directory.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 namespace qel::test {
 namespace {
@@ -10,6 +12,84 @@ namespace {
 long WhitePixels(VirtualDesktop& desktop)
 {
     return std::ranges::count(desktop.TakeScreenshot().pixels, host::Rgb{255, 255, 255});
+}
+
+namespace fs = std::filesystem;
+
+/// What a tree holds: each file's size and time of change, by path.
+using Tree = std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>;
+
+Tree Contents(const std::string& root)
+{
+    Tree contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
+        contents[entry.path()] = {size, entry.last_write_time()};
+    }
+    return contents;
+}
+
+void AllowWriting(const std::string& root, bool allowed)
+{
+    using enum fs::perms;
+    const fs::perms bits = allowed ? owner_write : owner_write | group_write | others_write;
+    const fs::perm_options change = allowed ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(root, bits, change);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        fs::permissions(entry.path(), bits, change);
+}
+
+/// The files that a running process holds open.
+std::vector<std::string> OpenFiles(const ChildProcess& process)
+{
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/" + std::to_string(process.Id()) + "/fd")) {
+        std::error_code error;
+        files.push_back(fs::read_symlink(entry.path(), error));
+    }
+    return files;
+}
+
+/// A copy of the programs and their data that nobody may write to, and a current directory beside it. Root may
+/// write all the same, so the test holds that the tree stays as it was.
+struct ReadOnlyPrefix : testing::Test {
+    ReadOnlyPrefix()
+    {
+        fs::create_directory(prefix);
+        for (const char* part : {"bin", "share"})
+            fs::copy(installPrefix + "/" + part, prefix + "/" + part, fs::copy_options::recursive);
+        AllowWriting(prefix, false);
+        before = Contents(prefix);
+    }
+    ~ReadOnlyPrefix() override { AllowWriting(prefix, true); }
+
+    const TemporaryDirectory directory;
+    const std::string prefix = directory.Path("prefix");
+    Tree before;
+};
+
+TEST_F(ReadOnlyPrefix, TheDesignerFindsItsData)
+{
+    VirtualDesktop desktop;
+    ChildProcess& designer = desktop.Launch({prefix + "/bin/lumo32"});
+    // Without its resources it shows a message on grey; with them, the browser's white list.
+    ASSERT_TRUE(Eventually([&] { return WhitePixels(desktop) > 50000; }));
+    const std::vector<std::string> files = OpenFiles(designer);
+    for (const char* data : {"velform.vdf", "i18n.vdf"})
+        EXPECT_TRUE(std::ranges::count(files, prefix + "/share/orvo/" + data)) << data;
+
+    desktop.Keys({"alt+F4"});
+    EXPECT_EQ(designer.Finish(), 0);
+    EXPECT_EQ(Contents(prefix), before);
+}
+
+TEST_F(ReadOnlyPrefix, TheTableBuilderWritesOnlyWhereItIsTold)
+{
+    ChildProcess pelk({prefix + "/bin/pelk16", EXAMPLES_DIRECTORY "/accents.def", "sets.vdf", "Accents"});
+    pelk.ReadToEnd();
+    EXPECT_EQ(pelk.Finish(), 0);
+    EXPECT_TRUE(fs::exists("sets.vdf"));
+    EXPECT_EQ(Contents(prefix), before);
 }
 
 TEST(Installed, HelloBuildsAndGreets)

@@ -29,6 +29,9 @@ public:
 
     void Signal(int number) const;
 
+    /// The process's number while it runs.
+    int Id() const { return id; }
+
     /// Waits for the end and answers the exit code; -1 after a fatal signal or when patience ran out.
     int Finish();
 
