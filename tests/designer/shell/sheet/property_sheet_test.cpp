@@ -299,9 +299,8 @@ namespace {
 
 using MinimizedSheet = PropertySheet;
 
-// Not yet right: a notebook that the sheet is given while it is minimized is laid out in the title bar's client area,
-// and paints a line across the title there.
-TEST_F(MinimizedSheet, DISABLED_ShowsOnlyItsTitleWhenItsObjectChanges)
+// A notebook that the sheet is given while it is minimized waits for the room that restoring gives back.
+TEST_F(MinimizedSheet, ShowsOnlyItsTitleWhenItsObjectChanges)
 {
     constexpr QelPropertyDescriptor rows[] = {Row(1, generalPage, "Row", "A row").EditedAs(FieldKind::Spin)};
     Sheet().Send(S_MINIMIZE);
@@ -310,6 +309,13 @@ TEST_F(MinimizedSheet, DISABLED_ShowsOnlyItsTitleWhenItsObjectChanges)
     ExpectCleanScreen();
     Show(recorder, QelPropertyList({rows}));
     ExpectCleanScreen();
+    EXPECT_FALSE(Sheet().Notebook().ScreenRegion().Overlap(Sheet().ScreenRegion()));
+
+    Sheet().Send(S_RESTORE);
+    Settle();
+    ExpectCleanScreen();
+    EXPECT_TRUE(Sheet().ScreenRegion().Overlap(Sheet().Notebook().ScreenRegion())) << "the rows come back";
+    EXPECT_THAT(Tabs(), ElementsAre("General"));
 }
 
 } // namespace
