@@ -214,8 +214,8 @@ TEST_F(DesignContainers, BarsThatJoinTheFrameLeaveTheClientAreaAsTheProgramWillH
     const auto sizeOf = [](const QelRegion& region) { return std::pair(region.Width(), region.Height()); };
     auto& main = *ClassCast<QelWindow>(window);
     const QelRegion clientArea = main.ClientArea();
-    Offer(main, Make("QelPullDownMenu"));
-    Offer(main, Make("QelToolBar"));
+    Place<QelPullDownMenu>(main, nullptr, 10, 3);
+    Place<QelToolBar>(main, nullptr, 10, 4);
     EXPECT_EQ(sizeOf(main.ClientArea()), sizeOf(clientArea));
 
     // Read back, by the designer or by a program, it comes to the screen at the size it has here.
