@@ -108,17 +108,27 @@ public:
     QelObjectConstructor ReadFunction() const override { return New<>; }
     const QelIChar* UserFunctionName(QelUserFunction, QelObjectPersistence&) override { return userFunctionName; }
     const QelIChar* UserObjectName(void*, QelObjectPersistence&) override { return userObjectName; }
-    /// Overrides the window's, where the framework class is one.
-    const QelIChar* CompareFunctionName(QelCompareFunction, QelObjectPersistence&)
-    {
-        return compareFunctionName;
-    } // NOLINT
 
 protected:
     QelEventType FrameworkEvent(const QelEvent& event) override { return Base::Event(event); }
 
 private:
     static bool MakesPlainObjects() { return InTestMode() && !Record::rules.staysInTestMode; }
+
+public:
+    /// Overrides the window's, where the framework class is one; for the others it is a function of their own, and
+    /// so cannot be marked as an override.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
+    const QelIChar* CompareFunctionName(QelCompareFunction, QelObjectPersistence&)
+    {
+        return compareFunctionName;
+    }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 };
 
 } // namespace qel::designer

@@ -129,8 +129,8 @@ DesignerLanguageData::DesignerLanguageData(const QelIChar* name, QelDataPersiste
         SetRows(*read, rows);
         languages.push_back(NamedLanguage(read, language));
     }
-    messageCount = languages.empty() ? 0 : languages.front()->Count();
     AlignLanguages();
+    messageCount = languages.empty() ? 0 : languages.front()->Count();
     ComputeHighestNumber();
 }
 
@@ -139,18 +139,21 @@ QelElement* DesignerLanguageData::Read(const QelIChar* name, QelDataPersistence&
     return name ? new DesignerLanguageData(name, persistence) : new DesignerLanguageData;
 }
 
-/// A language that was stored with fewer messages than the first one gets the missing ones without texts.
+/// A language that was stored with fewer messages than the longest one gets the missing ones without texts, so that
+/// no message is dropped and every language has each message at the same place.
 void DesignerLanguageData::AlignLanguages()
 {
-    if (languages.empty())
+    const auto longest =
+        std::ranges::max_element(languages, {}, [](const auto& language) { return language->Count(); });
+    if (longest == languages.end())
         return;
-    const std::vector<MessageRow> first = RowsOf(*languages.front());
+    const std::vector<MessageRow> full = RowsOf(**longest);
     for (const auto& language : languages) {
         std::vector<MessageRow> rows = RowsOf(*language);
-        if (rows.size() >= first.size())
+        if (rows.size() >= full.size())
             continue;
-        for (std::size_t index = rows.size(); index < first.size(); ++index)
-            rows.push_back({first[index].numberID, first[index].stringID, std::nullopt, 0, QelMessageEntry::noHotKey});
+        for (std::size_t index = rows.size(); index < full.size(); ++index)
+            rows.push_back({full[index].numberID, full[index].stringID, std::nullopt, 0, QelMessageEntry::noHotKey});
         SetRows(*language, rows);
     }
 }

@@ -170,7 +170,11 @@ void ScrollingList::LayOut()
     ScrollEvent(QelEvent(ScrollCodesAlong(axis).compute));
 }
 
-void ScrollingList::ItemsMoved()
+/// After a new layout every item hears of its place. After a scroll by `distance`, which has brought `formerTop`
+/// from the top of the view to `-distance`, only the items that were in view or have come into view do; the others,
+/// whose places are already right, hear of the change when one comes into view or the list is laid out again. That
+/// keeps a scroll's cost to what is shown, however long the list is.
+void ScrollingList::ItemsMoved(QelWindowObject* formerTop, int distance)
 {
     bottomItem = topItem;
     for (QelWindowObject* item = topItem; item && item->Region().End(axis) <= ViewEnd(); item = item->Next())
@@ -179,10 +183,22 @@ void ScrollingList::ItemsMoved()
     {
         // One repaint of the list does for them all.
         const ScopedValue silently(automaticUpdate, false);
-        for (QelWindowObject* item : *this)
-            item->UpdateScreenRegion();
+        if (formerTop) {
+            TellPlaces(formerTop, ViewEnd() - distance);
+            TellPlaces(topItem, ViewEnd());
+        } else {
+            for (QelWindowObject* item : *this)
+                item->UpdateScreenRegion();
+        }
     }
     RedisplayClientArea();
+}
+
+/// Tells the items from `from` on that start by `reach` of their new places.
+void ScrollingList::TellPlaces(QelWindowObject* from, int reach)
+{
+    for (QelWindowObject* item = from; item && item->Region().Start(axis) <= reach; item = item->Next())
+        item->UpdateScreenRegion();
 }
 
 QelWindowObject* ScrollingList::TopItem()

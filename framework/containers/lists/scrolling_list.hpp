@@ -89,7 +89,8 @@ private:
     void ItemsChanged();
     void LayOut();
     void FinishLayout();
-    void ItemsMoved();
+    void ItemsMoved(QelWindowObject* formerTop = nullptr, int distance = 0);
+    void TellPlaces(QelWindowObject* from, int reach);
     void TakeText(QelWindowObject& source, QelEventType code);
 
     QelEventType GainedFocus(const QelEvent& event);

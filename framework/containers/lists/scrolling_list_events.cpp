@@ -284,6 +284,7 @@ void ScrollingList::RevealCurrent()
 int ScrollingList::ScrollBy(int lines)
 {
     const Direction direction = lines > 0 ? Direction::Forwards : Direction::Backwards;
+    QelWindowObject* const formerTop = topItem;
     int moved = 0;
     while (topItem && moved != lines) {
         const bool endInView = Last()->Region().End(axis) - topItem->Region().Start(axis) <= ViewEnd();
@@ -297,13 +298,13 @@ int ScrollingList::ScrollBy(int lines)
         return 0;
 
     const int distance = topItem->Region().Start(axis);
-    for (QelWindowObject* item : *this) {
+    for (QelWindowObject* item = First(); item; item = item->Next()) {
         QelRegion place = item->Region();
         place.Start(axis) -= distance;
         place.End(axis) -= distance;
         item->SetRegion(place);
     }
-    ItemsMoved();
+    ItemsMoved(formerTop, distance);
     return moved;
 }
 

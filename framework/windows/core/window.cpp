@@ -250,7 +250,11 @@ QelWindowObject* QelWindow::NotifySelection(QelWindowObject* object, bool isSele
 
     if (!isSelected) {
         // The last selected child stays so.
-        object->selected = !AnyMember([](QelWindowObject& each) { return each.Selected() && !each.SupportObject(); });
+        // A plain walk, as in `SelectOnly`.
+        bool othersSelected = false;
+        for (const QelWindowObject* child = First(); child && !othersSelected; child = child->Next())
+            othersSelected = child->Selected() && !child->SupportObject();
+        object->selected = !othersSelected;
         return object;
     }
 
@@ -265,7 +269,9 @@ QelWindowObject* QelWindow::NotifySelection(QelWindowObject* object, bool isSele
 
 void QelWindow::SelectOnly(QelWindowObject* chosen)
 {
-    for (QelWindowObject* child : *this) {
+    // A plain walk, not a cursor: a list of many thousand items runs this at every move of its selection.
+    for (QelWindowObject *child = First(), *next = nullptr; child; child = next) {
+        next = child->Next();
         if (!chosen && child->Selected())
             chosen = child;
         else if (child != chosen && child->Selected())

@@ -271,6 +271,9 @@ protected:
     QelRegion restoreRegion;
     /// The first placement grows a top-level window until its client area has the size of `normalRegion`.
     bool sizeFromClient = true;
+    /// The client size of a window read from storage, in the unit that it was stored in, kept until its first
+    /// placement: a unit too coarse to hold the exact size may leave its stored outer region the better guide.
+    std::optional<QelRegion> storedClientSize;
 
     int topLevelOption = 0;
     QelSelectionType selectionType = QEL_SINGLE_SELECTION;
@@ -341,6 +344,7 @@ private:
     void GatherFrameSpace(QelRegionList& space, const QelWindowObject* stop) const;
     void LayOutFrame();
     void GrowToClientSize(const QelRegion& wanted);
+    QelRegion ClientSizeToGrowTo(const QelRegion& asked) const;
     void Place();
     void PlaceSupportObjects();
     QelEventType PlaceChildren();

@@ -141,6 +141,33 @@ void QelWindow::GrowToClientSize(const QelRegion& wanted)
     sizeFromClient = false;
 }
 
+QelRegion QelWindow::ClientSizeToGrowTo(const QelRegion& asked) const
+{
+    if (!storedClientSize)
+        return asked;
+
+    // Neither stored size need be exact: the outer region, as read, stands on an axis where growing to the stored
+    // client size would give another stored outer size, and its own client area has the stored client size.
+    const QelCoordinateType unit = storedClientSize->coordinateType;
+    const auto inStoredUnit = [&](QelRegion area) {
+        ConvertRegion(area, unit);
+        return area;
+    };
+    QelRegion grown = region;
+    grown.right += asked.Width() - normalRegion.Width();
+    grown.bottom += asked.Height() - normalRegion.Height();
+    const QelRegion storedOuter = inStoredUnit(region);
+    const QelRegion outerOfAsked = inStoredUnit(grown);
+    const QelRegion given = inStoredUnit(normalRegion);
+
+    QelRegion wanted = asked;
+    if (outerOfAsked.Width() != storedOuter.Width() && given.Width() == storedClientSize->Width())
+        wanted.right = wanted.left + normalRegion.Width() - 1;
+    if (outerOfAsked.Height() != storedOuter.Height() && given.Height() == storedClientSize->Height())
+        wanted.bottom = wanted.top + normalRegion.Height() - 1;
+    return wanted;
+}
+
 void QelWindow::SetRegion(const QelRegion& newRegion)
 {
     if (newRegion != region)
@@ -180,7 +207,8 @@ void QelWindow::Place()
     }
 
     if (sizeFromClient && !parent)
-        GrowToClientSize(oldClientArea);
+        GrowToClientSize(ClientSizeToGrowTo(oldClientArea));
+    storedClientSize.reset();
     displayedRegion = region;
     {
         const ScopedValue silently(automaticUpdate, false);

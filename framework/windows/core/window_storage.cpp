@@ -44,6 +44,7 @@ void QelWindow::ReadData(QelFile& file, QelObjectPersistence& persistence)
     const int width = file.NextInt32();
     const int height = file.NextInt32();
     normalRegion = QelRegion::Sized(0, 0, std::max(width, 0), std::max(height, 0), coordinateType);
+    storedClientSize = normalRegion;
     UnpackOptions(*this, storedOptions, file.NextUInt16());
     selectionType = static_cast<QelSelectionType>(file.NextUInt16() & selectionTypeMask);
     const OwnedText defaultButtonName = file.NextString();

@@ -40,6 +40,8 @@ public:
     QelEventType Event(const QelEvent& event) override
     {
         sizings += event.type == S_COMPUTE_SIZE;
+        if (event.type == N_MOVE)
+            ++moves, ++allMoves;
         return QelString::Event(event);
     }
 
@@ -50,8 +52,10 @@ public:
         return QelString::Draw(event, code);
     }
 
+    int moves = 0;
     static inline int sizings = 0;
     static inline int drawings = 0;
+    static inline int allMoves = 0;
 };
 
 TEST_F(ListTest, KeysMoveSelectAndScroll)
@@ -198,6 +202,37 @@ TEST_F(ListTest, AHugeListIsLaidOutOnceAndDrawsOnlyWhatIsInView)
     Press(KEY_UP);
     EXPECT_LT(CountingItem::drawings, 40);
     ExpectAt(*list, count - 2);
+}
+
+TEST_F(ListTest, AScrollTellsOnlyTheItemsInViewAndKeepsEveryPlaceRight)
+{
+    constexpr int count = 2'000;
+    QelVtList* list = ShowRows(0);
+    list->SetAutomaticUpdate(false);
+    for (int added = 0; added < count; ++added)
+        list->Add(new CountingItem);
+    list->SetAutomaticUpdate(true);
+    auto* first = static_cast<CountingItem*>(list->First());
+    const int rowHeight = first->Region().Height();
+    const int inView = list->Index(list->BottomItem()) + 1;
+
+    // A line, a jump to the end and a jump back each tell those that leave the view and those that come into it.
+    for (int step = 1; step < inView; ++step)
+        Press(KEY_DOWN);
+    const struct {
+        int key;
+        int current;
+    } scrolls[] = {{KEY_DOWN, inView}, {KEY_END, count - 1}, {KEY_HOME, 0}};
+    for (const auto& scroll : scrolls) {
+        CountingItem::allMoves = 0;
+        Press(scroll.key);
+        EXPECT_LE(CountingItem::allMoves, 2 * (inView + 1)) << "key " << scroll.key;
+        ExpectAt(*list, scroll.current);
+        // Those out of view have their places all the same.
+        EXPECT_EQ(list->Last()->Region().top - first->Region().top, (count - 1) * rowHeight);
+        EXPECT_EQ(first->Region().top, -list->Index(list->TopItem()) * rowHeight);
+    }
+    EXPECT_GT(first->moves, 0) << "the first item was told of its place when it came back into view";
 }
 
 TEST_F(ListTest, DropsMoveOrCopyTheSelection)

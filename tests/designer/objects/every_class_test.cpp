@@ -174,9 +174,6 @@ constexpr Forced newParts[] = {
 /// window's count of numbers has moved on, and only the object's own entries are as they were.
 constexpr const char* renumbered[] = {"QelScrollBar"};
 
-/// Still wrong: a window that is given a border comes back from the file with a larger client area, and so larger.
-constexpr Forced grownByReading[] = {{"QelWindow", property::bordered}, {"QelScrolledWindow", property::bordered}};
-
 bool IsRenumbered(const char* className)
 {
     return std::ranges::any_of(renumbered, [&](const char* each) { return View(each) == View(className); });
@@ -379,9 +376,7 @@ TEST_P(EveryClass, AppliesStoresAndUndoesEachProperty)
         }
         StoredState(*object);
         const auto readBack = ReadBack(*object);
-        if (!IsIn(grownByReading, className, id)) {
-            EXPECT_EQ(readBack, applied);
-        }
+        EXPECT_EQ(readBack, applied);
 
         object = sheet.Undo();
         ASSERT_TRUE(object);

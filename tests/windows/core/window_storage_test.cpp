@@ -144,5 +144,29 @@ TEST_F(WindowStorage, AMaximizedOrMinimizedWindowKeepsItsNormalPlace)
     ExpectCleanScreen();
 }
 
+// The well of a bordered window leaves it a client area that is no whole number of cells.
+TEST_F(WindowStorage, AFramedWindowMadeBorderedWhileShownComesBackTheSameSize)
+{
+    window.AddStandardFrame(QEL_ITEXT("Framed"));
+    Show(&window);
+    windowManager->Subtract(&window);
+    window.SetBordered(true);
+    Show(&window);
+    const auto sizesInCells = [](QelWindow& of) {
+        QelRegion outer = of.Region();
+        QelRegion clientArea = of.MaxRegion(nullptr);
+        of.ConvertRegion(outer, QEL_CELL);
+        of.ConvertRegion(clientArea, QEL_CELL);
+        return std::vector{outer.Width(), outer.Height(), clientArea.Width(), clientArea.Height()};
+    };
+
+    const auto copy = scratch.RoundTrip(window);
+    Show(copy.get());
+    EXPECT_EQ(sizesInCells(*copy), sizesInCells(window));
+    EXPECT_EQ(copy->Region().Width(), window.Region().Width()) << "the outer width is a whole number of cells";
+    windowManager->Subtract(copy.get());
+    ExpectCleanScreen();
+}
+
 } // namespace
 } // namespace qel::test

@@ -145,6 +145,19 @@ TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLef
     EXPECT_FALSE(french[1].text);
     EXPECT_EQ(RowsOf(*set.FindLanguage("en"))[1].stringID, "Message1");
 
+    // A first language shorter than another is given the messages it lacks.
+    StoreLanguage(*this, Storage(), "Short", "en", {{4, "Open", QelIString("Open"), 'O', 0}});
+    StoreLanguage(*this, Storage(), "Short", "fr",
+                  {{4, "Open", QelIString("Ouvrir"), 'O', 0}, {9, "Close", QelIString("Fermer"), 'F', 0}});
+    DesignerLanguageData shortFirst("Short", *Main().FilePersistence());
+    ASSERT_EQ(shortFirst.Languages().size(), 2u);
+    EXPECT_EQ(shortFirst.MessageCount(), 2);
+    EXPECT_EQ(shortFirst.HighestNumberID(), 9);
+    EXPECT_EQ(shortFirst.FindMessage("Close"), 1);
+    EXPECT_EQ(shortFirst.AddMessage(), 2);
+    for (const auto& language : shortFirst.Languages())
+        EXPECT_EQ(RowsOf(*language).size(), 3u) << language->StringID();
+
     EXPECT_EQ(set.AddMessage(), 2);
     EXPECT_EQ(RowsOf(*set.FindLanguage("fr"))[2].numberID, 13);
     set.DeleteMessage(2);

@@ -47,6 +47,29 @@ TEST(Drawing, ALargeEllipseIsRound)
     EXPECT_EQ(drawing.At(30, 30), TRANSPARENT);
 }
 
+TEST(Drawing, AWalkOverPixelsMeetsABlockBegunWhileItStoodAtTheEndOfAFullOne)
+{
+    designer::PixelList pixels;
+    constexpr int blockSize = designer::PixelList::PixelBlock::capacity;
+    for (int x = 0; x < blockSize; ++x)
+        pixels.Append(x, 0, BLUE);
+
+    int walked = 0;
+    for (const designer::Pixel* pixel = pixels.First(); pixel; pixel = pixels.Next(), ++walked) {
+        if (pixel->x == blockSize - 1 && pixel->y == 0)
+            pixels.Append(0, 1, RED);
+    }
+    EXPECT_EQ(walked, blockSize + 1);
+    EXPECT_EQ(std::distance(pixels.begin(), pixels.end()), blockSize + 1);
+    EXPECT_EQ(std::next(pixels.begin(), blockSize)->value, RED);
+
+    designer::PixelList copy;
+    copy.CopyFrom(pixels);
+    pixels.Clear();
+    EXPECT_EQ(pixels.First(), nullptr);
+    EXPECT_EQ(std::distance(copy.begin(), copy.end()), blockSize + 1);
+}
+
 TEST(Drawing, AFillStopsAtCornersAndRepeatingItAddsNothingToUndo)
 {
     const Rows before{"..1.", ".1..", "1..."};
