@@ -3,6 +3,8 @@
 #include "designer/protocol/codes.hpp"
 #include "windows/core/window_object.hpp"
 
+#include <algorithm>
+
 namespace qel::designer {
 
 QelDesignerPersistence::QelDesignerPersistence(QelDesignerStorage& storage, const QelDataConstructorEntry* dataTable,
@@ -59,14 +61,14 @@ void QelDesignerPersistence::AddDerivedClass(const QelIChar* derivedName, const 
 
 QelIString QelDesignerPersistence::BaseClassName(const QelIChar* name) const
 {
-    // A chain that is longer than the list runs in a circle.
-    for (std::size_t links = 0; links < derivedClasses.size(); ++links) {
-        const QelDerivedElement* element = FindDerivedClass(name);
-        if (!element)
+    // A chain that runs in a circle ends where it comes back to a name that it has passed.
+    std::vector<QelIStringView> passed{View(name)};
+    while (const QelDerivedElement* element = FindDerivedClass(passed.back().data())) {
+        passed.push_back(element->baseName);
+        if (std::ranges::count(passed, passed.back()) > 1)
             break;
-        name = element->baseName.c_str();
     }
-    return QelIString(View(name));
+    return QelIString(passed.back());
 }
 
 QelClassID QelDesignerPersistence::BaseClassID(const QelIChar* name) const

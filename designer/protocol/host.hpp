@@ -55,8 +55,15 @@ public:
     virtual void RefreshPath(const StoragePath& path) = 0;
     virtual void SelectPath(const StoragePath& path) = 0;
 
+    /// Lists an object that has just been stored, at its own path.
+    void AddWindowObject(QelWindowObject& object, bool expandable);
+    void AddDataObject(QelData& data, bool expandable);
+
 protected:
     ~BrowserView() = default;
+
+private:
+    void AddStoredObject(QelEventTarget& object, bool expandable);
 };
 
 /// The designer's main window.

@@ -359,7 +359,13 @@ QelEventType DesignerObjectSupport::AddChild(const QelEvent& event)
     if (!window || !IsFrameClass(childClass)) {
         DropTakenNumber(*object.RootObject(), *child);
         const auto answer = rules.receives ? rules.receives(object, *child) : std::nullopt;
-        return answer ? *answer : FrameworkEvent(event);
+        if (answer)
+            return *answer;
+        // A bar that joins the frame leaves the client area as it was, as it will be when the window is read back
+        // or built by the program, so that nothing inside is cut off.
+        if (window && child->SupportObject())
+            window->KeepClientSize();
+        return FrameworkEvent(event);
     }
     if (window->FramePart(child->NumberID()))
         return S_ERROR;

@@ -1,5 +1,6 @@
 #include "designer/protocol/requests.hpp"
 
+#include "designer/protocol/host.hpp"
 #include "foundation/format/format.hpp"
 #include "foundation/values/utime_data.hpp"
 #include "windows/core/window_object.hpp"
@@ -55,6 +56,21 @@ StoragePath PathOf(QelEventTarget& object)
 StoragePath DirectoryOf(QelEventTarget& object)
 {
     return Ask<StoragePath>(object, D_GET_DIRECTORY);
+}
+
+void BrowserView::AddWindowObject(QelWindowObject& object, bool expandable)
+{
+    AddStoredObject(object, expandable);
+}
+
+void BrowserView::AddDataObject(QelData& data, bool expandable)
+{
+    AddStoredObject(data, expandable);
+}
+
+void BrowserView::AddStoredObject(QelEventTarget& object, bool expandable)
+{
+    AddPath(PathOf(object), object.ClassName(), expandable);
 }
 
 QelIString DerivedName(QelEventTarget& object)

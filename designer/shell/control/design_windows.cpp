@@ -73,7 +73,7 @@ bool StoreWindow(QelWindow& window)
         support->NoteKeptInFile();
         // A discard that was followed by Cancel has taken it out of the browser.
         if (BrowserView* browser = OpenBrowser())
-            browser->AddPath(path, edited->ClassName(), true);
+            browser->AddWindowObject(*edited, true);
     }
     return true;
 }

@@ -198,7 +198,7 @@ void ObjectPlacer::Introduce(QelWindowObject& object)
         ReportWriteFailure();
     object.Send(D_MARK_CHANGED);
     if (BrowserView* browser = control.Browser())
-        browser->AddPath(PathOf(object), object.ClassName(), true);
+        browser->AddWindowObject(object, true);
     // The placed object is the one the user works on next, as if it had been clicked.
     object.SetFocus(true);
     object.Send(D_SELECT);

@@ -135,7 +135,9 @@ void FileCommands::Adopt(std::unique_ptr<File> opened)
     const QelIString name = FullName();
     const bool named = name != unnamed;
 
-    EnsureCodeSettings(file->persistence, named ? FileNamePart(name.c_str()).c_str() : nullptr);
+    // A file of the placeholder's name, wherever it lies, gives the generated code no name yet.
+    const QelIString fileName = FileNamePart(name.c_str());
+    EnsureCodeSettings(file->persistence, fileName != unnamed ? fileName.c_str() : nullptr);
     CarryWindowsInto(file->persistence);
     control.Backups().TakeDerivedClasses(file->persistence.DerivedClasses());
 

@@ -194,6 +194,9 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     /// Where a maximized or minimized window goes back to.
     QelRegion RestoreRegion() const { return restoreRegion; }
     bool AwayFromNormalPlace() const { return restoreClientArea.has_value(); }
+    /// Has the next placement of a top-level window keep its client area's size, as the first placement does, by
+    /// growing or shrinking the outer region around a frame that has changed.
+    void KeepClientSize() { sizeFromClient = true; }
     /// The point, in the children's coordinates, that lies in the client area's corner. Conversions, clipping, hit
     /// tests and repainting all allow for it, so a window that scrolls need override nothing else for them.
     virtual QelPosition ScrollOffset() const { return {}; }

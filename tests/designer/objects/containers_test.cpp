@@ -209,6 +209,24 @@ TEST_F(DesignContainers, AWindowWithOneOfEachIsReadAsPlainObjectsAndTriedOut)
     ExpectCleanScreen();
 }
 
+TEST_F(DesignContainers, BarsThatJoinTheFrameLeaveTheClientAreaAsTheProgramWillHaveIt)
+{
+    const auto sizeOf = [](const QelRegion& region) { return std::pair(region.Width(), region.Height()); };
+    auto& main = *ClassCast<QelWindow>(window);
+    const QelRegion clientArea = main.ClientArea();
+    Place<QelPullDownMenu>(main, nullptr, 10, 3);
+    Place<QelToolBar>(main, nullptr, 10, 4);
+    EXPECT_EQ(sizeOf(main.ClientArea()), sizeOf(clientArea));
+
+    // Read back, by the designer or by a program, it comes to the screen at the size it has here.
+    QelObjectPersistence program(&file->storage, builtInDataClasses, builtInObjectClasses);
+    Stored(main);
+    auto* plain = Show(new QelWindow(main.StringID(), program));
+    Settle();
+    EXPECT_EQ(sizeOf(plain->Region()), sizeOf(main.Region()));
+    EXPECT_EQ(sizeOf(plain->ClientArea()), sizeOf(clientArea));
+}
+
 TEST_F(DesignContainers, EachTakesOnlyItsOwnChildren)
 {
     auto* tree = Offer(*window, Make("QelTreeList"));

@@ -71,13 +71,16 @@ TEST_F(DesignerFile, DerivedNamesAreStoredAndFollowedToAFrameworkClass)
     EXPECT_TRUE(persistence.WriteDerivedClasses());
     EXPECT_THAT(Names({}), ElementsAre());
 
-    for (const auto& [derived, base] : {std::pair{"A", "QelWindow"}, {"B", "A"}, {"X", "Y"}, {"Y", "X"}})
+    for (const auto& [derived, base] : {std::pair{"A", "QelWindow"}, {"B", "A"}, {"X", "Y"}, {"Y", "X"}, {"C", "X"}})
         persistence.AddDerivedClass(derived, base);
     QelDesignerPersistence reader(storage, builtInDataClasses, builtInObjectClasses);
     EXPECT_EQ(reader.BaseClassName("B"), "QelWindow");
     EXPECT_EQ(reader.BaseClassID("B"), ID_WINDOW);
     EXPECT_EQ(reader.BaseClassName("QelButton"), "QelButton");
     EXPECT_EQ(reader.BaseClassID("X"), ID_DERIVED_CLASS);
+    // A circle ends at the first name that comes round again.
+    EXPECT_EQ(reader.BaseClassName("X"), "X");
+    EXPECT_EQ(reader.BaseClassName("C"), "X");
     EXPECT_FALSE(reader.GetObjectConstructor(0, "X"));
 }
 
