@@ -160,7 +160,9 @@ constexpr QelPropertyDescriptor treeListPropertyTable[] = {
         property::treeHorizontalScroll, treePage, "Horizontal scroll", "Use horizontal scrollbar"),
 };
 
-void FetchNotImplemented(const PropertyExchange& exchange)
+/// A tree item's two pictures are given by the program, not in the designer: their rows stay hidden, answer this
+/// fixed text if asked, and take nothing.
+void FetchPictureSetInCode(const PropertyExchange& exchange)
 {
     exchange.cell.text = "Not implemented";
 }
@@ -176,10 +178,10 @@ constexpr QelPropertyDescriptor treeItemPropertyTable[] = {
                                                             "Subtree initially expanded"),
     Row(property::normalBitmap, treeItemPage, "Normal bitmap", "Bitmap to display in normal state")
         .EditedAs(FieldKind::Removed)
-        .OnFetch(FetchNotImplemented),
+        .OnFetch(FetchPictureSetInCode),
     Row(property::selectedBitmap, treeItemPage, "Selected bitmap", "Bitmap to display when selected or expanded")
         .EditedAs(FieldKind::Removed)
-        .OnFetch(FetchNotImplemented),
+        .OnFetch(FetchPictureSetInCode),
 };
 
 struct TreeItemDesign {
