@@ -1,7 +1,11 @@
+#include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_view.hpp"
+#include "designer/shell/files/file_commands.hpp"
+#include "designer/shell/sheet/property_editors.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
 #include "support/designer_test.hpp"
 
@@ -96,6 +100,63 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     Command(D_CLOSE_FILE);
     EXPECT_FALSE(Window());
     EXPECT_FALSE(Settings());
+}
+
+TEST_F(CodeView, StoringOrDiscardingEndsTheEditingAndLeavesTheView)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    const auto ask = [](QelEventType code) { return Window()->Send(QelEvent(code)); };
+    const auto editing = [] {
+        return Settings() && Main().Sheet()->ShownObject() == Settings() &&
+               std::ranges::count_if(WindowEntries(),
+                                     [](const std::string& entry) { return entry.ends_with("Code View"); }) == 1;
+    };
+
+    Command(D_CODE_SETTINGS);
+    ASSERT_TRUE(editing());
+    EXPECT_EQ(ask(D_CHECK_UNCHANGED), D_CHECK_UNCHANGED);
+    Edit(property::codeIncludes, "app.hpp");
+    EXPECT_EQ(ask(D_CHECK_UNCHANGED), 0) << "applied, not yet stored";
+
+    DesignerApplicationData* settings = Settings();
+    settings->Set(setting::includes, "stored.hpp");
+    Main().Send(D_UNMARK_CHANGED);
+    ASSERT_FALSE(Main().Files().Changed());
+    EXPECT_EQ(ask(D_STORE_OBJECT), D_STORE_OBJECT);
+    EXPECT_TRUE(Main().Files().Changed());
+    EXPECT_STREQ(
+        DesignerApplicationData(DesignerApplicationData::defaultName, *Main().FilePersistence()).Get(setting::includes),
+        "stored.hpp");
+    EXPECT_FALSE(editing());
+    ASSERT_TRUE(Window()) << "only the user closes it";
+    EXPECT_EQ(Main().Sheet()->ShownObject(), nullptr);
+
+    ToView(D_CODE_VIEW_CLOSE);
+    for (const QelEventType code : {QelEventType{D_DISCARD_CHANGES}, QelEventType{N_CLOSE}}) {
+        Command(D_CODE_SETTINGS);
+        ASSERT_TRUE(editing()) << code;
+        EXPECT_EQ(ask(code), code == N_CLOSE ? 0 : code);
+        EXPECT_FALSE(editing()) << code;
+        ToView(D_CODE_VIEW_CLOSE);
+        EXPECT_FALSE(Window()) << code;
+    }
+}
+
+TEST_F(CodeView, TypesTheNamesWithoutBlanksAndTheListsAsTheyAre)
+{
+    Command(D_CODE_SETTINGS);
+    QelPropertyTable* page = Sheet().PageTable(710);
+    ASSERT_TRUE(page);
+    std::vector<PropertyID> names;
+    for (int row = 0; row <= page->LastRecord(); ++row) {
+        const std::unique_ptr<QelWindowObject> editor(NewPropertyEditor(page->Property(row)));
+        page->Exchange(D_PROPERTY_CHOICES, row, editor.get());
+        if (ClassCast<QelString>(editor.get())->VariableName())
+            names.push_back(page->Property(row).propertyID);
+    }
+    EXPECT_THAT(names, ElementsAre(property::codeBaseName, property::codeDirectory, property::codeHelpObject,
+                                   property::codePersistName));
 }
 
 TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)
