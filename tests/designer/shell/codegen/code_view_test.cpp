@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct CodeView : test::DesignerTest {
     static DesignerApplicationData* Settings() { return ClassCast<DesignerApplicationData>(Main().CurrentData()); }
@@ -48,6 +49,28 @@ struct CodeView : test::DesignerTest {
         return names;
     }
 };
+
+TEST_F(CodeView, AFileNamesTheGeneratedFilesOnceItHasAName)
+{
+    const auto stored = [] {
+        const DesignerApplicationData settings(DesignerApplicationData::defaultName, *Main().FilePersistence());
+        std::vector<std::string> values;
+        for (const CodeSetting& setting : settings.Settings()) {
+            if (setting.name != "objectData")
+                values.push_back(setting.name + "=" + (setting.value ? setting.value.Get() : "null"));
+        }
+        return values;
+    };
+
+    EXPECT_THAT(stored(),
+                UnorderedElementsAre("BASENAME=null", "DIRECTORY=null", "DATAFILES=null", "PERSIST_NAME=UserPersist",
+                                     "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
+    NewWindow("Main");
+    SaveAs("demo");
+    EXPECT_THAT(stored(),
+                UnorderedElementsAre("BASENAME=demo", "DIRECTORY=null", "DATAFILES=demo.vdf",
+                                     "PERSIST_NAME=UserPersist", "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
+}
 
 TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
 {
