@@ -125,6 +125,26 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     EXPECT_FALSE(Settings());
 }
 
+TEST_F(CodeView, EachChoiceShowsItsOwnFile)
+{
+    NewWindow("Main");
+    Command(D_CODE_SETTINGS);
+    for (const names::SourceFile* source : names::sourceFiles) {
+        for (const names::SourceFile* other : names::sourceFiles) {
+            Click(&ChildOf(*Window(), other->showTemplate.button));
+            ASSERT_THAT(Shown(*other), HasSubstr("$(")) << other->templateName;
+        }
+        Click(&ChildOf(*Window(), source->showGenerated.button));
+        for (const names::SourceFile* other : names::sourceFiles) {
+            const bool generated = other == source;
+            EXPECT_EQ(Chosen(other->showGenerated.button), generated) << other->templateName;
+            EXPECT_NE(Chosen(other->showTemplate.button), generated) << other->templateName;
+            const bool showsTemplate = Shown(*other).find("$(") != QelIString::npos;
+            EXPECT_EQ(showsTemplate, !generated) << other->templateName;
+        }
+    }
+}
+
 TEST_F(CodeView, StoringOrDiscardingEndsTheEditingAndLeavesTheView)
 {
     NewWindow("Main");
