@@ -3,6 +3,7 @@
 
 #include "application/built_in_classes.hpp"
 #include "designer/objects/containers/containers.hpp"
+#include "designer/objects/controls/bitmap.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "qel.hpp"
 #include "support/design_object_test.hpp"
@@ -83,7 +84,8 @@ const Placement placements[] = {
     {"QelChart", "Figures", "Controls", 52, 7},
 };
 
-/// The rows of the window table that no tool places: a container or a menu of its own makes them, or a command.
+/// The rows of the window table that no tool places: what a table or a menu item makes for itself, the windows that
+/// commands open, and the splitter's own row, which reads what both its tools place.
 constexpr const char* placedOtherwise[] = {"QelSplitter",    "QelPopUpMenu",    "QelTableHeader",
                                            "QelTableRecord", "QelDialogWindow", "QelMessageWindow"};
 
@@ -106,7 +108,12 @@ struct EveryTool : test::DesignObjectTest {
     void SetUp() override
     {
         DesignObjectTest::SetUp();
+        // A picture of the file's, for the bitmap to show.
+        std::vector<QelColor> dots(16 * 16, LIGHT_GRAY);
+        for (std::size_t at = 0; at < dots.size(); at += 3)
+            dots[at] = BLUE;
         QelBitmapData picture;
+        picture.SetBitmap(16, 16, dots.data());
         picture.SetStringID("Dots");
         picture.Write(file->persistence);
     }
@@ -149,6 +156,9 @@ TEST_F(EveryTool, WindowsWithEachToolsObjectAreSavedReopenedTriedOutAndReadByAPr
         EXPECT_TRUE(
             PlaceWith(placement.tool, *container, placement.name, {placement.column, placement.line, QEL_CELL}));
     }
+    Named("Picture")->Send(D_SELECT);
+    sheet.Edit(property::bitmapName, "Dots");
+    sheet.Apply();
     // An item's menu keeps its selection type once it holds an item.
     Named("File")->Send(D_SELECT);
     sheet.Edit(property::pullDownSelectionType, QEL_MULTIPLE_SELECTION);
@@ -214,6 +224,7 @@ TEST_F(EveryTool, WindowsWithEachToolsObjectAreSavedReopenedTriedOutAndReadByAPr
         EXPECT_EQ(object->ClassID(), RowOf(placement.tool)->classID);
     }
     EXPECT_EQ(read.front()->GetAs<QelPullDownItem>("File")->Menu().SelectionType(), QEL_MULTIPLE_SELECTION);
+    EXPECT_EQ(read.front()->GetAs<QelBitmap>("Picture")->BitmapData()->Width(), 16);
 }
 
 } // namespace
