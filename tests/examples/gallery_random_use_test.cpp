@@ -14,8 +14,8 @@ constexpr int gestures = 4000;
 constexpr int gesturesPerPage = 150;
 constexpr int maxWindows = 4;
 
-/// Each seed in an empty directory of its own, which the file dialog cannot leave, so that neither what lies around
-/// it nor where an earlier seed went changes what the gallery shows.
+/// Each seed with a still clock, in an empty directory of its own that the file dialog cannot leave: so that neither
+/// the time, nor what lies around it, nor where an earlier seed went changes what the gallery shows.
 struct RandomUse : ApplicationTest, testing::WithParamInterface<unsigned> {
     RandomUse()
     {
@@ -23,6 +23,7 @@ struct RandomUse : ApplicationTest, testing::WithParamInterface<unsigned> {
             arguments.push_back("-ve:31");
     }
 
+    StillWallClock clock;
     TemporaryDirectory directory;
     /// Screenshots may go where they are asked for.
     host::DirectoryFence fence{{directory.Path(), std::getenv("ORVO_SCREENSHOTS") ?: directory.Path()}};
