@@ -117,6 +117,7 @@ void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
     // Storing what was read only in part would lose the rest.
     if (!support || loaded->Error() != ERROR_NONE)
         return;
+    support->NoteReadFrom(path);
     // A tree list and a menu bar are edited item by item.
     if (EditContents(path, loaded))
         return;
@@ -124,7 +125,6 @@ void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
     designerControl->Backups().BackupObject(*loaded, path.Directory());
     QelWindowObject* object = loaded.release();
     ShowDesignWindow(*WindowFor(object, path));
-    support->NoteKeptInFile();
     object->Send(D_SELECT);
 }
 

@@ -334,10 +334,11 @@ bool QelHierarchyEditor::StoreContents()
     const QelIString newName(View(root->StringID()));
     const bool renamed = oldName != newName || openedClassName != View(root->ClassName());
     const StoragePath newPath = directory / newName;
-    if (renamed) {
+    // Applying a new name to the root has moved its entry already.
+    if (renamed && storage.Exists(path)) {
         if (oldName != newName && storage.Exists(newPath))
             return false;
-        if (storage.Exists(path) && !storage.MoveEntry(path, newPath, {root->ClassName(), root->ClassID()}))
+        if (!storage.MoveEntry(path, newPath, {root->ClassName(), root->ClassID()}))
             return false;
         if (BrowserView* browser = OpenBrowser())
             browser->RenamePath(path, newName.c_str(), root->ClassName());
@@ -477,9 +478,9 @@ bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& obj
             open->SetFocus(true);
             return true;
         }
-        open->Send(D_STORE_OBJECT);
-        QelGlobals::windowManager->Subtract(open);
-        DeleteElement(open);
+        // What the open one holds goes into the file first. When it cannot, it stays, and the new one is not opened.
+        if (open->Send(D_STORE_OBJECT) == S_ERROR || !CloseDesignWindow(*open))
+            return true;
     }
     auto* editor = new QelHierarchyEditor(path, std::move(object), true, *file);
     QelGlobals::windowManager->Add(editor);

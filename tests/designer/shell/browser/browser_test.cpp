@@ -2,6 +2,7 @@
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
 
@@ -162,6 +163,36 @@ TEST_F(Browser, ListsADerivedClassAndDeletesItsNameAfterAWarning)
     Press(KEY_DELETE);
     EXPECT_FALSE(Storage().Exists({"QelDerivedObject", "MainWindow"}));
     EXPECT_EQ(Main().FilePersistence()->FindDerivedClass("MainWindow"), nullptr);
+}
+
+TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)
+{
+    QelWindow* window = NewWindow("Main");
+    const StoragePath first = PathOf(*Place("QelTreeList", window, 2, 1));
+    const StoragePath second = PathOf(*Place("QelTreeList", window, 20, 1));
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+
+    QelWindowObject* tree = Load(first);
+    ASSERT_NE(HierarchyView::Open(), nullptr);
+    ASSERT_EQ(tree, HierarchyView::Open()->EditedRoot());
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "it is not a stand-alone tree list";
+    Enter(property::stringID, {second.Name()});
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "a sibling's name is refused";
+    Enter(property::stringID, {"Renamed"});
+    HierarchyView::Open()->Send(D_HIERARCHY_STORE);
+    Settle();
+    EXPECT_EQ(HierarchyView::Open(), nullptr);
+    EXPECT_TRUE(Storage().Exists(first.Directory() / "Renamed"));
+    EXPECT_FALSE(Storage().Exists(first));
+
+    // Opening another one stores the first and puts the new one in its place, also in the window menu.
+    Load(first.Directory() / "Renamed");
+    HierarchyView::Open()->Send(D_MARK_CHANGED);
+    Load(second);
+    ASSERT_NE(HierarchyView::Open(), nullptr);
+    EXPECT_EQ(HierarchyView::Open()->EditedPath(), second);
+    EXPECT_EQ(WindowEntries().size(), 1U);
 }
 
 } // namespace
