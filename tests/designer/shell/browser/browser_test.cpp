@@ -4,7 +4,9 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "platform/display/display.hpp"
 #include "support/designer_test.hpp"
+#include "windows/frame/title.hpp"
 
 #include <gmock/gmock.h>
 
@@ -193,6 +195,34 @@ TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)
     ASSERT_NE(HierarchyView::Open(), nullptr);
     EXPECT_EQ(HierarchyView::Open()->EditedPath(), second);
     EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+TEST_F(Browser, GivesAContainedObjectACellOfRoomAndTheTitleBarRoomForItsName)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelBitmap", window);
+    const StoragePath path = PathOf(*Main().CurrentObject());
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+
+    // The bitmap is measured in pixels, and the room around it in cells all the same.
+    QelWindowObject* bitmap = Load(path);
+    ObjectContainer* container = AsContainer(bitmap->Parent());
+    ASSERT_NE(container, nullptr);
+    const QelDisplay& display = *QelGlobals::display;
+    EXPECT_EQ(bitmap->Region().coordinateType, QEL_PIXEL);
+    EXPECT_EQ(bitmap->Region().left, display.cellWidth);
+    EXPECT_EQ(bitmap->Region().top, display.cellHeight);
+    EXPECT_GE(container->ClientArea().Width(), bitmap->Region().Width() + 2 * display.cellWidth);
+
+    const QelWindowObject* title = container->Title();
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->Region().Width(), display.TextSize(bitmap->StringID()).Width() + display.cellWidth);
+    for (const QelWindowObject* part : container->supportList) {
+        if (part->NumberID() != QEL_NUMID_BORDER && part->NumberID() != QEL_NUMID_MIN_ICON) {
+            EXPECT_EQ(part->Region().top, title->Region().top) << "the frame's buttons lie in one row";
+        }
+    }
 }
 
 } // namespace
