@@ -154,6 +154,8 @@ private:
     void CountChange(QelEventType code);
     QelEventType StoreObject();
     QelEventType AskBeforeClosing();
+    /// Whether something else has that path, where the object would take it.
+    bool StoredNameTaken(const StoragePath& path) const;
     bool ChangeDerivedName(const QelIString& name);
     void BeginApply();
     void EndApply();

@@ -334,11 +334,10 @@ bool QelHierarchyEditor::StoreContents()
     const QelIString newName(View(root->StringID()));
     const bool renamed = oldName != newName || openedClassName != View(root->ClassName());
     const StoragePath newPath = directory / newName;
-    // Applying a new name to the root has moved its entry already.
-    if (renamed && storage.Exists(path)) {
+    if (renamed) {
         if (oldName != newName && storage.Exists(newPath))
             return false;
-        if (!storage.MoveEntry(path, newPath, {root->ClassName(), root->ClassID()}))
+        if (storage.Exists(path) && !storage.MoveEntry(path, newPath, {root->ClassName(), root->ClassID()}))
             return false;
         if (BrowserView* browser = OpenBrowser())
             browser->RenamePath(path, newName.c_str(), root->ClassName());
@@ -347,6 +346,8 @@ bool QelHierarchyEditor::StoreContents()
     if (!persistence.WriteObject(*root, directory))
         return false;
     path = newPath;
+    if (DesignerObjectSupport* support = SupportOf(root.get()))
+        support->NoteKeptInFile();
     openedClassName = View(root->ClassName());
     if (BrowserView* browser = OpenBrowser()) {
         browser->RefreshPath(path);

@@ -174,18 +174,42 @@ TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)
     const StoragePath second = PathOf(*Place("QelTreeList", window, 20, 1));
     window->Send(D_STORE_OBJECT);
     CloseDesignWindow(*window);
+    const auto storedItems = [this](const StoragePath& tree) {
+        std::vector<std::string> names;
+        for (const StoredEntry& entry : Storage().Entries(tree)) {
+            if (entry.isDirectory)
+                names.emplace_back(entry.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> items = storedItems(first);
+    ASSERT_EQ(items.size(), 1U);
 
     QelWindowObject* tree = Load(first);
-    ASSERT_NE(HierarchyView::Open(), nullptr);
-    ASSERT_EQ(tree, HierarchyView::Open()->EditedRoot());
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(tree, editor->EditedRoot());
     EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "it is not a stand-alone tree list";
     Enter(property::stringID, {second.Name()});
     EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "a sibling's name is refused";
+
+    // Until the editor stores them, its changes stay out of the file.
+    Click(*editor->Tree().FirstItem()->First());
+    Enter(property::stringID, {"Renamed"});
+    ASSERT_NE(Main().CurrentObject(), tree);
+    EXPECT_STREQ(Main().CurrentObject()->StringID(), "Renamed");
+    EXPECT_EQ(storedItems(first), items);
+    editor->Send(D_HIERARCHY_CLOSE);
+    Settle();
+    EXPECT_EQ(HierarchyView::Open(), nullptr);
+    EXPECT_EQ(storedItems(first), items);
+
+    Load(first);
     Enter(property::stringID, {"Renamed"});
     HierarchyView::Open()->Send(D_HIERARCHY_STORE);
     Settle();
     EXPECT_EQ(HierarchyView::Open(), nullptr);
-    EXPECT_TRUE(Storage().Exists(first.Directory() / "Renamed"));
+    EXPECT_EQ(storedItems(first.Directory() / "Renamed"), items);
     EXPECT_FALSE(Storage().Exists(first));
 
     // Opening another one stores the first and puts the new one in its place, also in the window menu.
