@@ -204,7 +204,10 @@ TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)
     EXPECT_EQ(HierarchyView::Open(), nullptr);
     EXPECT_EQ(storedItems(first), items);
 
-    Load(first);
+    tree = Load(first);
+    Enter(property::stringID, {"Renamed"});
+    Enter(property::stringID, {first.Name()});
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "the stored entry of that name is its own";
     Enter(property::stringID, {"Renamed"});
     HierarchyView::Open()->Send(D_HIERARCHY_STORE);
     Settle();
