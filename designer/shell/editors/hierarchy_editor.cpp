@@ -13,6 +13,7 @@
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/window_menu.hpp"
 #include "foundation/data/data_manager.hpp"
+#include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
 #include "windows/core/window_manager.hpp"
@@ -480,8 +481,10 @@ bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& obj
             return true;
         }
         // What the open one holds goes into the file first. When it cannot, it stays, and the new one is not opened.
-        if (open->Send(D_STORE_OBJECT) == S_ERROR || !CloseDesignWindow(*open))
+        if (open->Send(D_STORE_OBJECT) == S_ERROR || !CloseDesignWindow(*open)) {
+            Beep();
             return true;
+        }
     }
     auto* editor = new QelHierarchyEditor(path, std::move(object), true, *file);
     QelGlobals::windowManager->Add(editor);
