@@ -52,7 +52,8 @@ ObjectContainer::ObjectContainer(int left, int top, int width, int height, QelWi
     const QelIString title(View(object->StringID()));
     AddStandardFrame(title.c_str());
 
-    // The sizes are the object's units. Whatever they are, a cell is left free around it, and the title shows whole.
+    // The sizes are in the object's units. Whatever they are, a cell is left free beside it and above it, and the title
+    // shows whole.
     const QelCoordinateType type = object->CoordinateType();
     const QelPosition cell = ConvertPosition({1, 1, QEL_CELL}, type);
     const int titleBarWidth = ConvertPosition({TitleBarWidth(title.c_str()), 0, QEL_PIXEL}, type).column;
