@@ -108,11 +108,20 @@ QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
     return container;
 }
 
-void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
+/// A tree list and a menu bar are edited item by item, also while their window is open: then as they are there, so
+/// that what the user has changed in the window is not lost when the editor puts them back.
+bool IsEditedByItems(const QelDesignerPersistence& file, const QelIChar* className)
 {
-    if (RedirectToOpenCopy(path))
+    const QelIString base = file.BaseClassName(className);
+    return base == "QelTreeList" || base == "QelPullDownMenu";
+}
+
+void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
+{
+    QelWindowObject* shown = IsEditedByItems(file, className) ? FindShownObject(path) : nullptr;
+    if (!shown && RedirectToOpenCopy(path))
         return;
-    std::unique_ptr<QelWindowObject> loaded = file.ReadObject(path);
+    std::unique_ptr<QelWindowObject> loaded(shown ? shown->Duplicate() : file.ReadObject(path).release());
     DesignerObjectSupport* support = SupportOf(loaded.get());
     // Storing what was read only in part would lose the rest.
     if (!support || loaded->Error() != ERROR_NONE)
@@ -147,7 +156,7 @@ void LoadForEditing(QelBrowseItem& item)
     const StoragePath path = WholeOf(item).Path();
     const QelIString className = WholeOf(item).StoredClass();
     if (file->GetObjectConstructor(0, className.c_str()))
-        LoadWindowObject(*file, path);
+        LoadWindowObject(*file, path, className.c_str());
     else
         LoadData(*file, path, className.c_str());
 }

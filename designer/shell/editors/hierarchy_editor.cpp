@@ -439,6 +439,8 @@ QelEventType QelHierarchyEditor::Event(const QelEvent& event)
     case N_CLOSE: QueueClose(); return 0;
     case D_CHECK_UNCHANGED: return changeCount == 0 && Tell(*root, QelEvent(D_CHECK_UNCHANGED)) != 0 ? event.type : 0;
     case D_CHECK_DESIGN_OBJECT: return 0;
+    // A tree on the screen that is edited here turns to the editor when it is selected, and finds it by this.
+    case D_GET_PATH: *ArgumentOf<StoragePath>(event) = path; return event.type;
     default: return HierarchyView::Event(event);
     }
 }

@@ -252,5 +252,36 @@ TEST_F(Browser, GivesAContainedObjectACellOfRoomAndTheTitleBarRoomForItsName)
     }
 }
 
+TEST_F(Browser, EditsTheItemsOfATreeListInAnOpenWindowAsTheyAreThere)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelTreeList", window, 2, 1);
+    Enter(property::stringID, {"Tree"});
+    const StoragePath path{"QelWindow", "Main", "Tree"};
+    ASSERT_EQ(PathOf(*Main().CurrentObject()), path);
+
+    Load(path);
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr) << "the editor opens, though the tree is on the screen";
+    EXPECT_STREQ(editor->EditedRoot()->StringID(), "Tree") << "with the name that the window gave it";
+    window->GetObject("Tree")->Send(D_SELECT);
+    EXPECT_EQ(HierarchyView::Open(), editor);
+    EXPECT_NE(Main().CurrentObject(), window->GetObject("Tree")) << "the tree on the screen is the editor's";
+    editor->Tree().SetCurrent(editor->Tree().FirstItem());
+    editor->Send(D_HIERARCHY_ITEM);
+    editor->Send(D_HIERARCHY_STORE);
+    Settle();
+
+    const auto itemsOf = [](QelWindowObject* tree) {
+        int count = 0;
+        for (QelWindowObject* item : *ClassCast<QelWindow>(tree))
+            count += item->IsAClassID(ID_TREE_ITEM) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(itemsOf(window->GetObject("Tree")), 2) << "the window has the tree as the editor left it";
+    EXPECT_EQ(itemsOf(Main().FilePersistence()->ReadObject(path).get()), 2);
+    EXPECT_TRUE(HasChanges(*window));
+}
+
 } // namespace
 } // namespace qel::designer
