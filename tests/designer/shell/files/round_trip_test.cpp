@@ -67,5 +67,26 @@ TEST_F(RoundTrip, ClosesAWindowOfTheOldFileThatTheNewOneHasToo)
     EXPECT_TRUE(Bytes("b.vdf") == stored) << "b's Main has changed";
 }
 
+TEST_F(RoundTrip, KeepsTheSizeOfAWindowWhoseBarsJoinedItOnTheScreen)
+{
+    QelWindow* window = NewWindow("Main");
+    const QelRegion placed = window->Region();
+    Drag({placed.right - 1, placed.bottom - 1}, {placed.right + 37, placed.bottom + 41});
+    const QelRegion clientArea = window->ClientArea();
+    // Each bar is placed with a click into the window, which the window also takes as the start of a drag.
+    for (const char* bar : {"QelPullDownMenu", "QelToolBar", "QelStatusBar"})
+        Place(bar, window);
+    EXPECT_EQ(window->ClientArea(), clientArea) << "a bar took its room from the client area";
+    const QelRegion shown = window->Region();
+    SaveAs("a");
+
+    Restart({"a.vdf"});
+    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Region().Width(), shown.Width());
+    EXPECT_EQ(loaded->Region().Height(), shown.Height());
+    EXPECT_EQ(loaded->ClientArea(), clientArea);
+}
+
 } // namespace
 } // namespace qel::designer
