@@ -323,10 +323,38 @@ QelEventType DesignerObjectSupport::Press(const QelEvent& event, QelEventType co
     return code;
 }
 
+namespace {
+
+/// A window is stored with the size of its client area in its own unit, and comes back with that size. Sized by
+/// hand, a window of cells keeps a client area of whole cells, so that it comes back as it was left.
+void FitClientAreaToUnit(QelWindow& window)
+{
+    const QelCoordinateType unit = window.CoordinateType();
+    if (unit == QEL_PIXEL || window.Parent() || window.Maximized() || window.Minimized())
+        return;
+
+    const QelRegion clientArea = window.ClientArea();
+    QelRegion stored = clientArea;
+    window.ConvertRegion(stored, unit);
+    window.ConvertRegion(stored, QEL_PIXEL);
+    const int wider = stored.Width() - clientArea.Width();
+    const int taller = stored.Height() - clientArea.Height();
+    if (wider == 0 && taller == 0)
+        return;
+    QelRegion fitted = window.Region();
+    fitted.right += wider;
+    fitted.bottom += taller;
+    window.QelWindow::Event(QelEvent(S_SIZE, 0, fitted));
+}
+
+} // namespace
+
 QelEventType DesignerObjectSupport::Resize(const QelEvent& event)
 {
     const QelRegion before = object.Region();
     const QelEventType answer = FrameworkEvent(event);
+    if (auto* window = ClassCast<QelWindow>(&object); window && window->Drawable())
+        FitClientAreaToUnit(*window);
     // What is laid out while it is hidden is being put on the screen, not edited.
     if (object.Region() != before && object.Drawable())
         CountChange(D_MARK_CHANGED);

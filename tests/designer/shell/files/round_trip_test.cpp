@@ -88,5 +88,26 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowWhoseBarsJoinedItOnTheScreen)
     EXPECT_EQ(loaded->ClientArea(), clientArea);
 }
 
+TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
+{
+    QelWindow* window = NewWindow("Main");
+    // With its tool bar current, the window is sized by its frame, pixel by pixel.
+    Place("QelToolBar", window);
+    const QelRegion placed = window->Region();
+    Drag({placed.right - 1, placed.bottom - 1}, {placed.right + 29, placed.bottom + 17});
+    const QelRegion shown = window->Region();
+    const QelRegion clientArea = window->ClientArea();
+    EXPECT_GT(shown.Width(), placed.Width());
+    EXPECT_GT(shown.Height(), placed.Height());
+    SaveAs("a");
+
+    Restart({"a.vdf"});
+    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Region().Width(), shown.Width());
+    EXPECT_EQ(loaded->Region().Height(), shown.Height());
+    EXPECT_EQ(loaded->ClientArea(), clientArea);
+}
+
 } // namespace
 } // namespace qel::designer
