@@ -18,6 +18,22 @@ protected:
         std::ifstream file(directory.Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
+
+    /// Saves the file, starts the designer on it again and opens the window "Main", which is to have the size and
+    /// the client area that it had.
+    void ExpectSameSizeWhenReadBack(const QelWindow& window)
+    {
+        const QelRegion shown = window.Region();
+        const QelRegion clientArea = window.ClientArea();
+        SaveAs("a");
+
+        Restart({"a.vdf"});
+        auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Region().Width(), shown.Width());
+        EXPECT_EQ(loaded->Region().Height(), shown.Height());
+        EXPECT_EQ(loaded->ClientArea(), clientArea);
+    }
 };
 
 TEST_F(RoundTrip, LeavesAModalDialogAsItWasAfterAnUndoneEdit)
@@ -77,15 +93,7 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowWhoseBarsJoinedItOnTheScreen)
     for (const char* bar : {"QelPullDownMenu", "QelToolBar", "QelStatusBar"})
         Place(bar, window);
     EXPECT_EQ(window->ClientArea(), clientArea) << "a bar took its room from the client area";
-    const QelRegion shown = window->Region();
-    SaveAs("a");
-
-    Restart({"a.vdf"});
-    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->Region().Width(), shown.Width());
-    EXPECT_EQ(loaded->Region().Height(), shown.Height());
-    EXPECT_EQ(loaded->ClientArea(), clientArea);
+    ExpectSameSizeWhenReadBack(*window);
 }
 
 TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
@@ -95,18 +103,9 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
     Place("QelToolBar", window);
     const QelRegion placed = window->Region();
     Drag({placed.right - 1, placed.bottom - 1}, {placed.right + 29, placed.bottom + 17});
-    const QelRegion shown = window->Region();
-    const QelRegion clientArea = window->ClientArea();
-    EXPECT_GT(shown.Width(), placed.Width());
-    EXPECT_GT(shown.Height(), placed.Height());
-    SaveAs("a");
-
-    Restart({"a.vdf"});
-    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->Region().Width(), shown.Width());
-    EXPECT_EQ(loaded->Region().Height(), shown.Height());
-    EXPECT_EQ(loaded->ClientArea(), clientArea);
+    EXPECT_GT(window->Region().Width(), placed.Width());
+    EXPECT_GT(window->Region().Height(), placed.Height());
+    ExpectSameSizeWhenReadBack(*window);
 }
 
 } // namespace
