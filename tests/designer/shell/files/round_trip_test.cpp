@@ -100,11 +100,17 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
 {
     QelWindow* window = NewWindow("Main");
     // With its tool bar current, the window is sized by its frame, pixel by pixel.
-    Place("QelToolBar", window);
+    QelWindowObject* bar = Place("QelToolBar", window);
     const QelRegion placed = window->Region();
     Drag({placed.right - 1, placed.bottom - 1}, {placed.right + 29, placed.bottom + 17});
     EXPECT_GT(window->Region().Width(), placed.Width());
     EXPECT_GT(window->Region().Height(), placed.Height());
+    // Of the edges, the one that was dragged gives way.
+    const QelRegion sized = window->Region();
+    bar->Send(D_SELECT);
+    Drag({sized.left + 1, sized.top + sized.Height() / 2}, {sized.left - 13, sized.top + sized.Height() / 2});
+    EXPECT_LT(window->Region().left, sized.left);
+    EXPECT_EQ(window->Region().right, sized.right);
     ExpectSameSizeWhenReadBack(*window);
 }
 
