@@ -108,18 +108,14 @@ QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
     return container;
 }
 
-/// A tree list and a menu bar are edited item by item, also while their window is open: then as they are there, so
-/// that what the user has changed in the window is not lost when the editor puts them back.
-bool IsEditedByItems(const QelDesignerPersistence& file, const QelIChar* className)
-{
-    const QelIString base = file.BaseClassName(className);
-    return base == "QelTreeList" || base == "QelPullDownMenu";
-}
-
 void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
 {
-    QelWindowObject* shown = IsEditedByItems(file, className) ? FindShownObject(path) : nullptr;
-    if (!shown && RedirectToOpenCopy(path))
+    // A tree list and a menu bar are edited item by item, in an editor of their own, also while a window shows them:
+    // there is no other way to their nested items. The editor then takes them as the window has them, so that what
+    // the user has changed there is not lost when it puts them back.
+    const bool byItems = IsEditedItemByItem(file, className);
+    QelWindowObject* shown = byItems ? FindShownObject(path) : nullptr;
+    if (!byItems && RedirectToOpenCopy(path))
         return;
     std::unique_ptr<QelWindowObject> loaded(shown ? shown->Duplicate() : file.ReadObject(path).release());
     DesignerObjectSupport* support = SupportOf(loaded.get());
