@@ -10,6 +10,7 @@
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
+
 #include <algorithm>
 #include <vector>
 
