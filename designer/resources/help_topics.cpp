@@ -1,8 +1,8 @@
 // A help topic is a file in help/, named after its context. The first line is the title, and an empty line follows it.
 // The lines of a paragraph are joined, since the help window wraps them; a line that begins with "- " starts afresh.
 
-#include "designer/resources/subjects.hpp"
 #include "dialogs/help_topics.hpp"
+#include "designer/resources/subjects.hpp"
 #include "foundation/storage/entry_names.hpp"
 
 #include <set>
