@@ -1,3 +1,5 @@
+#include "containers/lists/tree_list.hpp"
+#include "designer/objects/containers/containers.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -255,15 +257,20 @@ TEST_F(Browser, GivesAContainedObjectACellOfRoomAndTheTitleBarRoomForItsName)
 TEST_F(Browser, EditsTheItemsOfATreeListInAnOpenWindowAsTheyAreThere)
 {
     QelWindow* window = NewWindow("Main");
-    Place("QelTreeList", window, 2, 1);
+    auto* shown = ClassCast<QelTreeList>(Place("QelTreeList", window, 2, 1));
+    ASSERT_NE(shown, nullptr);
+    const bool drawsLines = shown->DrawLines();
     Enter(property::stringID, {"Tree"});
+    Enter(property::drawLines, {drawsLines ? "False" : "True", drawsLines ? 0 : 1});
     const StoragePath path{"QelWindow", "Main", "Tree"};
     ASSERT_EQ(PathOf(*Main().CurrentObject()), path);
+    ASSERT_NE(shown->DrawLines(), drawsLines);
 
     Load(path);
     auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
     ASSERT_NE(editor, nullptr) << "the editor opens, though the tree is on the screen";
-    EXPECT_STREQ(editor->EditedRoot()->StringID(), "Tree") << "with the name that the window gave it";
+    EXPECT_NE(ClassCast<QelTreeList>(editor->EditedRoot())->DrawLines(), drawsLines)
+        << "with what the window has made of it";
     window->GetObject("Tree")->Send(D_SELECT);
     EXPECT_EQ(HierarchyView::Open(), editor);
     EXPECT_NE(Main().CurrentObject(), window->GetObject("Tree")) << "the tree on the screen is the editor's";
