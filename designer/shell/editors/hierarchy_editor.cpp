@@ -1,5 +1,6 @@
 #include "designer/shell/editors/hierarchy_editor.hpp"
 
+#include "containers/lists/tree_item.hpp"
 #include "containers/lists/tree_list.hpp"
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
@@ -31,13 +32,13 @@ struct ChildClass {
 };
 
 constexpr ChildClass menuChildren[] = {
-    {"QelPullDownMenu", "QelPullDownItem"},
-    {"QelPullDownItem", "QelPopUpItem"},
-    {"QelPopUpItem", "QelPopUpItem"},
+    {QelPullDownMenu::className, QelPullDownItem::className},
+    {QelPullDownItem::className, QelPopUpItem::className},
+    {QelPopUpItem::className, QelPopUpItem::className},
 };
 constexpr ChildClass treeChildren[] = {
-    {"QelTreeList", "QelTreeItem"},
-    {"QelTreeItem", "QelTreeItem"},
+    {QelTreeList::className, QelTreeItem::className},
+    {QelTreeItem::className, QelTreeItem::className},
 };
 
 bool IsMenuItem(const QelWindowObject& object)
@@ -241,7 +242,7 @@ void QelHierarchyEditor::AddChild()
     // The tree counts its top item as depth 0.
     if (!current || current->Depth() + 1 > deepestLevel)
         return;
-    const bool menus = BaseClass(persistence, *root) == "QelPullDownMenu";
+    const bool menus = BaseClass(persistence, *root) == QelPullDownMenu::className;
     const std::span<const ChildClass> table = menus ? std::span<const ChildClass>(menuChildren) : treeChildren;
     const QelIString parentClass = BaseClass(persistence, current->DesignObject());
     const auto row = std::ranges::find(table, QelIStringView(parentClass), &ChildClass::parent);
@@ -474,7 +475,7 @@ void EditHierarchyOf(QelWindowObject* current)
 bool IsEditedItemByItem(QelDesignerPersistence& file, const QelIChar* className)
 {
     const QelIString base = file.BaseClassName(className);
-    return base == "QelTreeList" || base == "QelPullDownMenu";
+    return base == QelTreeList::className || base == QelPullDownMenu::className;
 }
 
 bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& object)
