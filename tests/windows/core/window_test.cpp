@@ -40,6 +40,35 @@ TEST_F(Window, SingleSelectionKeepsOneChildSelectedAndCurrent)
     EXPECT_EQ(window->FocusObject(), second);
 }
 
+TEST_F(Window, SingleSelectionHoldsHoweverAChildCameSelected)
+{
+    SpyWindow* window = NewWindow(0, 0);
+    Box* first = AddTo(window, new Box(0, 0));
+    Box* second = AddTo(window, new Box(0, 30));
+    Show(window);
+    second->SetSelected(true);
+    first->SetSelected(true);
+    EXPECT_FALSE(second->Selected());
+
+    // The last selected child of another window stays so on its way here, without a word to this one.
+    SpyWindow* other = NewWindow(0, 0);
+    Box* newcomer = AddTo(other, new Box(0, 0));
+    newcomer->SetSelected(true);
+    window->Add(newcomer);
+    ASSERT_TRUE(newcomer->Selected());
+    second->SetSelected(true);
+    EXPECT_FALSE(first->Selected() || newcomer->Selected());
+
+    // A selected child that is deleted leaves none selected.
+    window->Subtract(second);
+    DeleteElement(second);
+    first->SetSelected(true);
+    newcomer->SetSelected(true);
+    EXPECT_FALSE(first->Selected());
+    EXPECT_TRUE(newcomer->SetSelected(false)) << "the last selected child stays so";
+    DeleteElement(other);
+}
+
 TEST_F(Window, ABroadcastReachesItsDepthAndSurvivesRemovals)
 {
     SpyWindow* window = NewWindow(0, 0);
