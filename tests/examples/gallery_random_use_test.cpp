@@ -16,6 +16,8 @@ struct RandomUse : ApplicationTest, testing::WithParamInterface<unsigned> {
         if (GetParam() % 2 != 0)
             arguments.push_back("-ve:31");
     }
+
+    StillWallClock clock;
 };
 
 TEST_P(RandomUse, DoesNoHarmToTheGallery)

@@ -88,6 +88,9 @@ protected:
         return ClassCast<Class>(PlaceWith(Class::className, container, name, {column, line, QEL_CELL}));
     }
 
+    /// What that tool makes, placed at a point of the container: in the file and selected. Null when it is refused.
+    QelWindowObject* PlaceWith(const char* toolName, QelWindowObject& container, const char* name, QelPosition at);
+
     /// Reads a stored object for editing, with a backup, and shows it: in a container unless it is a top-level window.
     QelWindowObject* Load(const char* path);
     /// Reads what the file has at that path as an application would: as plain objects.
@@ -133,7 +136,6 @@ protected:
     const char* tool = nullptr;
 
 private:
-    QelWindowObject* PlaceWith(const char* toolName, QelWindowObject& container, const char* name, QelPosition at);
     QelWindowObject* Enter(QelWindowObject* object);
 
     std::optional<File> backups;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/console/headless_console.hpp"
+#include "host/system/clock.hpp"
 
 #include <random>
 #include <string>
@@ -50,6 +51,12 @@ private:
     host::HeadlessConsole& console;
     std::mt19937 random;
     bool waited = false;
+};
+
+/// The wall clock of a test of random use: it stands still, so that names and dates made from it, and with them the
+/// widths of what is drawn, are the same in every run of a seed.
+struct StillWallClock : host::FixedClock {
+    StillWallClock() : host::FixedClock({2026, 6, 15, 10, 20, 30, 400}) {}
 };
 
 /// The seeds of a test of random use: the few that are given, or the range "first-last" in ORVO_RANDOM_SEEDS.

@@ -66,28 +66,28 @@ enum : PropertyID {
 };
 } // namespace property
 
-QelElement* NewDesignerComboBox(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerHzList(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerVtList(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerTreeList(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerTreeItem(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerComboBox;
+extern const QelObjectConstructor NewDesignerHzList;
+extern const QelObjectConstructor NewDesignerVtList;
+extern const QelObjectConstructor NewDesignerTreeList;
+extern const QelObjectConstructor NewDesignerTreeItem;
 
 QelElement* NewDesignerPullDownMenu(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerPullDownItem(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerPopUpMenu(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerPopUpItem(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerPullDownItem;
+extern const QelObjectConstructor NewDesignerPopUpMenu;
+extern const QelObjectConstructor NewDesignerPopUpItem;
 
 /// Makes a design table in test mode, too.
-QelElement* NewDesignerTable(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerTable;
 QelElement* NewDesignerTableHeader(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerTableRecord(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerTableRecord;
 
-QelElement* NewDesignerGroup(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerNotebook(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerStatusBar(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerToolBar(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerGroup;
+extern const QelObjectConstructor NewDesignerNotebook;
+extern const QelObjectConstructor NewDesignerStatusBar;
+extern const QelObjectConstructor NewDesignerToolBar;
 /// A horizontal splitter; the other makes a vertical one.
-QelElement* NewDesignerSplitter(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerVerticalSplitter(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerSplitter;
+extern const QelObjectConstructor NewDesignerVerticalSplitter;
 
 } // namespace qel::designer

@@ -238,36 +238,12 @@ struct TreeListDesign {
     }
 };
 
-using DesignerComboBox = Design<ComboBoxDesign>;
-using DesignerHzList = Design<HzListDesign>;
-using DesignerVtList = Design<VtListDesign>;
-using DesignerTreeList = Design<TreeListDesign>;
-
 } // namespace
 
-QelElement* NewDesignerComboBox(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerComboBox::New(name, persistence);
-}
-
-QelElement* NewDesignerHzList(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerHzList::New(name, persistence);
-}
-
-QelElement* NewDesignerVtList(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerVtList::New(name, persistence);
-}
-
-QelElement* NewDesignerTreeList(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerTreeList::New(name, persistence);
-}
-
-QelElement* NewDesignerTreeItem(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerTreeItem::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerComboBox = Design<ComboBoxDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerHzList = Design<HzListDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerVtList = Design<VtListDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerTreeList = Design<TreeListDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerTreeItem = DesignerTreeItem::New<>;
 
 } // namespace qel::designer

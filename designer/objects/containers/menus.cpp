@@ -180,8 +180,6 @@ struct PopUpItemDesign {
 
 using DesignerPullDownMenu = Design<PullDownMenuDesign>;
 using DesignerPullDownItem = Design<PullDownItemDesign>;
-using DesignerPopUpMenu = Design<PopUpMenuDesign>;
-using DesignerPopUpItem = Design<PopUpItemDesign>;
 
 template <class Class>
 Class* PullDownMenuDesign::Make()
@@ -202,19 +200,8 @@ QelElement* NewDesignerPullDownMenu(const QelIChar* name, QelObjectPersistence& 
     return menu;
 }
 
-QelElement* NewDesignerPullDownItem(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerPullDownItem::New(name, persistence);
-}
-
-QelElement* NewDesignerPopUpMenu(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerPopUpMenu::New(name, persistence);
-}
-
-QelElement* NewDesignerPopUpItem(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerPopUpItem::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerPullDownItem = DesignerPullDownItem::New<>;
+constinit const QelObjectConstructor NewDesignerPopUpMenu = Design<PopUpMenuDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerPopUpItem = Design<PopUpItemDesign>::New<>;
 
 } // namespace qel::designer

@@ -170,31 +170,11 @@ struct ToolBarDesign {
     }
 };
 
-using DesignerGroup = ConstrainingDesign<GroupDesign>;
-using DesignerNotebook = Design<NotebookDesign>;
-using DesignerStatusBar = ConstrainingDesign<StatusBarDesign>;
-using DesignerToolBar = Design<ToolBarDesign>;
-
 } // namespace
 
-QelElement* NewDesignerGroup(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerGroup::New(name, persistence);
-}
-
-QelElement* NewDesignerNotebook(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerNotebook::New(name, persistence);
-}
-
-QelElement* NewDesignerStatusBar(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerStatusBar::New(name, persistence);
-}
-
-QelElement* NewDesignerToolBar(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerToolBar::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerGroup = ConstrainingDesign<GroupDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerNotebook = Design<NotebookDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerStatusBar = ConstrainingDesign<StatusBarDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerToolBar = Design<ToolBarDesign>::New<>;
 
 } // namespace qel::designer

@@ -301,14 +301,7 @@ QelPropertyList SplitterDesign::Properties()
 
 } // namespace
 
-QelElement* NewDesignerSplitter(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerSplitter::New(name, persistence);
-}
-
-QelElement* NewDesignerVerticalSplitter(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerSplitter::New<VerticalSplitterTool>(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerSplitter = DesignerSplitter::New<>;
+constinit const QelObjectConstructor NewDesignerVerticalSplitter = DesignerSplitter::New<VerticalSplitterTool>;
 
 } // namespace qel::designer

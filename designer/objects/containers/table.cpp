@@ -487,10 +487,7 @@ std::optional<QelEventType> RecordEvent(QelWindowObject& object, const QelEvent&
 
 } // namespace
 
-QelElement* NewDesignerTable(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerTable::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerTable = DesignerTable::New<>;
 
 QelElement* NewDesignerTableHeader(const QelIChar* name, QelObjectPersistence& persistence)
 {
@@ -500,9 +497,6 @@ QelElement* NewDesignerTableHeader(const QelIChar* name, QelObjectPersistence& p
     return made;
 }
 
-QelElement* NewDesignerTableRecord(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerTableRecord::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerTableRecord = DesignerTableRecord::New<>;
 
 } // namespace qel::designer

@@ -50,13 +50,8 @@ struct BitmapDesign {
     }
 };
 
-using DesignerBitmap = Design<BitmapDesign>;
-
 } // namespace
 
-QelElement* NewDesignerBitmap(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerBitmap::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerBitmap = Design<BitmapDesign>::New<>;
 
 } // namespace qel::designer

@@ -9,6 +9,6 @@ namespace property {
 enum : PropertyID { bitmapName = 700, bitmapAutoSize = 701 };
 }
 
-QelElement* NewDesignerBitmap(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerBitmap;
 
 } // namespace qel::designer

@@ -153,19 +153,8 @@ PropertyTable ButtonProperties()
     return buttonPropertyTable;
 }
 
-QelElement* NewDesignerButton(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerButton::New(name, persistence);
-}
-
-QelElement* NewDesignerCheckBox(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerButton::New<CheckBoxTool>(name, persistence);
-}
-
-QelElement* NewDesignerRadioButton(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerButton::New<RadioButtonTool>(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerButton = DesignerButton::New<>;
+constinit const QelObjectConstructor NewDesignerCheckBox = DesignerButton::New<CheckBoxTool>;
+constinit const QelObjectConstructor NewDesignerRadioButton = DesignerButton::New<RadioButtonTool>;
 
 } // namespace qel::designer

@@ -31,8 +31,8 @@ enum : PropertyID {
 /// For every class that derives from the button.
 PropertyTable ButtonProperties();
 
-QelElement* NewDesignerButton(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerCheckBox(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerRadioButton(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerButton;
+extern const QelObjectConstructor NewDesignerCheckBox;
+extern const QelObjectConstructor NewDesignerRadioButton;
 
 } // namespace qel::designer

@@ -151,19 +151,9 @@ struct ScrollBarDesign {
     }
 };
 
-using DesignerProgressBar = Design<ProgressBarDesign>;
-using DesignerScrollBar = Design<ScrollBarDesign>;
-
 } // namespace
 
-QelElement* NewDesignerProgressBar(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerProgressBar::New(name, persistence);
-}
-
-QelElement* NewDesignerScrollBar(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerScrollBar::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerProgressBar = Design<ProgressBarDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerScrollBar = Design<ScrollBarDesign>::New<>;
 
 } // namespace qel::designer

@@ -195,25 +195,10 @@ struct ImageDesign {
     }
 };
 
-using DesignerChart = Design<ChartDesign>;
-using DesignerIcon = Design<IconDesign>;
-using DesignerImage = Design<ImageDesign>;
-
 } // namespace
 
-QelElement* NewDesignerChart(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerChart::New(name, persistence);
-}
-
-QelElement* NewDesignerIcon(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerIcon::New(name, persistence);
-}
-
-QelElement* NewDesignerImage(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerImage::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerChart = Design<ChartDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerIcon = Design<IconDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerImage = Design<ImageDesign>::New<>;
 
 } // namespace qel::designer

@@ -45,10 +45,10 @@ enum : PropertyID {
 };
 } // namespace property
 
-QelElement* NewDesignerChart(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerIcon(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerImage(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerProgressBar(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerScrollBar(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerChart;
+extern const QelObjectConstructor NewDesignerIcon;
+extern const QelObjectConstructor NewDesignerImage;
+extern const QelObjectConstructor NewDesignerProgressBar;
+extern const QelObjectConstructor NewDesignerScrollBar;
 
 } // namespace qel::designer

@@ -342,9 +342,6 @@ private:
 
 } // namespace
 
-QelElement* NewDesignerSpinControl(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerSpinControl::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerSpinControl = DesignerSpinControl::New<>;
 
 } // namespace qel::designer

@@ -9,6 +9,6 @@ namespace property {
 enum : PropertyID { spinDelta = 260, spinViewOnly = 261, spinFieldClass = 262, spinWrapped = 263 };
 }
 
-QelElement* NewDesignerSpinControl(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerSpinControl;
 
 } // namespace qel::designer

@@ -293,11 +293,6 @@ struct PromptDesign {
     }
 };
 
-using DesignerString = Design<StringDesign>;
-using DesignerFormattedString = Design<FormattedStringDesign>;
-using DesignerText = Design<TextDesign>;
-using DesignerPrompt = Design<PromptDesign>;
-
 } // namespace
 
 PropertyTable StringProperties()
@@ -305,24 +300,9 @@ PropertyTable StringProperties()
     return stringPropertyTable;
 }
 
-QelElement* NewDesignerString(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerString::New(name, persistence);
-}
-
-QelElement* NewDesignerFormattedString(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerFormattedString::New(name, persistence);
-}
-
-QelElement* NewDesignerText(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerText::New(name, persistence);
-}
-
-QelElement* NewDesignerPrompt(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerPrompt::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerString = Design<StringDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerFormattedString = Design<FormattedStringDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerText = Design<TextDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerPrompt = Design<PromptDesign>::New<>;
 
 } // namespace qel::designer

@@ -49,9 +49,9 @@ enum : PropertyID {
 /// The one-line field's own rows, which every class that derives from it shows too.
 PropertyTable StringProperties();
 
-QelElement* NewDesignerString(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerFormattedString(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerText(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerPrompt(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerString;
+extern const QelObjectConstructor NewDesignerFormattedString;
+extern const QelObjectConstructor NewDesignerText;
+extern const QelObjectConstructor NewDesignerPrompt;
 
 } // namespace qel::designer

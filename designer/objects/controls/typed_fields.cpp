@@ -72,35 +72,12 @@ QelWindowObject* NewField()
 
 } // namespace
 
-QelElement* NewDesignerBignum(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerBignum::New(name, persistence);
-}
-
-QelElement* NewDesignerDate(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerDate::New(name, persistence);
-}
-
-QelElement* NewDesignerInteger(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerInteger::New(name, persistence);
-}
-
-QelElement* NewDesignerReal(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerReal::New(name, persistence);
-}
-
-QelElement* NewDesignerTime(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerTime::New(name, persistence);
-}
-
-QelElement* NewDesignerUTime(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerUTime::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerBignum = DesignerBignum::New<>;
+constinit const QelObjectConstructor NewDesignerDate = DesignerDate::New<>;
+constinit const QelObjectConstructor NewDesignerInteger = DesignerInteger::New<>;
+constinit const QelObjectConstructor NewDesignerReal = DesignerReal::New<>;
+constinit const QelObjectConstructor NewDesignerTime = DesignerTime::New<>;
+constinit const QelObjectConstructor NewDesignerUTime = DesignerUTime::New<>;
 
 QelWindowObject* NewTypedDesignField(QelClassID classID)
 {

@@ -22,6 +22,8 @@ constexpr QelObjectConstructorEntry DesignRow(QelObjectConstructor make, const Q
 
 } // namespace
 
+// Most constructors are `Design::New` of a class that its own file keeps, and reach this file as constants: the table
+// is filled as the program starts, and is read from `main` on, not by another file's static objects.
 // clang-format off
 const QelObjectConstructorEntry DesignerWindowClassTable[] = {
     DesignRow<QelBignum>(NewDesignerBignum),

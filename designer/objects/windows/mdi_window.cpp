@@ -68,10 +68,7 @@ using DesignerMDIWindow = ConstrainingDesign<MDIDesign>;
 
 } // namespace
 
-QelElement* NewDesignerMDIWindow(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerMDIWindow::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerMDIWindow = DesignerMDIWindow::New<>;
 
 QelWindow* NewTopLevelMDIParent(const QelRegion& place)
 {

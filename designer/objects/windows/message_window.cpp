@@ -97,13 +97,8 @@ struct MessageDesign {
     }
 };
 
-using DesignerMessageWindow = Design<MessageDesign>;
-
 } // namespace
 
-QelElement* NewDesignerMessageWindow(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerMessageWindow::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerMessageWindow = Design<MessageDesign>::New<>;
 
 } // namespace qel::designer

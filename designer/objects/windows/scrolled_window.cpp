@@ -83,10 +83,7 @@ using DesignerScrolledWindow = ConstrainingDesign<ScrolledDesign>;
 
 } // namespace
 
-QelElement* NewDesignerScrolledWindow(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerScrolledWindow::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerScrolledWindow = DesignerScrolledWindow::New<>;
 
 QelWindow* NewTopLevelScrolledWindow(const QelRegion& place)
 {

@@ -108,26 +108,14 @@ struct DialogDesign : WindowDesign {
     static QelPropertyList Properties() { return {WindowObjectProperties(), WindowProperties()}; }
 };
 
-using DesignerWindowObject = Design<WindowObjectDesign>;
 using DesignerWindow = ConstrainingDesign<WindowDesign>;
 using DesignerDialogWindow = ConstrainingDesign<DialogDesign>;
 
 } // namespace
 
-QelElement* NewDesignerWindowObject(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerWindowObject::New(name, persistence);
-}
-
-QelElement* NewDesignerWindow(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerWindow::New(name, persistence);
-}
-
-QelElement* NewDesignerDialogWindow(const QelIChar* name, QelObjectPersistence& persistence)
-{
-    return DesignerDialogWindow::New(name, persistence);
-}
+constinit const QelObjectConstructor NewDesignerWindowObject = Design<WindowObjectDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerWindow = DesignerWindow::New<>;
+constinit const QelObjectConstructor NewDesignerDialogWindow = DesignerDialogWindow::New<>;
 
 QelWindow* NewTopLevelWindow(const QelRegion& place)
 {

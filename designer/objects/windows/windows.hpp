@@ -34,13 +34,13 @@ enum : PropertyID {
 } // namespace property
 
 /// Makes a design object in test mode, too.
-QelElement* NewDesignerWindowObject(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerWindowObject;
 
-QelElement* NewDesignerWindow(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerDialogWindow(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerMDIWindow(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerMessageWindow(const QelIChar* name, QelObjectPersistence& persistence);
-QelElement* NewDesignerScrolledWindow(const QelIChar* name, QelObjectPersistence& persistence);
+extern const QelObjectConstructor NewDesignerWindow;
+extern const QelObjectConstructor NewDesignerDialogWindow;
+extern const QelObjectConstructor NewDesignerMDIWindow;
+extern const QelObjectConstructor NewDesignerMessageWindow;
+extern const QelObjectConstructor NewDesignerScrolledWindow;
 
 // The windows with which the user begins: at that place and of that size, in cells, and with a name of their own.
 QelWindow* NewTopLevelWindow(const QelRegion& place);

@@ -129,6 +129,19 @@ QelLanguageEditor::QelLanguageEditor(DesignerLanguageData& data)
 
 QelLanguageEditor::~QelLanguageEditor() = default;
 
+QelWindowObject* QelLanguageEditor::GetObject(QelNumberID number)
+{
+    if (number <= 0 || number == NumberID())
+        return QelDialogWindow::GetObject(number);
+    for (QelListOf<QelWindowObject>* members : {&supportList, static_cast<QelListOf<QelWindowObject>*>(this)}) {
+        for (QelWindowObject* member : *members) {
+            if (QelWindowObject* found = member == &tree ? nullptr : member->GetObject(number))
+                return found;
+        }
+    }
+    return tree.GetObject(number);
+}
+
 QelLanguageData* QelLanguageEditor::FirstLanguage() const
 {
     return data.Languages().empty() ? nullptr : data.Languages().front().get();

@@ -46,6 +46,10 @@ public:
     ~QelLanguageEditor() override;
 
     QelEventType Event(const QelEvent& event) override;
+    /// The window's own objects keep their numbers; any other number is a message's, and finds its first item in the
+    /// tree.
+    QelWindowObject* GetObject(QelNumberID number) override;
+    using QelDialogWindow::GetObject;
 
     QelLanguageData* CurrentLanguage() const { return currentLanguage; }
     int CurrentIndex() const { return currentIndex; }

@@ -229,6 +229,8 @@ QelEventType ImageObject::Event(const QelEvent& event)
     case L_BEGIN_RIGHT_SELECT:
     case L_CONTINUE_RIGHT_SELECT: {
         const QelEventType answer = QelWindowObject::Event(event);
+        if (!HasPixels())
+            return answer;
         if (IsPress(code))
             return Press(event, code);
         if (IsContinue(code))
@@ -237,16 +239,17 @@ QelEventType ImageObject::Event(const QelEvent& event)
         return answer;
     }
     case L_END_SELECT:
-    case L_END_RIGHT_SELECT: return Release(event, code);
+    case L_END_RIGHT_SELECT: return HasPixels() ? Release(event, code) : code;
     default: return QelWindowObject::Event(event);
     }
 }
 
+/// A cell's own pixels begin one past the line before it, so at every zoom the pointer finds the cell that it is on.
 Point ImageObject::CellAt(const QelEvent& event)
 {
     const QelPosition position = PointerPosition(event);
-    return {std::clamp(position.column / zoom, 0, drawing->Width() - 1),
-            std::clamp(position.line / zoom, 0, drawing->Height() - 1)};
+    return {std::clamp((position.column - 1) / zoom, 0, drawing->Width() - 1),
+            std::clamp((position.line - 1) / zoom, 0, drawing->Height() - 1)};
 }
 
 QelColor ImageObject::ColorFor(QelEventType code) const

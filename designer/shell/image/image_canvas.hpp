@@ -51,6 +51,8 @@ public:
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
 
 private:
+    /// A picture of no pixels, as a stored one may be, is shown but not drawn on.
+    bool HasPixels() const { return drawing->Width() > 0 && drawing->Height() > 0; }
     /// The pixel under the pointer, or the nearest one.
     Point CellAt(const QelEvent& event);
     QelRegion CellArea(int x, int y) const;

@@ -25,6 +25,20 @@ WeakPointer<QelWindowObject> TakeMenuReturnObject()
     return object;
 }
 
+/// A frame shows whether its root window is the active one: those of the child windows inside it, too.
+void RedisplayFrames(const QelWindow& window)
+{
+    for (const QelNumberID number :
+         {QEL_NUMID_SYSTEM, QEL_NUMID_MINIMIZE, QEL_NUMID_MAXIMIZE, QEL_NUMID_CLOSE, QEL_NUMID_TITLE}) {
+        if (QelWindowObject* part = window.FramePart(number))
+            part->RedisplayRegion({}, Repair::Now);
+    }
+    for (QelWindowObject* child : window) {
+        if (const auto* inner = ClassCast<QelWindow>(child))
+            RedisplayFrames(*inner);
+    }
+}
+
 /// The way that an arrow key points.
 struct Heading {
     Axis axis;
@@ -154,11 +168,7 @@ QelEventType QelWindow::ShowActivation(const QelEvent& event, QelEventType code)
     }
 
     QelWindowObject::Event(event);
-    for (const QelNumberID number :
-         {QEL_NUMID_SYSTEM, QEL_NUMID_MINIMIZE, QEL_NUMID_MAXIMIZE, QEL_NUMID_CLOSE, QEL_NUMID_TITLE}) {
-        if (QelWindowObject* part = FramePart(number))
-            part->RedisplayRegion({}, Repair::Now);
-    }
+    RedisplayFrames(*this);
     return code;
 }
 

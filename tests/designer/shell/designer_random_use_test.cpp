@@ -74,6 +74,7 @@ struct DesignerRandomUse : DesignerTest, testing::WithParamInterface<unsigned> {
         }
     }
 
+    StillWallClock clock;
     /// Screenshots may go where they are asked for.
     host::DirectoryFence fence{{directory.Path(workName), std::getenv("ORVO_SCREENSHOTS") ?: workName}};
 };

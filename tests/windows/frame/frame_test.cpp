@@ -66,6 +66,20 @@ TEST_F(Frame, ThePartsShareTheTopRowAndTheTitleShowsWhichWindowIsActive)
     ExpectCleanScreen();
 }
 
+TEST_F(Frame, AChildWindowsTitleShowsWhetherItsRootWindowIsActive)
+{
+    QelWindow* back = Show(NewWindow("Behind", 2, 1));
+    auto* pane = new QelWindow(1, 1, 20, 3);
+    back->Add(pane->AddStandardFrame("Pane"));
+    Settle();
+    EXPECT_EQ(PixelAt(At(pane->Title(), 2, 2)), BLUE);
+
+    Show(NewWindow("In front", 30, 10));
+    Settle();
+    EXPECT_EQ(PixelAt(At(pane->Title(), 2, 2)), DARK_GRAY);
+    ExpectCleanScreen();
+}
+
 TEST_F(Frame, ATitleTooLongForItsBarEndsInDotsAndNotInACutLetter)
 {
     auto* window = new QelWindow(2, 2, 30, 3);

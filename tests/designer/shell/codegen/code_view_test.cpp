@@ -1,7 +1,11 @@
+#include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_view.hpp"
+#include "designer/shell/files/file_commands.hpp"
+#include "designer/shell/sheet/property_editors.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
 #include "support/designer_test.hpp"
 
@@ -12,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct CodeView : test::DesignerTest {
     static DesignerApplicationData* Settings() { return ClassCast<DesignerApplicationData>(Main().CurrentData()); }
@@ -44,6 +49,28 @@ struct CodeView : test::DesignerTest {
         return names;
     }
 };
+
+TEST_F(CodeView, AFileNamesTheGeneratedFilesOnceItHasAName)
+{
+    const auto stored = [] {
+        const DesignerApplicationData settings(DesignerApplicationData::defaultName, *Main().FilePersistence());
+        std::vector<std::string> values;
+        for (const CodeSetting& setting : settings.Settings()) {
+            if (setting.name != "objectData")
+                values.push_back(setting.name + "=" + (setting.value ? setting.value.Get() : "null"));
+        }
+        return values;
+    };
+
+    EXPECT_THAT(stored(),
+                UnorderedElementsAre("BASENAME=null", "DIRECTORY=null", "DATAFILES=null", "PERSIST_NAME=UserPersist",
+                                     "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
+    NewWindow("Main");
+    SaveAs("demo");
+    EXPECT_THAT(stored(),
+                UnorderedElementsAre("BASENAME=demo", "DIRECTORY=null", "DATAFILES=demo.vdf",
+                                     "PERSIST_NAME=UserPersist", "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
+}
 
 TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
 {
@@ -96,6 +123,83 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     Command(D_CLOSE_FILE);
     EXPECT_FALSE(Window());
     EXPECT_FALSE(Settings());
+}
+
+TEST_F(CodeView, EachChoiceShowsItsOwnFile)
+{
+    NewWindow("Main");
+    Command(D_CODE_SETTINGS);
+    for (const names::SourceFile* source : names::sourceFiles) {
+        for (const names::SourceFile* other : names::sourceFiles) {
+            Click(&ChildOf(*Window(), other->showTemplate.button));
+            ASSERT_THAT(Shown(*other), HasSubstr("$(")) << other->templateName;
+        }
+        Click(&ChildOf(*Window(), source->showGenerated.button));
+        for (const names::SourceFile* other : names::sourceFiles) {
+            const bool generated = other == source;
+            EXPECT_EQ(Chosen(other->showGenerated.button), generated) << other->templateName;
+            EXPECT_NE(Chosen(other->showTemplate.button), generated) << other->templateName;
+            const bool showsTemplate = Shown(*other).find("$(") != QelIString::npos;
+            EXPECT_EQ(showsTemplate, !generated) << other->templateName;
+        }
+    }
+}
+
+TEST_F(CodeView, StoringOrDiscardingEndsTheEditingAndLeavesTheView)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    const auto ask = [](QelEventType code) { return Window()->Send(QelEvent(code)); };
+    const auto editing = [] {
+        return Settings() && Main().Sheet()->ShownObject() == Settings() &&
+               std::ranges::count_if(WindowEntries(),
+                                     [](const std::string& entry) { return entry.ends_with("Code View"); }) == 1;
+    };
+
+    Command(D_CODE_SETTINGS);
+    ASSERT_TRUE(editing());
+    EXPECT_EQ(ask(D_CHECK_UNCHANGED), D_CHECK_UNCHANGED);
+    Edit(property::codeIncludes, "app.hpp");
+    EXPECT_EQ(ask(D_CHECK_UNCHANGED), 0) << "applied, not yet stored";
+
+    DesignerApplicationData* settings = Settings();
+    settings->Set(setting::includes, "stored.hpp");
+    Main().Send(D_UNMARK_CHANGED);
+    ASSERT_FALSE(Main().Files().Changed());
+    EXPECT_EQ(ask(D_STORE_OBJECT), D_STORE_OBJECT);
+    EXPECT_TRUE(Main().Files().Changed());
+    EXPECT_STREQ(
+        DesignerApplicationData(DesignerApplicationData::defaultName, *Main().FilePersistence()).Get(setting::includes),
+        "stored.hpp");
+    EXPECT_FALSE(editing());
+    ASSERT_TRUE(Window()) << "only the user closes it";
+    EXPECT_EQ(Main().Sheet()->ShownObject(), nullptr);
+
+    ToView(D_CODE_VIEW_CLOSE);
+    for (const QelEventType code : {QelEventType{D_DISCARD_CHANGES}, QelEventType{N_CLOSE}}) {
+        Command(D_CODE_SETTINGS);
+        ASSERT_TRUE(editing()) << code;
+        EXPECT_EQ(ask(code), code == N_CLOSE ? 0 : code);
+        EXPECT_FALSE(editing()) << code;
+        ToView(D_CODE_VIEW_CLOSE);
+        EXPECT_FALSE(Window()) << code;
+    }
+}
+
+TEST_F(CodeView, TypesTheNamesWithoutBlanksAndTheListsAsTheyAre)
+{
+    Command(D_CODE_SETTINGS);
+    QelPropertyTable* page = Sheet().PageTable(710);
+    ASSERT_TRUE(page);
+    std::vector<PropertyID> names;
+    for (int row = 0; row <= page->LastRecord(); ++row) {
+        const std::unique_ptr<QelWindowObject> editor(NewPropertyEditor(page->Property(row)));
+        page->Exchange(D_PROPERTY_CHOICES, row, editor.get());
+        if (ClassCast<QelString>(editor.get())->VariableName())
+            names.push_back(page->Property(row).propertyID);
+    }
+    EXPECT_THAT(names, ElementsAre(property::codeBaseName, property::codeDirectory, property::codeHelpObject,
+                                   property::codePersistName));
 }
 
 TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)

@@ -199,5 +199,27 @@ TEST_F(MessageEditing, EditsASetWithoutALanguage)
     EXPECT_EQ(set.MessageCount(), 0);
 }
 
+TEST_F(MessageEditing, AMessagesNumberFindsItsItemAndTheWindowsOwnNumbersTheirObjects)
+{
+    DesignerLanguageData set;
+    set.AddLanguage("de");
+    constexpr int messages = 40;
+    for (int index = 0; index < messages; ++index)
+        set.AddMessage();
+    QelLanguageEditor editor(set);
+    const QelWindowObject& field = ChildOf(editor, "FIELD_2");
+    ASSERT_EQ(field.NumberID(), 2);
+    EXPECT_EQ(editor.GetObject(2), &field);
+
+    QelWindowObject* found = editor.GetObject(messages);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->NumberID(), messages);
+    auto* item = ClassCast<QelTreeItem>(found);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->userStatus, std::uint16_t(QelLanguageEditor::Item::LanguageMessage));
+    EXPECT_EQ(View(item->ParentItem()->Text()), View(set.Languages().front()->StringID()));
+    EXPECT_EQ(editor.GetObject(messages + 1), nullptr);
+}
+
 } // namespace
 } // namespace qel::designer

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int gestures = 1500;
 
-struct ImageEditorRandomUse : DesignerTest, testing::WithParamInterface<unsigned> {};
+struct ImageEditorRandomUse : DesignerTest, testing::WithParamInterface<unsigned> {
+    StillWallClock clock;
+};
 
 TEST_P(ImageEditorRandomUse, DoesNoHarm)
 {

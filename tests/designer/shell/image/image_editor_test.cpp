@@ -9,6 +9,8 @@
 #include "support/designer_test.hpp"
 #include "windows/button/button.hpp"
 
+#include <algorithm>
+
 namespace qel::test {
 namespace {
 
@@ -187,10 +189,27 @@ TEST_F(ImageEditing, ZoomChangesTheCellsAndTheGridSeparatesThem)
     EXPECT_TRUE(ChildOf(Editor(), names::zoomButton).Selected());
     Choose('v', 'a');
     EXPECT_EQ(Canvas().Zoom(), 1);
+    // Each pixel lies one past the canvas's edge, and the pointer sets the one that it is on.
+    Click(At(&Canvas(), 5, 3));
+    EXPECT_EQ(PixelAt(At(&Canvas(), 5, 3)), BLACK);
+    EXPECT_EQ(Canvas().Picture().At(4, 2), BLACK);
+    EXPECT_EQ(std::ranges::count(Canvas().Image().Pixels(), BLACK), 3);
     Tool(D_IMAGE_ZOOM);
     EXPECT_EQ(Canvas().Zoom(), 20);
     Drag(Cell(2, 0), Cell(2, 0));
     EXPECT_EQ(Corner(4, 1), Rows{"000."});
+    ExpectCleanScreen();
+}
+
+TEST_F(ImageEditing, APictureWithoutPixelsIsShownButNotDrawnOn)
+{
+    Canvas().SetImage(QelImageRecord(0, 0));
+    for (const QelEventType tool : {D_IMAGE_TOOL_PENCIL, D_IMAGE_TOOL_FILL, D_IMAGE_TOOL_GROUP}) {
+        Tool(tool);
+        Drag(At(&Canvas(), 0, 0), At(&Canvas(), 30, 30));
+    }
+    EXPECT_EQ(Canvas().Image().Width(), 0);
+    EXPECT_TRUE(Canvas().Picture().Selection().Empty());
     ExpectCleanScreen();
 }
 

@@ -1,3 +1,4 @@
+#include "controls/string/formatted_string.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/names/sheet.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/text/text.hpp"
 #include "foundation/values/string_data.hpp"
 #include "support/designer_test.hpp"
+#include "windows/button/button.hpp"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +136,51 @@ TEST_F(PropertySheet, TellsTheObjectTheValueThatAnEditReplaced)
     Press(KEY_ENTER);
     EXPECT_THAT(recorder.changes, ElementsAre(std::pair<PropertyID, int>(1, 5)));
     EXPECT_EQ(Sheet().PropertyValue(1)->value, 12);
+}
+
+TEST(PropertyEditors, EditEachKindInTheControlThatItNames)
+{
+    for (const FieldKind kind :
+         {FieldKind::Date, FieldKind::FormattedString, FieldKind::Integer, FieldKind::UTime, FieldKind::Real,
+          FieldKind::String, FieldKind::Time, FieldKind::Bignum, FieldKind::Combo, FieldKind::Spin}) {
+        const std::unique_ptr<QelWindowObject> editor(
+            NewPropertyEditor(Row(1, generalPage, "Row", nullptr).EditedAs(kind)));
+        EXPECT_EQ(editor->ClassID(), static_cast<QelClassID>(kind));
+    }
+    EXPECT_FALSE(NewPropertyEditor(Removed(1)));
+
+    const std::unique_ptr<QelWindowObject> ellipsis(
+        NewPropertyEditor(Row(1, generalPage, "Row", nullptr).EditedAs(FieldKind::Button)));
+    auto* button = ClassCast<QelButton>(ellipsis.get());
+    ASSERT_TRUE(button);
+    EXPECT_STREQ(button->Text(), "...");
+    EXPECT_EQ(button->SendMessageValue(), D_PROPERTY_EDIT);
+
+    // What is typed comes back as typed, up to the length that a text may have.
+    const std::string longText(300, 'x');
+    // The object gives a formatted row its masks before the row shows its text.
+    const std::pair<FieldKind, std::string> texts[] = {
+        {FieldKind::String, "two words"},
+        {FieldKind::String, longText},
+        {FieldKind::Integer, "42"},
+        {FieldKind::FormattedString, "12,24"},
+    };
+    for (const auto& [kind, text] : texts) {
+        const QelPropertyDescriptor row = Row(1, generalPage, "Row", nullptr).EditedAs(kind);
+        const std::unique_ptr<QelWindowObject> editor(NewPropertyEditor(row));
+        if (auto* masked = ClassCast<QelFormattedString>(editor.get())) {
+            masked->SetFormatMask("NNLNN");
+            masked->SetDeleteMask("mm,dd");
+        }
+        LoadEditor(*editor, row, {text.c_str()});
+        EXPECT_EQ(View(ReadEditor(*editor, row.style, {}).text), text.substr(0, 256)) << static_cast<int>(kind);
+    }
+
+    QelPropertyDescriptor spin = Row(1, generalPage, "Row", nullptr).EditedAs(FieldKind::Spin);
+    spin.style = PropertyStyle::Signed;
+    const std::unique_ptr<QelWindowObject> editor(NewPropertyEditor(spin));
+    LoadEditor(*editor, spin, {nullptr, -7});
+    EXPECT_EQ(ReadEditor(*editor, spin.style, {}).value, -7);
 }
 
 TEST(PropertyCombo, StoresTheTextOrTheValueOfAChoice)

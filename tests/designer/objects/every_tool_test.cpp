@@ -1,0 +1,231 @@
+// Windows that between them hold what every tool places: saved, opened again by the designer, tried out, and read
+// by a program that knows only the framework.
+
+#include "application/built_in_classes.hpp"
+#include "designer/objects/containers/containers.hpp"
+#include "designer/objects/controls/bitmap.hpp"
+#include "designer/objects/windows/windows.hpp"
+#include "qel.hpp"
+#include "support/design_object_test.hpp"
+
+#include <gmock/gmock.h>
+
+namespace qel::designer {
+namespace {
+
+/// Where the object of a tool goes: into one of the windows below, or into an object placed before it, at a cell.
+struct Placement {
+    const char* tool;
+    const char* name;
+    const char* container;
+    int column = 0;
+    int line = 0;
+};
+
+/// A top-level window that the placements fill.
+struct TopLevel {
+    const char* name;
+    QelWindow* (*make)(const QelRegion& place);
+    QelRegion place;
+};
+
+const TopLevel windows[] = {
+    {"Controls", NewTopLevelWindow, QelRegion::Sized(0, 0, 70, 15, QEL_CELL)},
+    {"Lists", NewTopLevelWindow, QelRegion::Sized(71, 0, 57, 19, QEL_CELL)},
+    {"Pages", NewTopLevelWindow, QelRegion::Sized(0, 20, 40, 8, QEL_CELL)},
+    // A splitter needs a window of its own, and an MDI child a parent.
+    {"Above", NewTopLevelWindow, QelRegion::Sized(41, 20, 28, 8, QEL_CELL)},
+    {"Beside", NewTopLevelWindow, QelRegion::Sized(70, 20, 28, 8, QEL_CELL)},
+    {"Documents", NewTopLevelMDIParent, QelRegion::Sized(99, 20, 28, 8, QEL_CELL)},
+};
+
+// In the order of the tool box, each behind what it needs.
+const Placement placements[] = {
+    {"QelButton", "Button", "Controls", 1, 1},
+    {"QelButtonCheck", "Check", "Controls", 18, 1},
+    {"QelButtonRadio", "Radio", "Controls", 32, 1},
+    {"QelScrollBar", "Slider", "Controls", 1, 3},
+    {"QelSpinControl", "Spin", "Controls", 18, 3},
+    {"QelWindowObject", "Custom", "Controls", 48, 1},
+    {"QelPrompt", "Prompt", "Controls", 1, 5},
+    {"QelString", "String", "Controls", 10, 5},
+    {"QelFormattedString", "Masked", "Controls", 28, 5},
+    {"QelText", "Text", "Controls", 1, 7},
+    {"QelInteger", "Integer", "Controls", 18, 7},
+    {"QelReal", "Real", "Controls", 18, 8},
+    {"QelBignum", "Bignum", "Controls", 18, 9},
+    {"QelDate", "Date", "Controls", 35, 7},
+    {"QelTime", "Time", "Controls", 35, 8},
+    {"QelUTime", "UTime", "Controls", 35, 9},
+    {"QelVtList", "List", "Lists", 1, 1},
+    {"QelHzList", "Columns", "Lists", 19, 1},
+    {"QelComboBox", "Combo", "Lists", 37, 1},
+    {"QelTreeList", "Tree", "Lists", 1, 7},
+    {"QelTreeItem", "Branch", "Tree"},
+    {"QelTable", "Rows", "Lists", 19, 7},
+    {"QelGroup", "Frame", "Lists", 37, 3},
+    {"QelNotebook", "Tabs", "Pages"},
+    {"QelSplitterHz", "Across", "Above"},
+    {"QelSplitterVt", "Down", "Beside"},
+    {"QelWindow", "Page", "Tabs"},
+    {"QelWindow", "Upper", "Above", 0, 0},
+    {"QelWindow", "Left", "Beside", 0, 0},
+    {"QelScrolledWindow", "Scrolled", "Lists", 1, 13},
+    {"QelMDIWindow", "Letter", "Documents", 1, 1},
+    {"QelPullDownMenu", nullptr, "Controls"},
+    {"QelPullDownItem", "File", "QEL_NUMID_PULL_DOWN_MENU"},
+    {"QelPopUpItem", "Open", "File"},
+    {"QelToolBar", "Tools", "Controls"},
+    {"QelStatusBar", "Status", "Controls"},
+    {"QelProgressBar", "Progress", "Controls", 1, 11},
+    {"QelBitmap", "Picture", "Controls", 18, 11},
+    {"QelIcon", "Mark", "Controls", 26, 11},
+    {"QelImage", "Photo", "Controls", 34, 11},
+    {"QelChart", "Figures", "Controls", 52, 7},
+};
+
+/// The rows of the window table that no tool places: what a table or a menu item makes for itself, the windows that
+/// commands open, and the splitter's own row, which reads what both its tools place.
+constexpr const char* placedOtherwise[] = {"QelSplitter",    "QelPopUpMenu",    "QelTableHeader",
+                                           "QelTableRecord", "QelDialogWindow", "QelMessageWindow"};
+
+using ClassRow = const QelObjectConstructorEntry*;
+
+ClassRow RowOf(const char* className)
+{
+    ClassRow row = DesignerWindowClassTable;
+    while (row->classID != ID_END && View(row->className) != View(className))
+        ++row;
+    return row;
+}
+
+bool IsIn(std::span<const char* const> names, const char* name)
+{
+    return std::ranges::any_of(names, [&](const char* each) { return View(each) == View(name); });
+}
+
+struct EveryTool : test::DesignObjectTest {
+    void SetUp() override
+    {
+        DesignObjectTest::SetUp();
+        // A picture of the file's, for the bitmap to show.
+        std::vector<QelColor> dots(16 * 16, LIGHT_GRAY);
+        for (std::size_t at = 0; at < dots.size(); at += 3)
+            dots[at] = BLUE;
+        QelBitmapData picture;
+        picture.SetBitmap(16, 16, dots.data());
+        picture.SetStringID("Dots");
+        picture.Write(file->persistence);
+    }
+
+    /// The window or the object of that name, among those made so far.
+    QelWindowObject* Named(const char* name)
+    {
+        for (QelWindowObject* window : made) {
+            if (View(window->StringID()) == View(name))
+                return window;
+            if (QelWindowObject* object = window->GetObject(name))
+                return object;
+        }
+        return nullptr;
+    }
+
+    std::vector<QelWindowObject*> made;
+};
+
+TEST_F(EveryTool, WindowsWithEachToolsObjectAreSavedReopenedTriedOutAndReadByAProgram)
+{
+    for (ClassRow row = DesignerWindowClassTable; row->classID != ID_END; ++row) {
+        const std::unique_ptr<QelElement> object(row->Read(nullptr, file->persistence));
+        const bool placed = std::ranges::any_of(
+            placements, [&](const Placement& each) { return View(each.tool) == View(row->className); });
+        EXPECT_TRUE(!SupportOf(ClassCast<QelWindowObject>(object.get())) || placed ||
+                    IsIn(placedOtherwise, row->className))
+            << row->className << " is placed by no window here";
+    }
+
+    for (const TopLevel& window : windows) {
+        QelWindow* made = Show(window.make(window.place));
+        made->SetStringID(window.name);
+        this->made.push_back(made);
+    }
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.tool);
+        QelWindowObject* container = Named(placement.container);
+        ASSERT_TRUE(container);
+        EXPECT_TRUE(
+            PlaceWith(placement.tool, *container, placement.name, {placement.column, placement.line, QEL_CELL}));
+    }
+    Named("Picture")->Send(D_SELECT);
+    sheet.Edit(property::bitmapName, "Dots");
+    sheet.Apply();
+    // An item's menu keeps its selection type once it holds an item.
+    Named("File")->Send(D_SELECT);
+    sheet.Edit(property::pullDownSelectionType, QEL_MULTIPLE_SELECTION);
+    sheet.Apply();
+
+    std::vector<StoragePath> paths;
+    for (QelWindowObject* window : made) {
+        EXPECT_EQ(window->Send(D_STORE_OBJECT), D_STORE_OBJECT);
+        paths.push_back(PathOf(*window));
+    }
+    EXPECT_EQ(file->storage.Save(), ERROR_NONE);
+    for (QelWindowObject* window : made)
+        DeleteElement(window);
+    Settle();
+
+    // The designer opens the file again, and tries the windows out as the program will have them.
+    QelDesignerStorage saved("design.vdf", FILE_READ);
+    QelDesignerPersistence designer(saved, builtInDataClasses, DesignerWindowClassTable);
+    std::vector<QelWindowObject*> tried;
+    for (const StoragePath& path : paths) {
+        SCOPED_TRACE(path.Text());
+        const std::unique_ptr<QelWindowObject> opened = designer.ReadObject(path);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(IsDesignObject(*opened));
+        const ScopedValue trying(testMode, true);
+        tried.push_back(Show(opened->Duplicate()));
+        EXPECT_FALSE(IsDesignObject(*tried.back()));
+    }
+    Settle();
+    ExpectCleanScreen();
+    SaveScreenshot("every_tool");
+    QelWindowObject* field = tried.front()->GetObject("String");
+    Click(field);
+    Type("Hello");
+    EXPECT_THAT(field->Text(), testing::EndsWith("Hello"));
+
+    // A program reads them through the framework's own tables, with nothing of the designer's.
+    QelObjectPersistence program(&saved, builtInDataClasses, builtInObjectClasses);
+    std::vector<std::unique_ptr<QelWindow>> read;
+    for (const TopLevel& window : windows) {
+        if (window.make == NewTopLevelMDIParent)
+            read.push_back(std::make_unique<QelMDIWindow>(window.name, program));
+        else
+            read.push_back(std::make_unique<QelWindow>(window.name, program));
+        EXPECT_EQ(read.back()->Error(), ERROR_NONE) << window.name;
+    }
+    const auto find = [&](const char* name) -> QelWindowObject* {
+        for (const std::unique_ptr<QelWindow>& window : read) {
+            if (QelWindowObject* object = name ? window->GetObject(name) : window->PullDownMenu())
+                return object;
+        }
+        return nullptr;
+    };
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.tool);
+        const QelWindowObject* object = find(placement.name);
+        if (View(placement.tool) == View(QelWindowObject::className)) {
+            // A blank object stands for a class of the program's own, which the framework's tables do not hold.
+            EXPECT_FALSE(object);
+            continue;
+        }
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->ClassID(), RowOf(placement.tool)->classID);
+    }
+    EXPECT_EQ(read.front()->GetAs<QelPullDownItem>("File")->Menu().SelectionType(), QEL_MULTIPLE_SELECTION);
+    EXPECT_EQ(read.front()->GetAs<QelBitmap>("Picture")->BitmapData()->Width(), 16);
+}
+
+} // namespace
+} // namespace qel::designer
