@@ -267,6 +267,7 @@ void ScreenTest::UseAtRandom(unsigned seed, int gestures, const std::function<vo
 {
     constexpr int gesturesPerCheck = 20;
     const bool tracing = std::getenv("ORVO_RANDOM_TRACE") != nullptr;
+    const char* shotsFrom = std::getenv("ORVO_RANDOM_SHOTS_FROM");
     RandomUser user(console, seed);
     int made = 0;
 
@@ -284,6 +285,8 @@ void ScreenTest::UseAtRandom(unsigned seed, int gestures, const std::function<vo
         if (tracing)
             std::cerr << made << ": " << gesture << '\n';
         Settle();
+        if (shotsFrom && made >= std::atoi(shotsFrom))
+            SaveScreenshot("gesture-" + std::to_string(made));
     };
 
     const ScopedValue acting(standingStep, std::function<void()>(act));

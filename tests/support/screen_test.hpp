@@ -96,7 +96,8 @@ protected:
 
     /// Lets a `RandomUser` make that many gestures, in modal loops too, and now and then expects a clean screen.
     /// `supervise` runs before each; it is told whether a modal loop is running.
-    /// With ORVO_RANDOM_TRACE set, each gesture is printed and the screen is checked after each.
+    /// With ORVO_RANDOM_TRACE set, each gesture is printed and the screen is checked after each; with
+    /// ORVO_RANDOM_SHOTS_FROM=<n>, the screen is saved after gesture n and each later one.
     void UseAtRandom(unsigned seed, int gestures, const std::function<void(bool modal)>& supervise);
 
     // --- The screen

@@ -108,9 +108,11 @@ QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
     return container;
 }
 
-void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
+void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
 {
-    if (RedirectToOpenCopy(path))
+    // A tree list and a menu bar are edited item by item, in an editor of their own, also while a window shows them:
+    // there is no other way to their nested items.
+    if (!IsEditedItemByItem(file, className) && RedirectToOpenCopy(path))
         return;
     std::unique_ptr<QelWindowObject> loaded = file.ReadObject(path);
     DesignerObjectSupport* support = SupportOf(loaded.get());
@@ -147,7 +149,7 @@ void LoadForEditing(QelBrowseItem& item)
     const StoragePath path = WholeOf(item).Path();
     const QelIString className = WholeOf(item).StoredClass();
     if (file->GetObjectConstructor(0, className.c_str()))
-        LoadWindowObject(*file, path);
+        LoadWindowObject(*file, path, className.c_str());
     else
         LoadData(*file, path, className.c_str());
 }
