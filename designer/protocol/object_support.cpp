@@ -2,6 +2,7 @@
 
 #include "designer/protocol/object_support.hpp"
 
+#include "application/help_tips.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "platform/display/display.hpp"
@@ -132,7 +133,7 @@ bool EditsDesign(QelEventType code)
 /// The tips of an object that is being designed are the application's, not the designer's.
 void SwitchHelpTips(QelEventType state)
 {
-    if (QelDevice* tips = QelGlobals::eventManager->GetDeviceByName("QelHelpTips"))
+    if (QelDevice* tips = QelGlobals::eventManager->GetDeviceByName(QelHelpTips::className))
         tips->Event(QelEvent(state));
 }
 

@@ -1,5 +1,7 @@
 #include "designer/shell/control/object_placer.hpp"
 
+#include "containers/menus/pull_down_item.hpp"
+#include "containers/menus/pull_down_menu.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/questions.hpp"
@@ -26,12 +28,12 @@ std::unique_ptr<QelWindowObject> NewDesignObject(const QelIChar* className, QelD
 
 QelWindow* WithMenuBar(QelWindow* window, QelDesignerPersistence& file)
 {
-    std::unique_ptr<QelWindowObject> bar = NewDesignObject("QelPullDownMenu", file);
+    std::unique_ptr<QelWindowObject> bar = NewDesignObject(QelPullDownMenu::className, file);
     auto* menu = ClassCast<QelWindow>(bar.get());
     if (!menu)
         return window;
     if (!menu->First())
-        menu->Add(NewDesignObject("QelPullDownItem", file).release());
+        menu->Add(NewDesignObject(QelPullDownItem::className, file).release());
     if (menu->First())
         menu->First()->SetText("Item");
     window->Add(bar.release());
