@@ -10,14 +10,6 @@
 namespace qel::designer {
 namespace {
 
-OwnedText ReadHookName(QelDesignerStorage& storage, const StoragePath& path)
-{
-    std::unique_ptr<QelFile> file = storage.OpenEntry(path, FILE_READ);
-    OwnedText name = file ? file->NextString() : OwnedText();
-    storage.CloseEntry(std::move(file));
-    return name;
-}
-
 /// A spin control cannot do without its field, so it leaves the screen with it.
 QelWindowObject& WhatLeavesTheScreen(QelWindowObject& object)
 {
@@ -33,6 +25,12 @@ void FollowInFile(const StoragePath& from, QelWindowObject& object)
                                   {object.ClassName(), object.ClassID()});
     if (BrowserView* browser = OpenBrowser())
         browser->RenamePath(from, object.StringID(), object.ClassName());
+}
+
+/// What is edited away from the screen, item by item, goes into the file only when it is stored as a whole.
+bool FollowsChangesInFile(QelWindowObject& object)
+{
+    return ListOwner(*object.RootObject()) != nullptr;
 }
 
 /// Whether the open file, or a window on the screen, has something at that path.
@@ -96,9 +94,9 @@ void DesignerObjectSupport::ReadDesignState(QelObjectPersistence& persistence)
             derivedName = file->CurrentClassName();
 
         const StoragePath directory = StoragePath::Parse(file->Storage().GetCWD());
-        userFunctionName = ReadHookName(file->Storage(), directory / userFunctionEntry);
-        userObjectName = ReadHookName(file->Storage(), directory / userObjectEntry);
-        compareFunctionName = ReadHookName(file->Storage(), directory / compareFunctionEntry);
+        userFunctionName = file->Storage().ReadText(directory / userFunctionEntry);
+        userObjectName = file->Storage().ReadText(directory / userObjectEntry);
+        compareFunctionName = file->Storage().ReadText(directory / compareFunctionEntry);
     }
     if (rules.afterRead)
         rules.afterRead(object);
@@ -128,11 +126,20 @@ bool DesignerObjectSupport::Rename(const QelIChar* name)
     const QelWindow* parent =
         Applying() && !object.Parent() ? Applying()->Parent() : ClassCast<QelWindow>(object.Parent());
     const bool siblingHasIt = parent && (parent->FindStringID(name) || parent->supportList.FindStringID(name));
-    if (!IsValidName(View(name)) || siblingHasIt || PathTaken(directory / name))
+    if (!IsValidName(View(name)) || siblingHasIt || StoredNameTaken(directory / name))
         return false;
 
     object.SetStringID(name);
     return true;
+}
+
+bool DesignerObjectSupport::StoredNameTaken(const StoragePath& path) const
+{
+    if (FollowsChangesInFile(object))
+        return PathTaken(path);
+    // Away from the screen the stored entries are still as they were read. Below the top they are the object's own,
+    // and what the top was stored as is its own name.
+    return !object.Parent() && path != storagePath && PathTaken(path);
 }
 
 void DesignerObjectSupport::CountChange(QelEventType code)
@@ -174,7 +181,8 @@ void DesignerObjectSupport::EndApply()
         ShowWithTab(object, *apply->tab);
     if (!object.Parent() && View(object.Text()) != apply->savedText)
         designerHost->ReplaceWindowEntry(object, object);
-    if (PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName)
+    const bool renamed = PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName;
+    if (renamed && FollowsChangesInFile(object))
         FollowInFile(apply->savedPath, object);
 
     if (SheetView* sheet = SheetShowing(object))
@@ -190,9 +198,10 @@ QelWindowObject* DesignerObjectSupport::Undo()
         return nullptr;
 
     const StoragePath path = PathOf(object);
-    if (path != apply->savedPath && PathTaken(apply->savedPath))
+    if (path != apply->savedPath && StoredNameTaken(apply->savedPath))
         copy->SetStringID(object.StringID());
-    FollowInFile(path, *copy);
+    if (FollowsChangesInFile(object))
+        FollowInFile(path, *copy);
 
     designerHost->SetCurrentObject(nullptr);
     successor->Succeed(object);

@@ -3,12 +3,14 @@
 #include "designer/protocol/names/shell.hpp"
 #include "designer/shell/browser/loading.hpp"
 #include "designer/shell/control/deletion.hpp"
+#include "designer/shell/editors/help_data.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -89,7 +91,7 @@ void QelBrowser::Refill(QelBrowseItem* item)
     if (!persistence)
         return;
     const StoragePath directory = item ? item->Path() : StoragePath();
-    std::vector<QelBrowseItem*> items;
+    std::vector<QelWindowObject*> items;
     for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
         if (IsListed(entry.name))
             items.push_back(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
@@ -98,11 +100,9 @@ void QelBrowser::Refill(QelBrowseItem* item)
     // A sorted list searches for each item's place from its end. Handed over in their order, the items each go
     // straight to the end, and a folder of thousands opens at once.
     QelWindow& owner = Owner(item);
-    if (const QelCompareFunction compare = owner.CompareFunction()) {
-        std::stable_sort(items.begin(), items.end(),
-                         [compare](QelBrowseItem* a, QelBrowseItem* b) { return compare(a, b) < 0; });
-    }
-    for (QelBrowseItem* browseItem : items)
+    if (const QelCompareFunction compare = owner.CompareFunction())
+        QelWindow::SortObjects(items, compare);
+    for (QelWindowObject* browseItem : items)
         owner.Add(browseItem);
 }
 
@@ -116,7 +116,7 @@ OwnedText QelBrowser::ClassOfEntry(const StoragePath& directory, const StoredEnt
 {
     if (!entry.isDirectory && ListsDerivedNames(directory))
         return persistence->Storage().ReadText(directory / entry.name);
-    return entry.classID == ID_HELP_DATA ? OwnedText("QelHelpData") : entry.className;
+    return entry.classID == ID_HELP_DATA ? OwnedText(DesignerHelpData::className) : entry.className;
 }
 
 void QelBrowser::ShowEmptiness()
