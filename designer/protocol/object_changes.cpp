@@ -10,14 +10,6 @@
 namespace qel::designer {
 namespace {
 
-OwnedText ReadHookName(QelDesignerStorage& storage, const StoragePath& path)
-{
-    std::unique_ptr<QelFile> file = storage.OpenEntry(path, FILE_READ);
-    OwnedText name = file ? file->NextString() : OwnedText();
-    storage.CloseEntry(std::move(file));
-    return name;
-}
-
 /// A spin control cannot do without its field, so it leaves the screen with it.
 QelWindowObject& WhatLeavesTheScreen(QelWindowObject& object)
 {
@@ -96,9 +88,9 @@ void DesignerObjectSupport::ReadDesignState(QelObjectPersistence& persistence)
             derivedName = file->CurrentClassName();
 
         const StoragePath directory = StoragePath::Parse(file->Storage().GetCWD());
-        userFunctionName = ReadHookName(file->Storage(), directory / userFunctionEntry);
-        userObjectName = ReadHookName(file->Storage(), directory / userObjectEntry);
-        compareFunctionName = ReadHookName(file->Storage(), directory / compareFunctionEntry);
+        userFunctionName = file->Storage().ReadText(directory / userFunctionEntry);
+        userObjectName = file->Storage().ReadText(directory / userObjectEntry);
+        compareFunctionName = file->Storage().ReadText(directory / compareFunctionEntry);
     }
     if (rules.afterRead)
         rules.afterRead(object);

@@ -2,6 +2,7 @@
 
 #include "designer/protocol/object_support.hpp"
 
+#include "application/help_tips.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "platform/display/display.hpp"
@@ -132,7 +133,7 @@ bool EditsDesign(QelEventType code)
 /// The tips of an object that is being designed are the application's, not the designer's.
 void SwitchHelpTips(QelEventType state)
 {
-    if (QelDevice* tips = QelGlobals::eventManager->GetDeviceByName("QelHelpTips"))
+    if (QelDevice* tips = QelGlobals::eventManager->GetDeviceByName(QelHelpTips::className))
         tips->Event(QelEvent(state));
 }
 
@@ -323,10 +324,45 @@ QelEventType DesignerObjectSupport::Press(const QelEvent& event, QelEventType co
     return code;
 }
 
+namespace {
+
+/// A window is stored with the size of its client area in its own unit, and comes back with that size. Sized by
+/// hand, a window of cells keeps a client area of whole cells, so that it comes back as it was left. Of each pair of
+/// edges, the one that the user has moved gives way.
+void FitClientAreaToUnit(QelWindow& window, const QelRegion& before)
+{
+    const QelCoordinateType unit = window.CoordinateType();
+    if (unit == QEL_PIXEL || window.Parent() || window.Maximized() || window.Minimized())
+        return;
+
+    const QelRegion clientArea = window.ClientArea();
+    QelRegion stored = clientArea;
+    window.ConvertRegion(stored, unit);
+    window.ConvertRegion(stored, QEL_PIXEL);
+    const int wider = stored.Width() - clientArea.Width();
+    const int taller = stored.Height() - clientArea.Height();
+    if (wider == 0 && taller == 0)
+        return;
+    QelRegion fitted = window.Region();
+    if (fitted.left != before.left && fitted.right == before.right)
+        fitted.left -= wider;
+    else
+        fitted.right += wider;
+    if (fitted.top != before.top && fitted.bottom == before.bottom)
+        fitted.top -= taller;
+    else
+        fitted.bottom += taller;
+    window.QelWindow::Event(QelEvent(S_SIZE, 0, fitted));
+}
+
+} // namespace
+
 QelEventType DesignerObjectSupport::Resize(const QelEvent& event)
 {
     const QelRegion before = object.Region();
     const QelEventType answer = FrameworkEvent(event);
+    if (auto* window = ClassCast<QelWindow>(&object); window && window->Drawable())
+        FitClientAreaToUnit(*window, before);
     // What is laid out while it is hidden is being put on the screen, not edited.
     if (object.Region() != before && object.Drawable())
         CountChange(D_MARK_CHANGED);

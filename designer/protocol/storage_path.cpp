@@ -15,8 +15,8 @@ bool IsValidName(QelIStringView name, std::size_t maxLength)
 StoragePath StoragePath::Parse(QelIStringView text)
 {
     StoragePath path;
-    for (text.remove_prefix(text.starts_with('~') ? 1 : 0); !text.empty();) {
-        const QelIString& name = path.names.emplace_back(text.substr(0, text.find('~')));
+    for (text.remove_prefix(text.starts_with(entrySeparator) ? 1 : 0); !text.empty();) {
+        const QelIString& name = path.names.emplace_back(text.substr(0, text.find(entrySeparator)));
         text.remove_prefix(std::min(name.size() + 1, text.size()));
     }
     return path;
@@ -31,8 +31,8 @@ QelIString StoragePath::Text() const
 {
     QelIString text;
     for (const QelIString& name : names)
-        text.append("~").append(name);
-    return names.empty() ? "~" : text;
+        text.append(1, entrySeparator).append(name);
+    return names.empty() ? rootDirectory : text;
 }
 
 StoragePath StoragePath::Directory() const

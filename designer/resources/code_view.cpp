@@ -10,7 +10,11 @@ namespace qel::designer::resources {
 namespace {
 
 constexpr int columnWidth = 200;
-constexpr int textHeight = 420;
+// The texts show whole lines of the dialog font inside their borders, so that no line is cut at the bottom.
+constexpr int textLineHeight = 14;
+constexpr int textBorder = 2;
+constexpr int textLines = 29;
+constexpr int textHeight = textLines * textLineHeight + 2 * textBorder;
 constexpr int choiceWidth = 84;
 constexpr int groupHeight = 50;
 

@@ -229,6 +229,56 @@ void AddReference(QelWindow& editor, Box box)
     Place(*group, index, {margin + 40 + gap, margin + gap + rowStep, comboWidth - 40 - gap}, names::referenceIndex);
 }
 
+/// The tree of messages, and under it the choice of what its top level shows.
+void AddMessageTree(QelWindow& dialog, Box box)
+{
+    auto* tree = new QelTreeList(0, 0, 0, 0);
+    AddVerticalScrollBar(*tree);
+    Place(dialog, tree, {box.left, box.top, box.width, box.height - rowStep - gap}, names::messageTree)
+        ->SetHelpObjectTip("The messages of each language, or the languages of each message");
+    auto* order = new QelGroup(0, 0, 0, 0);
+    Place(dialog, order, {box.left, box.top + box.height - rowStep, box.width, rowStep});
+    const int half = box.width / 2;
+    Sending(AddChoice(*order, "By &language", QEL_RADIO_BUTTON, {0, 0, half}, names::languageOrderButton),
+            D_MSG_LANGUAGE_ORDER);
+    Sending(AddChoice(*order, "By m&essage", QEL_RADIO_BUTTON, {half, 0, half}, names::messageOrderButton),
+            D_MSG_MESSAGE_ORDER);
+}
+
+/// The buttons that work on the chosen message, from the first button's box on, in rows as wide as `rowWidth`.
+void AddMessageButtons(QelWindow& dialog, Box button, int rowWidth)
+{
+    const int rowStart = button.left;
+    for (const Command& command :
+         {Command{"&New", D_MSG_NEW, names::newButton, "Start a new message"},
+          Command{"&Modify", D_MSG_ACCEPT, names::acceptButton, "Keep what the fields say"},
+          Command{"&Delete", D_MSG_DELETE, names::deleteButton, "Delete the message, or the language"},
+          Command{"&Undo", D_MSG_UNDO, names::undoMessageButton, "Take the last change back"},
+          Command{"&Previous", D_MSG_PREVIOUS, names::previousButton, "Go to the message before"},
+          Command{"Ne&xt", D_MSG_NEXT, names::nextButton, "Go to the next message"}}) {
+        AddButton(dialog, command, button);
+        button.left += button.width + gap;
+        if (button.left >= rowStart + rowWidth) {
+            button.left = rowStart;
+            button.top += button.height + gap;
+        }
+    }
+}
+
+/// The languages, the second language, and the buttons that close the editor, in a row from the first button's box.
+void AddClosingButtons(QelDialogWindow& dialog, Box button)
+{
+    AddButton(dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"},
+              button);
+    button.left += button.width + gap;
+    AddButton(dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"}, button)
+        ->SetHotKey('M', 0);
+    button.left += button.width + gap;
+    dialog.SetDefaultButton(AddButton(dialog, okCommand, button));
+    button.left += button.width + gap;
+    AddButton(dialog, cancelCommand, button);
+}
+
 QelWindow* LanguageEditor()
 {
     constexpr int treeWidth = 210;
@@ -244,17 +294,7 @@ QelWindow* LanguageEditor()
     QelDialogWindow* dialog = NewDialog("Message Editor", width, height);
     dialog->SetHelpContext(messagesTopic);
 
-    auto* tree = new QelTreeList(0, 0, 0, 0);
-    AddVerticalScrollBar(*tree);
-    Place(*dialog, tree, {margin, margin, treeWidth, treeHeight - rowStep - gap}, names::messageTree)
-        ->SetHelpObjectTip("The messages of each language, or the languages of each message");
-    auto* order = new QelGroup(0, 0, 0, 0);
-    Place(*dialog, order, {margin, margin + treeHeight - rowStep, treeWidth, rowStep});
-    Sending(AddChoice(*order, "By &language", QEL_RADIO_BUTTON, {0, 0, treeWidth / 2}, names::languageOrderButton),
-            D_MSG_LANGUAGE_ORDER);
-    Sending(AddChoice(*order, "By m&essage", QEL_RADIO_BUTTON, {treeWidth / 2, 0, treeWidth / 2},
-                      names::messageOrderButton),
-            D_MSG_MESSAGE_ORDER);
+    AddMessageTree(*dialog, {margin, margin, treeWidth, treeHeight});
 
     AddField(*dialog, "&String ID:", labelWidth, row(0), names::stringIdField)
         ->SetHelpObjectTip("The name by which a program asks for the message");
@@ -268,32 +308,8 @@ QelWindow* LanguageEditor()
     AddHotKey(*dialog, {right, hotKeyTop, fieldsWidth}, names::hotKeyCharField, names::hotKeyIndexField);
 
     constexpr int smallWidth = (fieldsWidth - 3 * gap) / 4;
-    Box button{right, hotKeyTop + rowStep + gap, smallWidth, buttonHeight};
-    for (const Command& command :
-         {Command{"&New", D_MSG_NEW, names::newButton, "Start a new message"},
-          Command{"&Modify", D_MSG_ACCEPT, names::acceptButton, "Keep what the fields say"},
-          Command{"&Delete", D_MSG_DELETE, names::deleteButton, "Delete the message, or the language"},
-          Command{"&Undo", D_MSG_UNDO, names::undoMessageButton, "Take the last change back"},
-          Command{"&Previous", D_MSG_PREVIOUS, names::previousButton, "Go to the message before"},
-          Command{"Ne&xt", D_MSG_NEXT, names::nextButton, "Go to the next message"}}) {
-        AddButton(*dialog, command, button);
-        button.left += smallWidth + gap;
-        if (button.left >= right + fieldsWidth) {
-            button.left = right;
-            button.top += buttonHeight + gap;
-        }
-    }
-
-    Box bottom{right, margin + treeHeight - buttonHeight, smallWidth, buttonHeight};
-    AddButton(*dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"},
-              bottom);
-    bottom.left += smallWidth + gap;
-    AddButton(*dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"}, bottom)
-        ->SetHotKey('M', 0);
-    bottom.left += smallWidth + gap;
-    dialog->SetDefaultButton(AddButton(*dialog, okCommand, bottom));
-    bottom.left += smallWidth + gap;
-    AddButton(*dialog, cancelCommand, bottom);
+    AddMessageButtons(*dialog, {right, hotKeyTop + rowStep + gap, smallWidth, buttonHeight}, fieldsWidth);
+    AddClosingButtons(*dialog, {right, margin + treeHeight - buttonHeight, smallWidth, buttonHeight});
 
     AddReference(*dialog, {margin, mainHeight - gap, width - 2 * margin, referenceHeight - margin});
     AddHelpLine(*dialog, names::editorHelpLine);

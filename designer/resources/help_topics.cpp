@@ -1,16 +1,15 @@
 // A help topic is a file in help/, named after its context. The first line is the title, and an empty line follows it.
 // The lines of a paragraph are joined, since the help window wraps them; a line that begins with "- " starts afresh.
 
+#include "dialogs/help_topics.hpp"
 #include "designer/resources/subjects.hpp"
+#include "foundation/storage/entry_names.hpp"
 
 #include <set>
 #include <sstream>
 
 namespace qel::designer::resources {
 namespace {
-
-constexpr const QelIChar* helpDirectory = "QelHelpSystem";
-constexpr const QelIChar* topicEntry = "objectData";
 
 QelIString JoinParagraphs(std::istream& lines)
 {
@@ -37,7 +36,7 @@ void AddHelpTopics(ResourceFile& file)
         QelIString title;
         std::getline(lines, title);
         const QelIString context = source.stem();
-        file.AddStrings({{helpDirectory}, {context.c_str(), title.c_str()}}, topicEntry,
+        file.AddStrings({{helpDirectory}, {context.c_str(), title.c_str()}}, objectStream,
                         {title, JoinParagraphs(lines)});
     }
 }

@@ -23,6 +23,7 @@ inline constexpr int buttonHeight = 24;
 /// What a row of buttons takes from the bottom of a window, with the margins above and below it.
 inline constexpr int buttonRowHeight = buttonHeight + 2 * margin;
 
+/// Where a control goes in its parent, in pixels; one row high unless it says otherwise.
 struct Box {
     int left = 0;
     int top = 0;

@@ -72,7 +72,7 @@ constexpr Tool listTools[] = {
     {"QelTreeList", picture::treeList, "Tree", "Tree list",
      "Places a list whose items open to show further items."},
     {"QelTreeItem", picture::treeItem, "Branch", "Tree item",
-     "Adds an item to the tree, or to the item, that you click."},
+     "Adds an item to the tree that you click. To nest items, double-click the tree in the browser."},
     {"QelTable", picture::table, "Table", "Table",
      "Places a table. Place the fields of a row inside it."},
 };

@@ -1,6 +1,7 @@
 #include "designer/resources/resource_file.hpp"
 
 #include "foundation/i18n/code_set_data.hpp"
+#include "foundation/storage/entry_names.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -31,8 +32,7 @@ void ResourceFile::Add(QelData* data)
 void ResourceFile::AddStrings(std::initializer_list<Directory> path, const QelIChar* name,
                               std::initializer_list<QelIString> strings)
 {
-    constexpr const QelIChar* root = "~";
-    storage.ChDir(root);
+    storage.ChDir(rootDirectory);
     for (const Directory& directory : path) {
         storage.MkDir(directory.name, {directory.label});
         Check(storage.ChDir(directory.name) == ERROR_NONE, directory.name);
@@ -44,7 +44,7 @@ void ResourceFile::AddStrings(std::initializer_list<Directory> path, const QelIC
             entry->WriteString(text.c_str());
     }
     Check(entry && entry->Error() == ERROR_NONE && storage.Close(std::move(entry)) == ERROR_NONE, name);
-    storage.ChDir(root);
+    storage.ChDir(rootDirectory);
 }
 
 QelIString ResourceFile::ReadSource(const std::filesystem::path& path)

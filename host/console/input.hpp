@@ -54,7 +54,6 @@ public:
     bool Empty() const { return records.empty(); }
 
     bool ButtonHeld() const { return leftHeld || rightHeld; }
-    Point Pointer() const { return pointer; }
 
     /// Notes that the program moved the pointer, which is no input.
     void PlacePointer(Point position) { pointer = position; }

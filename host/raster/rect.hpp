@@ -46,7 +46,6 @@ struct Rect {
         return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
     }
     constexpr bool Contains(const Rect& other) const { return Intersection(other) == other; }
-    constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
 
     constexpr Rect Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 

@@ -69,5 +69,25 @@ TEST_F(Application, TheBuiltInTablesReadAFramedWindowInAnotherProgram)
     EXPECT_EQ(copy.Count(), 1);
 }
 
+TEST_F(Application, TheNextProgramInTheProcessStartsAfresh)
+{
+    // The first ends with a second press on the system button, a double click, not yet released.
+    const QelWindow* first = ShowWindow();
+    const int firstScreen = first->ScreenID();
+    Click(first->SystemButton());
+    ASSERT_TRUE(first->SystemButtonMenu()->IsOpen());
+    PressButton();
+    EndProgram();
+
+    // The next sees the release, and then asks for the menu by the keyboard.
+    StartProgram();
+    const WeakPointer<QelWindow> next = ShowWindow();
+    EXPECT_EQ(next->ScreenID(), firstScreen);
+    ReleaseButton();
+    ASSERT_TRUE(next);
+    Press(KEY_SPACE, M_ALT);
+    EXPECT_TRUE(next->SystemButtonMenu()->IsOpen());
+}
+
 } // namespace
 } // namespace qel::test

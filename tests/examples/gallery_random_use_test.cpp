@@ -1,7 +1,11 @@
 #include "gallery/pages.hpp"
 #include "gallery/start_window.hpp"
+#include "host/system/directory_fence.hpp"
 #include "support/application_test.hpp"
 #include "support/random_user.hpp"
+#include "support/temporary_directory.hpp"
+
+#include <cstdlib>
 
 namespace qel::test {
 namespace {
@@ -10,6 +14,8 @@ constexpr int gestures = 4000;
 constexpr int gesturesPerPage = 150;
 constexpr int maxWindows = 4;
 
+/// Each seed with a still clock, in an empty directory of its own that the file dialog cannot leave: so that neither
+/// the time, nor what lies around it, nor where an earlier seed went changes what the gallery shows.
 struct RandomUse : ApplicationTest, testing::WithParamInterface<unsigned> {
     RandomUse()
     {
@@ -18,6 +24,9 @@ struct RandomUse : ApplicationTest, testing::WithParamInterface<unsigned> {
     }
 
     StillWallClock clock;
+    TemporaryDirectory directory;
+    /// Screenshots may go where they are asked for.
+    host::DirectoryFence fence{{directory.Path(), std::getenv("ORVO_SCREENSHOTS") ?: directory.Path()}};
 };
 
 TEST_P(RandomUse, DoesNoHarmToTheGallery)

@@ -182,7 +182,9 @@ std::unique_ptr<QelWindowObject> DesignObjectTest::Make(const char* toolName, co
 
 QelWindowObject* DesignObjectTest::Offer(QelWindowObject& container, std::unique_ptr<QelWindowObject> child)
 {
-    return container.Send(QelEvent::About(S_ADD_OBJECT, child.get())) == S_ERROR ? nullptr : child.release();
+    // A splitter that asks the user about the child has not taken it.
+    const QelEventType answer = container.Send(QelEvent::About(S_ADD_OBJECT, child.get()));
+    return answer == S_ERROR || answer == designer::D_SPLITTER_OFFER ? nullptr : child.release();
 }
 
 QelWindowObject* DesignObjectTest::PlaceWith(const char* toolName, QelWindowObject& container, const char* name,

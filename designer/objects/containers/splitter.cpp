@@ -107,8 +107,10 @@ QelEventType DesignerSplitter::PlacePane(const QelEvent& event)
         return pane->IsAClassID(ID_SPLITTER) ? pane->Send(event) : S_ERROR;
 
     const bool usual = std::ranges::count(usualPaneClasses, BaseClassOf(*candidate)) != 0;
+    // The candidate waits for the user's answer; it is not refused.
     if (!usual && !paneConfirmed) {
-        OfferPane(*this, *candidate);
+        if (OfferPane(*this, *candidate))
+            return D_SPLITTER_OFFER;
         return S_ERROR;
     }
     paneConfirmed = false;

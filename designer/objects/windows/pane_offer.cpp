@@ -21,11 +21,11 @@ bool UserConfirms(const QelIChar* className)
 
 } // namespace
 
-void OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate)
+bool OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate)
 {
     const DesignerObjectSupport* window = SupportOf(splitter.Parent());
     if (!window || window->StandsInFor() || std::ranges::count(confirmingClasses, window->BaseClassID()) == 0)
-        return;
+        return false;
 
     const QelRegion place = ConvertRegion(candidate.Region(), QEL_CELL);
     QelEvent offer = QelEvent::About(D_SPLITTER_OFFER, &splitter);
@@ -33,6 +33,7 @@ void OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate)
     offer.position = {place.left, place.top, QEL_CELL};
     offer.text = candidate.ClassName();
     QelGlobals::eventManager->Put(offer, Q_END);
+    return true;
 }
 
 void ConfirmPane(const QelEvent& offer)
@@ -42,7 +43,7 @@ void ConfirmPane(const QelEvent& offer)
         return;
 
     pendingSplitter->Send(QelEvent(D_SPLITTER_ACCEPT, PANE_CONFIRMED));
-    designerHost->PlaceObject(offer.position, D_DESIGN_CLICK);
+    designerHost->PlaceObject(offer.position, D_SPLITTER_ACCEPT);
     if (pendingSplitter)
         pendingSplitter->Send(QelEvent(D_SPLITTER_ACCEPT, PANE_WITHDRAWN));
 }

@@ -9,9 +9,10 @@ namespace qel::designer {
 /// The `data` of `D_SPLITTER_ACCEPT`: the splitter is to take the next object, and then no longer.
 enum : int { PANE_CONFIRMED = 0, PANE_WITHDRAWN = 1 };
 
-/// Queues `D_SPLITTER_OFFER` for the splitter's window, if that is a plain, dialog, MDI or scrolled design window.
-/// The candidate stays the caller's: after a Yes the tool places another where this one lies.
-void OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate);
+/// Queues `D_SPLITTER_OFFER` for the splitter's window, if that is a plain, dialog, MDI or scrolled design window, and
+/// answers whether it did. The candidate stays the caller's: after a Yes the placement that brought it is made again
+/// where it lies.
+bool OfferPane(QelWindowObject& splitter, const QelWindowObject& candidate);
 /// Puts the question of such an offer.
 void ConfirmPane(const QelEvent& offer);
 

@@ -3,12 +3,14 @@
 #include "designer/protocol/names/shell.hpp"
 #include "designer/shell/browser/loading.hpp"
 #include "designer/shell/control/deletion.hpp"
+#include "designer/shell/editors/help_data.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/i18n/language_data.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/input_codes.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -116,7 +118,7 @@ OwnedText QelBrowser::ClassOfEntry(const StoragePath& directory, const StoredEnt
 {
     if (!entry.isDirectory && ListsDerivedNames(directory))
         return persistence->Storage().ReadText(directory / entry.name);
-    return entry.classID == ID_HELP_DATA ? OwnedText("QelHelpData") : entry.className;
+    return entry.classID == ID_HELP_DATA ? OwnedText(DesignerHelpData::className) : entry.className;
 }
 
 void QelBrowser::ShowEmptiness()

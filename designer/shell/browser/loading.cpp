@@ -1,5 +1,10 @@
 #include "designer/shell/browser/loading.hpp"
 
+#include "containers/lists/combo_box.hpp"
+#include "containers/lists/tree_list.hpp"
+#include "containers/menus/pull_down_item.hpp"
+#include "containers/menus/pull_down_menu.hpp"
+#include "controls/spin/spin_control.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browse_item.hpp"
 #include "designer/shell/control/design_windows.hpp"
@@ -10,6 +15,12 @@
 #include "dialogs/message_window.hpp"
 #include "platform/devices/beep.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/geometry/attachment.hpp"
+#include "windows/geometry/dimension_constraint.hpp"
+#include "windows/geometry/geometry_manager.hpp"
+#include "windows/geometry/relative_constraint.hpp"
+#include "windows/popup/pop_up_item.hpp"
+#include "windows/scroll/mdi_window.hpp"
 
 namespace qel::designer {
 namespace {
@@ -21,7 +32,8 @@ bool IsOneOf(const QelBrowseItem* item, std::initializer_list<QelIStringView> cl
 
 bool IsConstraint(const QelBrowseItem& item)
 {
-    return IsOneOf(&item, {"QelGeometryManager", "QelAttachment", "QelDimensionConstraint", "QelRelativeConstraint"});
+    return IsOneOf(&item, {QelGeometryManager::className, QelAttachment::className, QelDimensionConstraint::className,
+                           QelRelativeConstraint::className});
 }
 
 const QelBrowseItem& Enclosing(const QelBrowseItem& start, QelIStringView baseClass)
@@ -35,11 +47,13 @@ const QelBrowseItem& Enclosing(const QelBrowseItem& start, QelIStringView baseCl
 /// Menus, trees and nested MDI windows are edited as a whole.
 const QelBrowseItem& WholeOf(const QelBrowseItem& item)
 {
-    if (IsOneOf(&item, {"QelPopUpItem", "QelPullDownItem"}))
-        return Enclosing(item, "QelPullDownMenu");
-    if (IsOneOf(&item, {"QelTreeItem"}))
-        return Enclosing(item, "QelTreeList");
-    return IsOneOf(&item, {"QelMDIWindow"}) && IsOneOf(item.Above(), {"QelMDIWindow"}) ? WholeOf(*item.Above()) : item;
+    if (IsOneOf(&item, {QelPopUpItem::className, QelPullDownItem::className}))
+        return Enclosing(item, QelPullDownMenu::className);
+    if (IsOneOf(&item, {QelTreeItem::className}))
+        return Enclosing(item, QelTreeList::className);
+    return IsOneOf(&item, {QelMDIWindow::className}) && IsOneOf(item.Above(), {QelMDIWindow::className})
+               ? WholeOf(*item.Above())
+               : item;
 }
 
 void LoadData(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
@@ -108,9 +122,11 @@ QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
     return container;
 }
 
-void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path)
+void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
 {
-    if (RedirectToOpenCopy(path))
+    // A tree list and a menu bar are edited item by item, in an editor of their own, also while a window shows them:
+    // there is no other way to their nested items.
+    if (!IsEditedItemByItem(file, className) && RedirectToOpenCopy(path))
         return;
     std::unique_ptr<QelWindowObject> loaded = file.ReadObject(path);
     DesignerObjectSupport* support = SupportOf(loaded.get());
@@ -137,7 +153,8 @@ void LoadForEditing(QelBrowseItem& item)
         return;
 
     if (IsPartOfOwner(item)) {
-        QelWindowObject* field = IsOneOf(item.Above(), {"QelSpinControl"}) ? FindShownObject(item.Path()) : nullptr;
+        QelWindowObject* field =
+            IsOneOf(item.Above(), {QelSpinControl::className}) ? FindShownObject(item.Path()) : nullptr;
         if (field)
             BringForward(*field);
         return;
@@ -147,14 +164,15 @@ void LoadForEditing(QelBrowseItem& item)
     const StoragePath path = WholeOf(item).Path();
     const QelIString className = WholeOf(item).StoredClass();
     if (file->GetObjectConstructor(0, className.c_str()))
-        LoadWindowObject(*file, path);
+        LoadWindowObject(*file, path, className.c_str());
     else
         LoadData(*file, path, className.c_str());
 }
 
 bool IsPartOfOwner(const QelBrowseItem& item)
 {
-    return IsOneOf(item.Above(), {"QelComboBox", "QelSpinControl", "QelPopUpItem", "QelPullDownItem"});
+    return IsOneOf(item.Above(), {QelComboBox::className, QelSpinControl::className, QelPopUpItem::className,
+                                  QelPullDownItem::className});
 }
 
 } // namespace qel::designer

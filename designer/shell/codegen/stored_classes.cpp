@@ -98,13 +98,13 @@ void StoredClasses::DefineTables(QelSymbolTable& symbols) const
 void StoredClasses::Table::AddClass(const QelIString& name, QelClassID classID)
 {
     if (names.insert(name).second)
-        rows += "\t{ " + IntegerToText(classID) + ", " + name + "::className, " + name + "::Read },\r\n";
+        rows += indent + ("{ " + IntegerToText(classID) + ", " + name + "::className, " + name + "::Read },\r\n");
 }
 
 void StoredClasses::Table::AddName(const QelIString& name)
 {
     if (names.insert(name).second)
-        rows += "\t{ QEL_ITEXT(\"" + name + "\"), " + name + " },\r\n";
+        rows += indent + ("{ QEL_ITEXT(\"" + name + "\"), " + name + " },\r\n");
 }
 
 } // namespace qel::designer

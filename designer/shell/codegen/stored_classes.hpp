@@ -25,6 +25,8 @@ private:
         void AddName(const QelIString& name);
 
         const QelIChar* macro;
+        /// What each row begins with: a tab at namespace scope, two in a function's body.
+        const QelIChar* indent = "\t";
         QelIString rows{};
         std::unordered_set<QelIString> names{};
     };
@@ -35,7 +37,8 @@ private:
     Table objectClasses{"OBJECT_TABLE"};
     Table dataClasses{"DATA_TABLE"};
     Table userFunctions{"USER_FUNCTION_TABLE"};
-    Table userObjects{"USER_OBJECT_TABLE"};
+    /// The program reads its user objects when it makes its persistence, in the constructor.
+    Table userObjects{"USER_OBJECT_TABLE", "\t\t"};
     Table compareFunctions{"COMPARE_FUNCTION_TABLE"};
 };
 

@@ -9,6 +9,7 @@
 #include "designer/shell/control/yes_to_all_dialog.hpp"
 #include "designer/shell/files/backup_store.hpp"
 #include "foundation/format/format.hpp"
+#include "foundation/storage/entry_names.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel::designer {
@@ -20,7 +21,7 @@ constexpr int carriedChanges = 5;
 QelWindowObject* MemberNamed(QelWindowObject& owner, const QelIString& name)
 {
     // A name that ends in the separator is looked for no deeper than among a window's own members.
-    QelWindowObject* member = ClassCast<QelWindow>(&owner) ? owner.GetObject((name + '~').c_str()) : nullptr;
+    QelWindowObject* member = ClassCast<QelWindow>(&owner) ? owner.GetObject((name + entrySeparator).c_str()) : nullptr;
     return member ? member : owner.GetObject(name.c_str());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/protocol/names/editors.hpp"
 #include "designer/protocol/storage_path.hpp"
 #include "designer/shell/control/resource_window.hpp"
 
@@ -9,7 +10,8 @@ namespace qel::designer {
 /// protocol, so it is asked, stored and discarded with the design windows; but it is never tried out.
 class HierarchyView : public ResourceWindow {
 public:
-    static constexpr const QelIChar* className = "QelHierarchyEditor";
+    /// Also the name of its window in the resource file.
+    static constexpr const QelIChar* className = names::hierarchyEditor;
     const QelIChar* ClassName() const override { return className; }
 
     /// Null while it is not open.

@@ -1,5 +1,7 @@
 #include "designer/shell/control/object_placer.hpp"
 
+#include "containers/menus/pull_down_item.hpp"
+#include "containers/menus/pull_down_menu.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/questions.hpp"
@@ -26,12 +28,12 @@ std::unique_ptr<QelWindowObject> NewDesignObject(const QelIChar* className, QelD
 
 QelWindow* WithMenuBar(QelWindow* window, QelDesignerPersistence& file)
 {
-    std::unique_ptr<QelWindowObject> bar = NewDesignObject("QelPullDownMenu", file);
+    std::unique_ptr<QelWindowObject> bar = NewDesignObject(QelPullDownMenu::className, file);
     auto* menu = ClassCast<QelWindow>(bar.get());
     if (!menu)
         return window;
     if (!menu->First())
-        menu->Add(NewDesignObject("QelPullDownItem", file).release());
+        menu->Add(NewDesignObject(QelPullDownItem::className, file).release());
     if (menu->First())
         menu->First()->SetText("Item");
     window->Add(bar.release());
@@ -78,8 +80,10 @@ void StripFrame(QelWindow& window)
     window.SetSizeable(false);
 }
 
-/// False when the parent refuses the object, which is then still the caller's.
-bool AddAsChild(QelWindowObject& parent, QelWindowObject& object, QelPosition position)
+enum class Placement { added, refused, offered };
+
+/// Unless it is added, the object is still the caller's.
+Placement AddAsChild(QelWindowObject& parent, QelWindowObject& object, QelPosition position)
 {
     if (IsWindowClass(object) && BaseClassOf(object) != ID_MDI_WINDOW)
         StripFrame(static_cast<QelWindow&>(object));
@@ -87,7 +91,10 @@ bool AddAsChild(QelWindowObject& parent, QelWindowObject& object, QelPosition po
     QelRegion region = object.Region();
     object.ConvertRegion(region, position.coordinateType);
     object.SetRegion(region.Moved(position.column - region.left, position.line - region.top));
-    return parent.Send(QelEvent::About(S_ADD_OBJECT, &object)) != S_ERROR && object.Parent();
+    const QelEventType answer = parent.Send(QelEvent::About(S_ADD_OBJECT, &object));
+    if (answer == D_SPLITTER_OFFER)
+        return Placement::offered;
+    return answer != S_ERROR && object.Parent() ? Placement::added : Placement::refused;
 }
 
 /// Somewhat left of the target's middle, in that unit.
@@ -156,20 +163,32 @@ std::unique_ptr<QelWindowObject> ObjectPlacer::NewPlacementObject(QelEventType c
 
 void ObjectPlacer::PlaceObject(QelPosition position, QelEventType code)
 {
+    // Made again, a placement does not ask its questions again.
+    const bool again = code == D_SPLITTER_ACCEPT;
+    if (again)
+        code = offeredPlacement;
+    offeredPlacement = 0;
     std::unique_ptr<QelWindowObject> object = NewPlacementObject(code);
     if (!object)
         return;
 
     QelWindowObject* parent = control.CurrentObject();
     const bool isWindow = IsWindowClass(*object);
-    if (isWindow && code == D_PASTE && parent && IsWindowClass(*parent) && BaseClassOf(*parent) != ID_MESSAGE_WINDOW) {
+    if (!again && isWindow && code == D_PASTE && parent && IsWindowClass(*parent) &&
+        BaseClassOf(*parent) != ID_MESSAGE_WINDOW) {
         const std::optional<bool> asChild = AskAsChild();
         if (!asChild)
             return;
         parent = *asChild ? control.CurrentObject() : nullptr;
     }
 
-    if (!parent || !AddAsChild(*parent, *object, position)) {
+    const Placement placement = parent ? AddAsChild(*parent, *object, position) : Placement::refused;
+    // The tool stays, and the clipboard has its object, for the placement to be made again after a Yes.
+    if (placement == Placement::offered) {
+        offeredPlacement = code;
+        return;
+    }
+    if (placement == Placement::refused) {
         if (!isWindow) {
             Beep();
             return;

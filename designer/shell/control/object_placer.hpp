@@ -19,6 +19,8 @@ public:
     void SwapTools();
     /// Makes what the tool places, for `D_DESIGN_CLICK`, or a copy of the clipboard's object, for `D_PASTE`, and adds
     /// it to the current object. A window that does not go there becomes a top-level one.
+    /// `code` is `D_DESIGN_CLICK`, `D_PASTE`, or `D_SPLITTER_ACCEPT` to make again the placement that a splitter
+    /// offered to the user.
     void PlaceObject(QelPosition position, QelEventType code);
 
     /// `code` is one of the five `D_NEW_*WINDOW`.
@@ -44,6 +46,8 @@ private:
     Tool tool;
     Tool previousTool;
     std::unique_ptr<QelWindowObject> clipboard;
+    /// How the object came that a splitter offered to the user as a pane, until the next placement.
+    QelEventType offeredPlacement = 0;
 };
 
 } // namespace qel::designer

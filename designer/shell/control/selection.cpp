@@ -45,10 +45,12 @@ Selection::Selection(DesignerControl& control) : control(control)
 void Selection::SetCurrentObject(QelWindowObject* object)
 {
     const WeakPointer<QelWindowObject> newcomer = object;
-    if (newcomer)
+    if (newcomer) {
         SetCurrentData(nullptr);
-    if (newcomer)
-        LeaveHierarchyEditor(newcomer);
+        // The data object that was let go may have taken the newcomer with it.
+        if (newcomer)
+            LeaveHierarchyEditor(newcomer);
+    }
 
     if (currentObject)
         currentObject->Send(D_DESELECT);

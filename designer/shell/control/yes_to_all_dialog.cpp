@@ -11,6 +11,20 @@
 namespace qel::designer {
 namespace {
 
+// The dialog's layout, in cells
+constexpr int dialogWidth = 50;
+constexpr int dialogLines = 5;
+constexpr int firstLine = 1;
+constexpr int iconColumn = 2;
+constexpr int messageColumn = 10;
+constexpr int messageWidth = 38;
+constexpr int messageLines = 2;
+
+// The buttons', in mini-cells
+constexpr int buttonTop = 32;
+constexpr int buttonWidth = 100;
+constexpr int buttonHeight = 10;
+
 struct Reply {
     int left; ///< in mini-cells
     const QelIChar* text;
@@ -22,7 +36,7 @@ constexpr Reply replies[] = {{60, "Yes to All", D_YES_TO_ALL, 7}, {180, "Yes", S
 
 QelWindowObject* QuestionIcon()
 {
-    auto* icon = new QelIcon(2, 1);
+    auto* icon = new QelIcon(iconColumn, firstLine);
     icon->SetSystemIcon(QEL_QUESTION_ICON);
     icon->SetNoncurrent(true);
     return icon;
@@ -30,7 +44,7 @@ QelWindowObject* QuestionIcon()
 
 QelWindowObject* MessageText(const QelIChar* message)
 {
-    auto* text = new QelText(10, 1, 38, 2, message);
+    auto* text = new QelText(messageColumn, firstLine, messageWidth, messageLines, message);
     text->SetBordered(false);
     text->SetNoncurrent(true);
     text->SetViewOnly(true);
@@ -41,7 +55,7 @@ QelWindowObject* MessageText(const QelIChar* message)
 
 QelWindowObject* ReplyButton(const Reply& reply)
 {
-    auto* button = new QelButton(reply.left, 32, 100, 10, reply.text);
+    auto* button = new QelButton(reply.left, buttonTop, buttonWidth, buttonHeight, reply.text);
     button->SetCoordinateType(QEL_MINICELL);
     button->SetSendMessageWhenSelected(true);
     button->SetSendMessageValue(reply.code);
@@ -51,7 +65,7 @@ QelWindowObject* ReplyButton(const Reply& reply)
 
 } // namespace
 
-YesToAllDialog::YesToAllDialog(const QelIChar* message) : QelDialogWindow(0, 0, 50, 5)
+YesToAllDialog::YesToAllDialog(const QelIChar* message) : QelDialogWindow(0, 0, dialogWidth, dialogLines)
 {
     QelWindowManager::Center(this);
     for (QelWindowObject* part : std::initializer_list<QelWindowObject*>{

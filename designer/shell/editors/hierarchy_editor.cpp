@@ -466,11 +466,16 @@ void EditHierarchyOf(QelWindowObject* current)
     QelGlobals::windowManager->Add(new QelHierarchyEditor(PathOf(*window), std::move(copy), false, *file));
 }
 
+bool IsEditedItemByItem(QelDesignerPersistence& file, const QelIChar* className)
+{
+    const QelIString base = file.BaseClassName(className);
+    return base == "QelTreeList" || base == "QelPullDownMenu";
+}
+
 bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& object)
 {
     QelDesignerPersistence* file = OpenFilePersistence();
-    const QelIString base = file ? file->BaseClassName(object->ClassName()) : QelIString();
-    if (base != "QelTreeList" && base != "QelPullDownMenu")
+    if (!file || !IsEditedItemByItem(*file, object->ClassName()))
         return false;
     if (QelHierarchyEditor* open = OpenEditor()) {
         if (open->EditedPath() == path) {

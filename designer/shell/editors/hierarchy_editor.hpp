@@ -87,6 +87,8 @@ private:
 
 /// Opens the editor on the window of the current object, or brings forward the one that is open on it.
 void EditHierarchyOf(QelWindowObject* current);
+/// Whether objects of the class, tree lists and menu bars, are edited item by item in the editor.
+bool IsEditedItemByItem(QelDesignerPersistence& file, const QelIChar* className);
 /// Opens the editor on a stored tree list or menu bar. Answers false for an object of another class, which it leaves.
 bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& object);
 

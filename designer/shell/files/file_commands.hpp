@@ -39,8 +39,6 @@ public:
     FileResult Save(bool storeWindows = true);
     FileResult SaveAs(bool storeWindows = true);
 
-    void ShowRecentFiles();
-
 private:
     struct File;
 
@@ -49,6 +47,8 @@ private:
     bool Leave();
     bool SettleChanges();
     void Remember(const QelIString& name, bool add);
+    /// Lists the recent files at the foot of the file menu.
+    void ShowRecentFiles();
 
     bool StoreEdits(bool storeWindows);
     FileResult FinishSave(bool saved);

@@ -80,17 +80,9 @@ const OptionRule* ListWindow::RuleFor(const Option& option) const
         Free(option::copyDraggable),
         Free(option::linkDraggable),
         Free(option::moveDraggable),
-        Fixed(option::destroyable, false),
         Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),
-        Fixed(option::maximized, false),
-        Fixed(option::minimized, false),
-        Fixed(option::modal, false),
-        Fixed(option::moveable, false),
-        Fixed(option::sizeable, false),
-        Fixed(option::topLevelOption, 0),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 QelEventType ListWindow::PointerEvent(const QelEvent& event)

@@ -355,20 +355,12 @@ const OptionRule* QelTreeItem::RuleFor(const Option& option) const
         RefusedWhileShown(option::parentDrawFocus),
         Fixed(option::acceptDrop, false),
         Fixed(option::bordered, false),
-        Fixed(option::destroyable, false),
         Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),
-        Fixed(option::maximized, false),
-        Fixed(option::minimized, false),
-        Fixed(option::modal, false),
-        Fixed(option::moveable, false),
         Fixed(option::regionType, QEL_INSIDE_REGION),
         Fixed(option::screenObject, false),
-        Fixed(option::sizeable, false),
         Fixed(option::temporary, false),
-        Fixed(option::topLevelOption, 0),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 bool QelTreeItem::CopyDraggable() const

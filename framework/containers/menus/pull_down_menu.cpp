@@ -43,24 +43,16 @@ const OptionRule* QelPullDownMenu::RuleFor(const Option& option) const
     static constexpr OptionRule rules[] = {
         Fixed(option::acceptDrop, false),
         Fixed(option::bordered, true),
-        Fixed(option::destroyable, false),
         Fixed(option::disabled, false),
         Fixed(option::hotKeysWithoutAlt, true),
-        Fixed(option::locked, false),
-        Fixed(option::maximized, false),
-        Fixed(option::minimized, false),
-        Fixed(option::modal, false),
-        Fixed(option::moveable, false),
         Fixed(option::noncurrent, false),
         Fixed(option::parentPalette, false),
         Fixed(option::regionType, QEL_AVAILABLE_REGION),
         Fixed(option::selectionType, QEL_SINGLE_SELECTION),
-        Fixed(option::sizeable, false),
         Fixed(option::supportObject, true),
         Fixed(option::temporary, false),
-        Fixed(option::topLevelOption, 0),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 QelEventType QelPullDownMenu::Event(const QelEvent& event)

@@ -13,11 +13,10 @@ PaneWindow::PaneWindow(int left, int top, int width, int height) : QelWindow(lef
 const OptionRule* PaneWindow::RuleFor(const Option& option) const
 {
     static constexpr OptionRule rules[] = {
-        Fixed(option::acceptDrop), Fixed(option::destroyable),    Fixed(option::locked),   Fixed(option::maximized),
-        Fixed(option::minimized),  Fixed(option::modal),          Fixed(option::moveable), Fixed(option::sizeable),
-        Fixed(option::temporary),  Fixed(option::topLevelOption),
+        Fixed(option::acceptDrop),
+        Fixed(option::temporary),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 QelRegion PaneWindow::MaxRegion(QelWindowObject* object, VerticalPreference vertical, HorizontalPreference horizontal)

@@ -8,12 +8,11 @@ namespace qel {
 inline const OptionRule* TablePartRule(const Option& option, const OptionRule* inherited)
 {
     static constexpr OptionRule rules[] = {
-        Fixed(option::acceptDrop, false), Fixed(option::destroyable, false), Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),     Fixed(option::maximized, false),   Fixed(option::minimized, false),
-        Fixed(option::modal, false),      Fixed(option::moveable, false),    Fixed(option::sizeable, false),
-        Fixed(option::temporary, false),  Fixed(option::topLevelOption, 0),
+        Fixed(option::acceptDrop, false),
+        Fixed(option::hotKeysWithoutAlt, false),
+        Fixed(option::temporary, false),
     };
-    return FindRule(rules, option, inherited);
+    return FindRule(rules, option, InnerWindowRule(option, inherited));
 }
 
 } // namespace qel

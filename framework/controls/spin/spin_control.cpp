@@ -227,19 +227,11 @@ const OptionRule* QelSpinControl::RuleFor(const Option& option) const
         Free(option::copyDraggable),
         Free(option::linkDraggable),
         Free(option::moveDraggable),
-        Fixed(option::destroyable, false),
         Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),
-        Fixed(option::maximized, false),
-        Fixed(option::minimized, false),
-        Fixed(option::modal, false),
-        Fixed(option::moveable, false),
         Fixed(option::selectionType, QEL_SINGLE_SELECTION),
-        Fixed(option::sizeable, false),
         Fixed(option::temporary, false),
-        Fixed(option::topLevelOption, 0),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 QelCoordinateType QelSpinControl::SetCoordinateType(QelCoordinateType type)

@@ -84,6 +84,8 @@ int TextMask::FirstFilled(QelIStringView shown, int position) const
 
 QelIString TextMask::Compress(QelIStringView shown) const
 {
+    if (!Templated())
+        return QelIString(shown);
     const QelIString text = Completed(shown);
     QelIString value;
     for (int position = SkipLiterals(0); position < Length(); position = SkipLiterals(position + 1)) {
@@ -95,6 +97,8 @@ QelIString TextMask::Compress(QelIStringView shown) const
 
 QelIString TextMask::Expand(QelIStringView value) const
 {
+    if (!Templated())
+        return QelIString(value);
     QelIString shown(deleteMask);
     for (int position = SkipLiterals(0); position < Length() && !value.empty(); position = SkipLiterals(position + 1)) {
         if (const QelIChar character = ValueCharacter(value.front(), position)) {

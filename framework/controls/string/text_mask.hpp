@@ -13,6 +13,8 @@ namespace qel {
 ///     x  printable ASCII              X  the same, in upper case
 ///
 /// The delete mask is the empty field: the literals, and a place-holder at every other position.
+///
+/// Without a format mask there is no template: the shown text and the value are the same text.
 class TextMask {
 public:
     TextMask(QelIStringView formatMask, QelIStringView deleteMask) : formatMask(formatMask), deleteMask(deleteMask) {}
@@ -42,6 +44,7 @@ public:
     QelIString Completed(QelIStringView shown) const;
 
 private:
+    bool Templated() const { return !formatMask.empty(); }
     int Length() const { return static_cast<int>(deleteMask.size()); }
     QelIChar ValueCharacter(QelIChar character, int position) const;
 

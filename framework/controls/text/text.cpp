@@ -162,14 +162,11 @@ bool QelText::SetWordWrap(bool on)
 const OptionRule* QelText::RuleFor(const Option& option) const
 {
     static constexpr OptionRule rules[] = {
-        Fixed(option::destroyable, false), Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),      Fixed(option::maximized, false),
-        Fixed(option::minimized, false),   Fixed(option::modal, false),
-        Fixed(option::moveable, false),    Fixed(option::selectionType, QEL_SINGLE_SELECTION),
-        Fixed(option::sizeable, false),    Fixed(option::temporary, false),
-        Fixed(option::topLevelOption, 0),
+        Fixed(option::hotKeysWithoutAlt, false),
+        Fixed(option::selectionType, QEL_SINGLE_SELECTION),
+        Fixed(option::temporary, false),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 } // namespace qel

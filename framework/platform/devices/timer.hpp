@@ -14,6 +14,7 @@ class QelTimer : public QelDevice {
     /// The listeners of a timer. It does not own them, and one that is deleted is told no more.
     class QelNotifyList : public QelList {
     public:
+        /// One listener, and what it is sent.
         class QelNotifyElement : public QelElement {
         public:
             QelNotifyElement(QelEventTarget* object, QelEventType value) : object(object), value(value) {}

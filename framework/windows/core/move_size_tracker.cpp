@@ -115,7 +115,7 @@ void MoveSizeTracker::Begin(QelWindowObject& target, const QelEvent& event, int 
     outline.reset();
     moveSizeSides = movingSides;
     moveSizeStart = PointerOnScreen(event);
-    moveSizeRegion = target.region;
+    moveSizeRegion = startRegion = target.region;
     windowManager->captureObject = &target;
 
     const bool moving = movingSides == SIDE_ALL;
@@ -189,11 +189,13 @@ void MoveSizeTracker::Finish()
     QelWindowObject& target = *object;
     End();
 
-    // An object that sizes itself has asked for another region than it has, and it is that one which changes.
+    // An object that sizes itself has asked for another region than it has, and it is that one which changes. Only
+    // what the pointer did counts: what the press itself set off, such as placing a bar in the frame of a window
+    // that is being designed, may have changed the region meanwhile.
     QelRegion wanted = target.Region();
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        wanted.Start(axis) += moveSizeRegion.Start(axis) - target.region.Start(axis);
-        wanted.End(axis) += moveSizeRegion.End(axis) - target.region.End(axis);
+        wanted.Start(axis) += moveSizeRegion.Start(axis) - startRegion.Start(axis);
+        wanted.End(axis) += moveSizeRegion.End(axis) - startRegion.End(axis);
     }
     target.Send(QelEvent(S_SIZE, 0, wanted));
 

@@ -31,6 +31,7 @@ private:
     int moveSizeSides = 0;
     QelPosition moveSizeStart;        ///< the place on the screen that the pointer has been followed to
     QelRegion moveSizeRegion;         ///< the region being formed
+    QelRegion startRegion;            ///< the object's region when the pointer took hold of it
     std::optional<QelRegion> outline; ///< as it stands on the screen
     QelRegion outlineClip;
 };

@@ -340,4 +340,14 @@ const OptionRule* QelWindow::RuleFor(const Option& option) const
     return FindRule(rules, option, QelWindowObject::RuleFor(option));
 }
 
+const OptionRule* InnerWindowRule(const Option& option, const OptionRule* inherited)
+{
+    static constexpr OptionRule rules[] = {
+        Fixed(option::destroyable, false), Fixed(option::locked, false),     Fixed(option::maximized, false),
+        Fixed(option::minimized, false),   Fixed(option::modal, false),      Fixed(option::moveable, false),
+        Fixed(option::sizeable, false),    Fixed(option::topLevelOption, 0),
+    };
+    return FindRule(rules, option, inherited);
+}
+
 } // namespace qel

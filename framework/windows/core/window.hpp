@@ -41,6 +41,10 @@ inline constexpr Option temporary = whileUnshown;
 inline constexpr Option topLevelOption = whileUnshown;
 } // namespace option
 
+/// The window options that a window lying inside another never takes, ahead of `inherited`: such a window is not
+/// destroyable, locked, maximized, minimized, modal, moveable or sizeable, and has no top-level option.
+const OptionRule* InnerWindowRule(const Option& option, const OptionRule* inherited);
+
 /// A window object that holds others, and owns them.
 ///
 /// The window is itself the list of its children, which lie in its client area. Its support objects, the parts of its

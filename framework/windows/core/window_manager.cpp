@@ -59,8 +59,11 @@ QelWindowManager::~QelWindowManager()
         window->Send(S_DEINITIALIZE);
         DeleteIfDestroyable(*window);
     }
-    if (windowManager == this)
+    if (windowManager == this) {
         windowManager = nullptr;
+        // The screen is given up with it: the next window manager's windows count from the start again.
+        screenCounter = SCREEN_ID_BACKGROUND;
+    }
 }
 
 QelWindowObject* QelWindowManager::Add(QelWindowObject* window, QelWindowObject* position)

@@ -152,7 +152,7 @@ QelEventType QelSystemButton::Event(const QelEvent& event)
     case S_COMPUTE_SIZE: return ComputeSize();
     case L_SELECT: OpenMenu(); return code;
     case L_BEGIN_SELECT: return Press();
-    case L_DOUBLE_CLICK: doubleClicked = true; return code;
+    case L_DOUBLE_CLICK: MarkDoubleClick(); return code;
     case L_CONTINUE_SELECT: return code;
     case L_END_SELECT: return Release();
     case N_NON_CURRENT: return GiveFocusBack(event);
@@ -189,6 +189,13 @@ QelEventType QelSystemButton::Press()
     if (parent && focus)
         parent->Send(L_CANCEL);
     return L_BEGIN_SELECT;
+}
+
+/// An application that ends between a double click and its release takes the mark with it.
+void QelSystemButton::MarkDoubleClick()
+{
+    doubleClicked = true;
+    RegisterStaticRelease(ForgetDoubleClick);
 }
 
 void QelSystemButton::OpenMenu()

@@ -66,6 +66,8 @@ private:
     QelEventType Release();
     QelEventType GiveFocusBack(const QelEvent& event);
     void OpenMenu();
+    static void MarkDoubleClick();
+    static void ForgetDoubleClick(bool) { doubleClicked = false; }
 
     /// A double click has come, and its release has not.
     static inline bool doubleClicked = false;

@@ -135,20 +135,12 @@ const OptionRule* QelScrollBar::RuleFor(const Option& option) const
     static constexpr OptionRule rules[] = {
         Fixed(option::acceptDrop, false),
         Fixed(option::bordered, false),
-        Fixed(option::destroyable, false),
         Fixed(option::hotKeysWithoutAlt, false),
-        Fixed(option::locked, false),
-        Fixed(option::maximized, false),
-        Fixed(option::minimized, false),
-        Fixed(option::modal, false),
-        Fixed(option::moveable, false),
         Fixed(option::parentPalette, false),
         Fixed(option::selectionType, QEL_SINGLE_SELECTION),
-        Fixed(option::sizeable, false),
         Fixed(option::temporary, false),
-        Fixed(option::topLevelOption, 0),
     };
-    return FindRule(rules, option, QelWindow::RuleFor(option));
+    return FindRule(rules, option, InnerWindowRule(option, QelWindow::RuleFor(option)));
 }
 
 void QelScrollBar::BuildButtons()

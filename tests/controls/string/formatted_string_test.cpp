@@ -31,6 +31,12 @@ TEST(TextMask, ExpandsAndCompressesTextsOfAnyLength)
     EXPECT_EQ(mask.Compress("(1"), "1..");
     EXPECT_EQ(TextMask("NNNN", "..").Pasted("", 0, "1234"), "12");
     EXPECT_EQ(TextMask("N", "...").Expand("123"), "1..");
+
+    // Without a format there is no template, and a text stands as it is.
+    for (const char* deleteMask : {"", "__"}) {
+        EXPECT_EQ(TextMask("", deleteMask).Expand("12,24"), "12,24");
+        EXPECT_EQ(TextMask("", deleteMask).Compress("12,24"), "12,24");
+    }
 }
 
 class FormattedString : public ScreenTest {
@@ -109,6 +115,18 @@ TEST_F(FormattedString, FollowsItsValueAndKeepsItsMaskWhileShown)
     ExpectTexts("(45.) ...-....", "45");
     EXPECT_EQ(field->SetFormatMask("N"), ERROR_INVALID);
     EXPECT_EQ(field->SetRange("1..2"), ERROR_INVALID);
+}
+
+TEST_F(FormattedString, KeepsItsTextWithoutAMask)
+{
+    auto* window = new QelWindow(2, 2, 40, 6);
+    window->Add(field = new QelFormattedString(1, 1, 20));
+    field->SetFormattedData(new QelStringData("12,24"));
+    Show(window);
+    ExpectTexts("12,24", "12,24");
+    field->SetText("ab");
+    ExpectTexts("ab", "ab");
+    EXPECT_STREQ(field->Text(), "ab");
 }
 
 TEST_F(FormattedString, ComesBackFromAStorageAndAsACopy)

@@ -219,7 +219,9 @@ struct EveryClass : test::DesignObjectTest, testing::WithParamInterface<ClassRow
     /// Whether the container takes the object. It stays the caller's when it is refused.
     static bool Takes(QelWindowObject& container, QelWindowObject& child)
     {
-        return container.Send(QelEvent::About(S_ADD_OBJECT, &child)) != S_ERROR;
+        // A splitter that asks the user about the child has not taken it.
+        const QelEventType answer = container.Send(QelEvent::About(S_ADD_OBJECT, &child));
+        return answer != S_ERROR && answer != D_SPLITTER_OFFER;
     }
 
     /// What the row's constructor makes without a name; null when that is no design object.

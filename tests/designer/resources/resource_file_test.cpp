@@ -4,7 +4,9 @@
 #include "containers/panes/notebook.hpp"
 #include "containers/panes/notebook_tabs.hpp"
 #include "controls/string/string.hpp"
+#include "controls/text/text.hpp"
 #include "designer/protocol/cool_button.hpp"
+#include "designer/protocol/names/code_view.hpp"
 #include "designer/protocol/names/shell.hpp"
 #include "dialogs/help_system.hpp"
 #include "foundation/images/image_data.hpp"
@@ -100,6 +102,23 @@ TEST_F(ResourceFileTest, EveryToolIsExplainedAndWithinReach)
         for (QelWindowObject* tool : page)
             EXPECT_TRUE(tool->QuickTip() && tool->HelpObjectTip()) << tool->StringID();
     }
+}
+
+TEST_F(ResourceFileTest, TheCodeViewShowsWholeLines)
+{
+    QelWindow* window = Show(new QelWindow(names::codeViewWindow, persistence));
+    ASSERT_EQ(window->Error(), ERROR_NONE);
+    display->SetFont(FONT_DIALOG);
+    const int lineHeight = display->TextSize("Tq").Height() + QelText::lineSpacing;
+
+    int fields = 0;
+    for (QelWindowObject* child : *window) {
+        if (const auto* text = ClassCast<QelText>(child)) {
+            ++fields;
+            EXPECT_EQ(text->ClientArea().Height() % lineHeight, 0) << text->StringID();
+        }
+    }
+    EXPECT_EQ(fields, 3);
 }
 
 TEST_F(ResourceFileTest, EveryStoredClassHasItsBrowserPicture)

@@ -93,7 +93,9 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
                  ", QelBitmapData::className, QelBitmapData::Read },\n"
                  "\t{ -8, QelStringData::className, QelStringData::Read },\n\t{ ID_END",
              "userFunctionTable[] = {\n\t{ QEL_ITEXT(\"QelCheckData\"), QelCheckData },\n\t{ nullptr",
-             "userObjectTable[] = {\n\t{ QEL_ITEXT(\"account\"), account },\n\t{ nullptr",
+             // This one stands in the constructor's body.
+             "\tconst QelUserObjectEntry userObjectTable[] = {\n\t\t{ QEL_ITEXT(\"account\"), account },\n"
+             "\t\t{ nullptr, nullptr },\n\t};",
              "compareFunctionTable[] = {\n\t{ nullptr",
          })
         EXPECT_THAT(tables, HasSubstr(table));

@@ -1,3 +1,4 @@
+#include "containers/panes/splitter.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -91,6 +92,37 @@ TEST_F(EditingCommands, PastesLeftOfTheMiddleOfTheCurrentWindow)
     pasted->ConvertRegion(cells, QEL_CELL);
     EXPECT_EQ(cells.left, column);
     EXPECT_EQ(cells.top, line);
+}
+
+TEST_F(EditingCommands, PlacesAnUnusualPaneOnlyAfterAYesAndNeverAsAWindowOfItsOwn)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* splitter = ClassCast<QelSplitter>(Place("QelSplitterHz", window));
+    ASSERT_NE(splitter, nullptr);
+    const int lastLine = window->ClientArea().Height() / display->cellHeight - 1;
+
+    WillAnswer("Warning", S_DLG_NO);
+    Place("QelScrolledWindow", window, 2, lastLine);
+    EXPECT_EQ(splitter->NextPane(), nullptr);
+    EXPECT_EQ(DesignWindows().size(), 1U);
+
+    WillAnswer("Warning", S_DLG_YES);
+    Place("QelScrolledWindow", window, 2, lastLine);
+    ASSERT_NE(splitter->NextPane(), nullptr);
+    EXPECT_EQ(BaseClassOf(*splitter->NextPane()), ID_SCROLLED_WINDOW);
+    EXPECT_EQ(DesignWindows().size(), 1U);
+    EXPECT_TRUE(Stored(PathOf(*splitter->NextPane())));
+
+    // A pasted object is asked about the same way, and the Yes pastes it.
+    QelWindow* other = NewWindow("Other");
+    Place("QelPrompt", other);
+    Command(D_COPY_OBJECT);
+    window->Send(D_SELECT);
+    WillAnswer("Warning", S_DLG_YES);
+    Command(D_PASTE);
+    ASSERT_NE(splitter->PreviousPane(), nullptr);
+    EXPECT_EQ(BaseClassOf(*splitter->PreviousPane()), ID_PROMPT);
+    EXPECT_EQ(DesignWindows().size(), 2U);
 }
 
 TEST_F(EditingCommands, MakesANewWindowRightOfTheBrowser)

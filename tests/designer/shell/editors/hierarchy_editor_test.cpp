@@ -1,6 +1,7 @@
 #include "containers/lists/tree_list.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/names/editors.hpp"
+#include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
 #include "support/designer_test.hpp"
@@ -120,6 +121,30 @@ TEST_F(HierarchyEditing, AddsAndDeletesTheItemsOfAStoredTreeListDownToTheElevent
     EXPECT_EQ(parent->First(), nullptr);
     EXPECT_FALSE(parent->Expandable());
     EXPECT_EQ(editor->ChangeCount(), 11);
+}
+
+TEST_F(HierarchyEditing, OpensOnATreeListThatAWindowShowsAndGivesItNestedItems)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* list = ClassCast<QelTreeList>(Place("QelTreeList", window));
+    ASSERT_TRUE(list && list->FirstItem());
+    const StoragePath path = PathOf(*list);
+
+    // A double click on the list's item in the browser opens the whole list, although the window shows it.
+    Load(PathOf(*list->FirstItem()));
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr);
+    QelTreeList& tree = editor->Tree();
+    ASSERT_TRUE(tree.FirstItem() && tree.FirstItem()->First());
+    tree.SetCurrent(static_cast<QelTreeItem*>(tree.FirstItem()->First()));
+    editor->Send(D_HIERARCHY_ITEM);
+    editor->Send(D_HIERARCHY_STORE);
+    Settle();
+
+    auto* shown = ClassCast<QelTreeList>(FindShownObject(path));
+    ASSERT_TRUE(shown && shown->FirstItem());
+    EXPECT_TRUE(shown->FirstItem()->Expandable());
+    EXPECT_NE(shown->FirstItem()->First(), nullptr);
 }
 
 } // namespace
