@@ -63,20 +63,40 @@ void HeadlessProgram::RepaintAll()
     console.Present();
 }
 
+namespace {
+
+/// The middle of the values, or the mean of the two in the middle; 0 for none.
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 != 0)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+} // namespace
+
 Ratio::~Ratio()
 {
-    const double iterations = std::max<double>(1, static_cast<double>(state.iterations()));
-    state.counters["work_us"] = workSeconds / iterations * 1e6;
-    state.counters["yardstick_us"] = yardstickSeconds / iterations * 1e6;
-    state.counters["ratio"] = yardstickSeconds > 0 ? workSeconds / yardstickSeconds : 0;
+    std::vector<double> ratios;
+    for (std::size_t iteration = 0; iteration < std::min(workSeconds.size(), yardstickSeconds.size()); ++iteration) {
+        if (yardstickSeconds[iteration] > 0)
+            ratios.push_back(workSeconds[iteration] / yardstickSeconds[iteration]);
+    }
+    state.counters["work_us"] = Median(workSeconds) * 1e6;
+    state.counters["yardstick_us"] = Median(yardstickSeconds) * 1e6;
+    state.counters["ratio"] = Median(ratios);
     state.counters["target"] = target;
 }
 
 void Ratio::Add(double work, double yardstick)
 {
     state.SetIterationTime(work);
-    workSeconds += work;
-    yardstickSeconds += yardstick;
+    workSeconds.push_back(work);
+    yardstickSeconds.push_back(yardstick);
 }
 
 } // namespace qel::bench

@@ -64,7 +64,9 @@ double Seconds(Work&& work, Timing timing = Timing::Processor)
 
 /// Times a piece of work and its yardstick side by side, and reports both, their ratio and the ratio's target.
 ///
-/// The benchmark's own time is the work's. Each must be timed at least once in every iteration.
+/// The benchmark's own time is the work's. Each is timed once in every iteration, and the figures reported are
+/// medians over the iterations: `ratio` is that of the work and the yardstick of one iteration, which ran one after
+/// the other, so that a moment's load on a shared machine or a slow sync moves neither the times nor the ratio.
 class Ratio {
 public:
     Ratio(benchmark::State& state, double target, Timing timing = Timing::Processor)
@@ -79,13 +81,13 @@ public:
     {
         const double seconds = Seconds(work, timing);
         state.SetIterationTime(seconds);
-        workSeconds += seconds;
+        workSeconds.push_back(seconds);
     }
 
     template <class Job>
     void Yardstick(Job&& work)
     {
-        yardstickSeconds += Seconds(work, timing);
+        yardstickSeconds.push_back(Seconds(work, timing));
     }
 
     /// For work that measures itself, such as another process.
@@ -95,8 +97,8 @@ private:
     benchmark::State& state;
     double target;
     Timing timing;
-    double workSeconds = 0;
-    double yardstickSeconds = 0;
+    std::vector<double> workSeconds;
+    std::vector<double> yardstickSeconds;
 };
 
 } // namespace qel::bench

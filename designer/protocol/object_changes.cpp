@@ -27,6 +27,12 @@ void FollowInFile(const StoragePath& from, QelWindowObject& object)
         browser->RenamePath(from, object.StringID(), object.ClassName());
 }
 
+/// What is edited away from the screen, item by item, goes into the file only when it is stored as a whole.
+bool FollowsChangesInFile(QelWindowObject& object)
+{
+    return ListOwner(*object.RootObject()) != nullptr;
+}
+
 /// Whether the open file, or a window on the screen, has something at that path.
 bool PathTaken(const StoragePath& path)
 {
@@ -120,11 +126,20 @@ bool DesignerObjectSupport::Rename(const QelIChar* name)
     const QelWindow* parent =
         Applying() && !object.Parent() ? Applying()->Parent() : ClassCast<QelWindow>(object.Parent());
     const bool siblingHasIt = parent && (parent->FindStringID(name) || parent->supportList.FindStringID(name));
-    if (!IsValidName(View(name)) || siblingHasIt || PathTaken(directory / name))
+    if (!IsValidName(View(name)) || siblingHasIt || StoredNameTaken(directory / name))
         return false;
 
     object.SetStringID(name);
     return true;
+}
+
+bool DesignerObjectSupport::StoredNameTaken(const StoragePath& path) const
+{
+    if (FollowsChangesInFile(object))
+        return PathTaken(path);
+    // Away from the screen the stored entries are still as they were read. Below the top they are the object's own,
+    // and what the top was stored as is its own name.
+    return !object.Parent() && path != storagePath && PathTaken(path);
 }
 
 void DesignerObjectSupport::CountChange(QelEventType code)
@@ -166,7 +181,8 @@ void DesignerObjectSupport::EndApply()
         ShowWithTab(object, *apply->tab);
     if (!object.Parent() && View(object.Text()) != apply->savedText)
         designerHost->ReplaceWindowEntry(object, object);
-    if (PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName)
+    const bool renamed = PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName;
+    if (renamed && FollowsChangesInFile(object))
         FollowInFile(apply->savedPath, object);
 
     if (SheetView* sheet = SheetShowing(object))
@@ -182,9 +198,10 @@ QelWindowObject* DesignerObjectSupport::Undo()
         return nullptr;
 
     const StoragePath path = PathOf(object);
-    if (path != apply->savedPath && PathTaken(apply->savedPath))
+    if (path != apply->savedPath && StoredNameTaken(apply->savedPath))
         copy->SetStringID(object.StringID());
-    FollowInFile(path, *copy);
+    if (FollowsChangesInFile(object))
+        FollowInFile(path, *copy);
 
     designerHost->SetCurrentObject(nullptr);
     successor->Succeed(object);

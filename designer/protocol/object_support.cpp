@@ -150,7 +150,7 @@ StoragePath DirectoryHolding(QelWindowObject& object)
     QelWindowObject* parent = object.Parent();
     if (!parent) {
         const DesignerObjectSupport* support = SupportOf(&object);
-        return {support ? support->BaseClassName() : object.ClassName()};
+        return support ? support->OwnDirectory() : StoragePath{object.ClassName()};
     }
 
     const DesignerObjectSupport* support = SupportOf(parent);
@@ -191,6 +191,11 @@ void InsertFrameObject(QelWindow& window, QelWindowObject* part)
             position = present->Next();
     }
     window.Add(part, position);
+}
+
+StoragePath DesignerObjectSupport::OwnDirectory() const
+{
+    return storagePath ? storagePath->Directory() : StoragePath{BaseClassName()};
 }
 
 QelWindowObject* DesignerObjectSupport::TopmostObject() const

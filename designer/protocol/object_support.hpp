@@ -94,6 +94,10 @@ public:
 
     /// The open file now holds the object as it is, so that discarding goes back to this state.
     virtual void NoteKeptInFile();
+    /// The object has been read from there. Taken out of its window to be edited by itself, it keeps that place.
+    void NoteReadFrom(const StoragePath& path) { storagePath = path; }
+    /// Where the object is stored while it lies in no window: where it was read from, or else its class's directory.
+    StoragePath OwnDirectory() const;
     /// The file that held the object has been closed.
     virtual void ForgetFile() { storagePath.reset(); }
 
@@ -150,6 +154,8 @@ private:
     void CountChange(QelEventType code);
     QelEventType StoreObject();
     QelEventType AskBeforeClosing();
+    /// Whether something else has that path, where the object would take it.
+    bool StoredNameTaken(const StoragePath& path) const;
     bool ChangeDerivedName(const QelIString& name);
     void BeginApply();
     void EndApply();

@@ -2,6 +2,8 @@
 
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
+#include "platform/display/display.hpp"
+#include "windows/frame/frame_part.hpp"
 
 namespace qel::designer {
 namespace {
@@ -26,6 +28,18 @@ QelNumberID NextNumberIn(const StoragePath& topLevelPath)
     return window ? window->NumberID() : QelNumberID{0};
 }
 
+/// Pixels that the title bar needs for the whole title: its text with its margins, the border, and the system menu,
+/// minimize, maximize and close buttons, each a little wider than the bar is high.
+int TitleBarWidth(const QelIChar* title)
+{
+    constexpr int frameButtons = 4;
+    constexpr int buttonEdges = 2;
+    constexpr int cellsOfMargin = 5;
+    const QelDisplay& display = *QelGlobals::display;
+    return display.TextSize(title).Width() + frameButtons * (TitleBarHeight() + buttonEdges) +
+           cellsOfMargin * display.cellWidth;
+}
+
 } // namespace
 
 ObjectContainer::ObjectContainer(int left, int top, int width, int height, QelWindowObject* object,
@@ -35,10 +49,21 @@ ObjectContainer::ObjectContainer(int left, int top, int width, int height, QelWi
 {
     SetStringID(TopLevelPath(directory).Name());
     SetNumberID(NextNumberIn(TopLevelPath(directory)));
-    QelWindow::SetCoordinateType(object->CoordinateType());
-    AddStandardFrame(QelIString(View(object->StringID())).c_str());
+    const QelIString title(View(object->StringID()));
+    AddStandardFrame(title.c_str());
 
-    object->SetRegion(storedRegion.Moved(1 - storedRegion.left, 1 - storedRegion.top));
+    // The sizes are in the object's units. Whatever they are, a cell is left free beside it and above it, and the title
+    // shows whole.
+    const QelCoordinateType type = object->CoordinateType();
+    const QelPosition cell = ConvertPosition({1, 1, QEL_CELL}, type);
+    const int titleBarWidth = ConvertPosition({TitleBarWidth(title.c_str()), 0, QEL_PIXEL}, type).column;
+    QelWindow::SetCoordinateType(type);
+    normalRegion = QelRegion::Sized(0, 0, std::max({width, storedRegion.Width() + 2 * cell.column, titleBarWidth}),
+                                    std::max(height, storedRegion.Height() + cell.line), type);
+    SetRegion(normalRegion.Moved(left, top));
+    KeepClientSize();
+
+    object->SetRegion(storedRegion.Moved(cell.column - storedRegion.left, cell.line - storedRegion.top));
     QelWindow::Add(object);
 }
 

@@ -14,7 +14,8 @@ public:
     static constexpr const QelIChar* className = "ObjectContainer";
 
     /// `directory` holds the object in the file. The object comes with the region that it has there, and is moved
-    /// into view.
+    /// into view. The size is the least one, in the object's units: the container grows to leave a cell beside and
+    /// above the object and to show its name whole.
     ObjectContainer(int left, int top, int width, int height, QelWindowObject* object, const StoragePath& directory);
 
     /// Null once it has been deleted.

@@ -91,7 +91,7 @@ void QelBrowser::Refill(QelBrowseItem* item)
     if (!persistence)
         return;
     const StoragePath directory = item ? item->Path() : StoragePath();
-    std::vector<QelBrowseItem*> items;
+    std::vector<QelWindowObject*> items;
     for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
         if (IsListed(entry.name))
             items.push_back(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
@@ -100,11 +100,9 @@ void QelBrowser::Refill(QelBrowseItem* item)
     // A sorted list searches for each item's place from its end. Handed over in their order, the items each go
     // straight to the end, and a folder of thousands opens at once.
     QelWindow& owner = Owner(item);
-    if (const QelCompareFunction compare = owner.CompareFunction()) {
-        std::stable_sort(items.begin(), items.end(),
-                         [compare](QelBrowseItem* a, QelBrowseItem* b) { return compare(a, b) < 0; });
-    }
-    for (QelBrowseItem* browseItem : items)
+    if (const QelCompareFunction compare = owner.CompareFunction())
+        QelWindow::SortObjects(items, compare);
+    for (QelWindowObject* browseItem : items)
         owner.Add(browseItem);
 }
 

@@ -125,14 +125,18 @@ QelWindow* WindowFor(QelWindowObject* object, const StoragePath& path)
 void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, const QelIChar* className)
 {
     // A tree list and a menu bar are edited item by item, in an editor of their own, also while a window shows them:
-    // there is no other way to their nested items.
-    if (!IsEditedItemByItem(file, className) && RedirectToOpenCopy(path))
+    // there is no other way to their nested items. The editor then takes them as the window has them, so that what
+    // the user has changed there is not lost when it puts them back.
+    const bool byItems = IsEditedItemByItem(file, className);
+    QelWindowObject* shown = byItems ? FindShownObject(path) : nullptr;
+    if (!byItems && RedirectToOpenCopy(path))
         return;
-    std::unique_ptr<QelWindowObject> loaded = file.ReadObject(path);
+    std::unique_ptr<QelWindowObject> loaded(shown ? shown->Duplicate() : file.ReadObject(path).release());
     DesignerObjectSupport* support = SupportOf(loaded.get());
     // Storing what was read only in part would lose the rest.
     if (!support || loaded->Error() != ERROR_NONE)
         return;
+    support->NoteReadFrom(path);
     // A tree list and a menu bar are edited item by item.
     if (EditContents(path, loaded))
         return;
@@ -140,7 +144,6 @@ void LoadWindowObject(QelDesignerPersistence& file, const StoragePath& path, con
     designerControl->Backups().BackupObject(*loaded, path.Directory());
     QelWindowObject* object = loaded.release();
     ShowDesignWindow(*WindowFor(object, path));
-    support->NoteKeptInFile();
     object->Send(D_SELECT);
 }
 

@@ -7,10 +7,14 @@
 #include "designer/shell/codegen/words.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/window_menu.hpp"
+#include "dialogs/message_window.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "platform/events/event_manager.hpp"
+#include "windows/core/dialog_window.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/scroll/mdi_window.hpp"
+#include "windows/scroll/scrolled_window.hpp"
 
 namespace qel::designer {
 namespace {
@@ -82,9 +86,9 @@ bool WriteSetting(QelFileSystem& fileSystem, const CodeSetting& setting)
 
 QelIString WindowClassOf(const QelIString& name, QelDesignerStorage& file)
 {
-    constexpr const QelIChar* plainWindow = "QelWindow";
-    for (const QelIChar* directory :
-         {plainWindow, "QelMDIWindow", "QelScrolledWindow", "QelDialogWindow", "QelMessageWindow"}) {
+    constexpr const QelIChar* plainWindow = QelWindow::className;
+    for (const QelIChar* directory : {plainWindow, QelMDIWindow::className, QelScrolledWindow::className,
+                                      QelDialogWindow::className, QelMessageWindow::className}) {
         if (const std::optional<StoredEntry> entry = file.Entry({directory, name}))
             return IsEmpty(entry->className) ? directory : entry->className.Get();
     }

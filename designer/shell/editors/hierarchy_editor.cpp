@@ -1,5 +1,6 @@
 #include "designer/shell/editors/hierarchy_editor.hpp"
 
+#include "containers/lists/tree_item.hpp"
 #include "containers/lists/tree_list.hpp"
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
@@ -13,6 +14,7 @@
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/window_menu.hpp"
 #include "foundation/data/data_manager.hpp"
+#include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
 #include "windows/core/window_manager.hpp"
@@ -30,13 +32,13 @@ struct ChildClass {
 };
 
 constexpr ChildClass menuChildren[] = {
-    {"QelPullDownMenu", "QelPullDownItem"},
-    {"QelPullDownItem", "QelPopUpItem"},
-    {"QelPopUpItem", "QelPopUpItem"},
+    {QelPullDownMenu::className, QelPullDownItem::className},
+    {QelPullDownItem::className, QelPopUpItem::className},
+    {QelPopUpItem::className, QelPopUpItem::className},
 };
 constexpr ChildClass treeChildren[] = {
-    {"QelTreeList", "QelTreeItem"},
-    {"QelTreeItem", "QelTreeItem"},
+    {QelTreeList::className, QelTreeItem::className},
+    {QelTreeItem::className, QelTreeItem::className},
 };
 
 bool IsMenuItem(const QelWindowObject& object)
@@ -240,7 +242,7 @@ void QelHierarchyEditor::AddChild()
     // The tree counts its top item as depth 0.
     if (!current || current->Depth() + 1 > deepestLevel)
         return;
-    const bool menus = BaseClass(persistence, *root) == "QelPullDownMenu";
+    const bool menus = BaseClass(persistence, *root) == QelPullDownMenu::className;
     const std::span<const ChildClass> table = menus ? std::span<const ChildClass>(menuChildren) : treeChildren;
     const QelIString parentClass = BaseClass(persistence, current->DesignObject());
     const auto row = std::ranges::find(table, QelIStringView(parentClass), &ChildClass::parent);
@@ -346,6 +348,8 @@ bool QelHierarchyEditor::StoreContents()
     if (!persistence.WriteObject(*root, directory))
         return false;
     path = newPath;
+    if (DesignerObjectSupport* support = SupportOf(root.get()))
+        support->NoteKeptInFile();
     openedClassName = View(root->ClassName());
     if (BrowserView* browser = OpenBrowser()) {
         browser->RefreshPath(path);
@@ -436,6 +440,8 @@ QelEventType QelHierarchyEditor::Event(const QelEvent& event)
     case N_CLOSE: QueueClose(); return 0;
     case D_CHECK_UNCHANGED: return changeCount == 0 && Tell(*root, QelEvent(D_CHECK_UNCHANGED)) != 0 ? event.type : 0;
     case D_CHECK_DESIGN_OBJECT: return 0;
+    // A tree on the screen that is edited here turns to the editor when it is selected, and finds it by this.
+    case D_GET_PATH: *ArgumentOf<StoragePath>(event) = path; return event.type;
     default: return HierarchyView::Event(event);
     }
 }
@@ -469,7 +475,7 @@ void EditHierarchyOf(QelWindowObject* current)
 bool IsEditedItemByItem(QelDesignerPersistence& file, const QelIChar* className)
 {
     const QelIString base = file.BaseClassName(className);
-    return base == "QelTreeList" || base == "QelPullDownMenu";
+    return base == QelTreeList::className || base == QelPullDownMenu::className;
 }
 
 bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& object)
@@ -482,9 +488,11 @@ bool EditContents(const StoragePath& path, std::unique_ptr<QelWindowObject>& obj
             open->SetFocus(true);
             return true;
         }
-        open->Send(D_STORE_OBJECT);
-        QelGlobals::windowManager->Subtract(open);
-        DeleteElement(open);
+        // What the open one holds goes into the file first. When it cannot, it stays, and the new one is not opened.
+        if (open->Send(D_STORE_OBJECT) == S_ERROR || !CloseDesignWindow(*open)) {
+            Beep();
+            return true;
+        }
     }
     auto* editor = new QelHierarchyEditor(path, std::move(object), true, *file);
     QelGlobals::windowManager->Add(editor);

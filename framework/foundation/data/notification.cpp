@@ -2,39 +2,46 @@
 
 #include "foundation/core/scoped_value.hpp"
 
+#include <algorithm>
 #include <list>
-#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qel {
 
-/// The entries in order of arrival, with an index: one picture may be shared by every row of a long list.
+/// The entries in order of arrival, with an index: one picture may be shared by every row of a long list, and each
+/// row finds its own entries at once, however many there are.
 struct QelNotification::Observers {
     using Entries = std::list<QelNotifyEntry>;
-    using Index = std::multimap<void*, Entries::iterator>;
+    /// Each object's entries, in their order of arrival.
+    using Index = std::unordered_map<void*, std::vector<Entries::iterator>>;
 
-    /// The object's first entry that passes the test.
+    /// The object's first entry that passes the test, as its place in the object's row of the index.
     template <class Test>
-    Index::iterator Find(void* object, Test test)
+    std::optional<std::pair<Index::iterator, std::size_t>> Find(void* object, Test test)
     {
-        for (auto [row, end] = index.equal_range(object); row != end; ++row) {
-            if (test(*row->second))
-                return row;
-        }
-        return index.end();
+        const auto row = index.find(object);
+        if (row == index.end())
+            return std::nullopt;
+        const auto entry = std::ranges::find_if(row->second, [&](Entries::iterator kept) { return test(*kept); });
+        if (entry == row->second.end())
+            return std::nullopt;
+        return std::pair(row, static_cast<std::size_t>(entry - row->second.begin()));
     }
 
     QelNotifyEntry* First(void* object)
     {
-        return EntryAt(Find(object, [](const QelNotifyEntry&) { return true; }));
+        const auto row = index.find(object);
+        return row == index.end() ? nullptr : &*row->second.front();
     }
 
     QelNotifyEntry* Exact(void* object, QelNotifyFunction function)
     {
-        return EntryAt(Find(object, [&](const QelNotifyEntry& entry) { return entry.function == function; }));
+        const auto place = Find(object, [&](const QelNotifyEntry& entry) { return entry.function == function; });
+        return place ? &*place->first->second[place->second] : nullptr;
     }
-
-    QelNotifyEntry* EntryAt(Index::iterator row) { return row == index.end() ? nullptr : &*row->second; }
 
     Entries entries;
     Index index;
@@ -47,7 +54,7 @@ void* QelNotification::Add(void* object, QelNotifyFunction function, int mask)
         observers = std::make_shared<Observers>();
     if (object && !observers->Exact(object, function)) {
         const auto entry = observers->entries.insert(observers->entries.end(), {object, function, mask});
-        observers->index.emplace(object, entry);
+        observers->index[object].push_back(entry);
     }
     return object;
 }
@@ -56,13 +63,16 @@ void* QelNotification::Subtract(void* object, QelNotifyFunction function)
 {
     if (!observers)
         return nullptr;
-    const auto row =
+    const auto place =
         observers->Find(object, [&](const QelNotifyEntry& entry) { return !function || entry.function == function; });
-    if (row == observers->index.end())
+    if (!place)
         return nullptr;
 
-    const auto following = observers->entries.erase(row->second);
-    observers->index.erase(row);
+    auto& [row, at] = *place;
+    const auto following = observers->entries.erase(row->second[at]);
+    row->second.erase(row->second.begin() + static_cast<std::ptrdiff_t>(at));
+    if (row->second.empty())
+        observers->index.erase(row);
     return following == observers->entries.end() ? nullptr : following->object;
 }
 

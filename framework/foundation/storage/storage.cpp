@@ -121,7 +121,11 @@ int QelStorage::Load()
 int QelStorage::CreateScratch(const std::string& companion)
 {
     scratch = TemporaryFile::Beside(companion);
-    return scratch ? ERROR_NONE : ERROR_FILE_OPEN;
+    if (!scratch)
+        return ERROR_FILE_OPEN;
+    // Nothing but this storage reads it, so a program that is killed leaves nothing behind.
+    scratch->DropName();
+    return ERROR_NONE;
 }
 
 int QelStorage::Store(const QelStorageFile& file, QelDirectoryElement& entry)

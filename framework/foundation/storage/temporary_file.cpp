@@ -49,4 +49,10 @@ bool TemporaryFile::Replace(const std::string& target)
     return true;
 }
 
+void TemporaryFile::DropName()
+{
+    if (!path.empty() && host::RemoveFile(path))
+        path.clear();
+}
+
 } // namespace qel

@@ -21,6 +21,9 @@ public:
 
     /// Puts the file in the place of the target in one step; false when nothing has changed.
     bool Replace(const std::string& target);
+    /// Removes the file's name at once, so that the file lives only while it is open and goes with this process
+    /// however that ends. Another may take the name; the file stays this object's own.
+    void DropName();
 
 private:
     TemporaryFile(std::string path, std::unique_ptr<host::File> handle);

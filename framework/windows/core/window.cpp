@@ -6,6 +6,8 @@
 #include "foundation/text/text.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace qel {
@@ -17,6 +19,14 @@ const QelIChar* TextOf(QelElement* element)
 {
     auto* object = ClassCast<QelWindowObject>(element);
     return object ? object->Text() : nullptr;
+}
+
+/// The order of `CompareAscending`, where a missing text comes first.
+int CompareTexts(const QelIChar* first, const QelIChar* second)
+{
+    if (!first || !second)
+        return first ? 1 : -1;
+    return StrColl(first, second);
 }
 
 } // namespace
@@ -73,6 +83,9 @@ QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* positi
         SetCurrent(object);
     if (wasSelected)
         object->SetSelected(true);
+    // It may have come selected, without a word to this window.
+    if (object->Selected())
+        NoteSelected(*object);
     return object;
 }
 
@@ -219,16 +232,40 @@ QelWindowObject* QelWindow::SupportObjectOfClass(QelClassID partClass) const
 
 int QelWindow::CompareAscending(QelElement* a, QelElement* b)
 {
-    const QelIChar* first = TextOf(a);
-    const QelIChar* second = TextOf(b);
-    if (!first || !second)
-        return first ? 1 : -1;
-    return StrColl(first, second);
+    return CompareTexts(TextOf(a), TextOf(b));
 }
 
 int QelWindow::CompareDescending(QelElement* a, QelElement* b)
 {
     return -CompareAscending(a, b);
+}
+
+void QelWindow::SortObjects(std::vector<QelWindowObject*>& objects, QelCompareFunction compare)
+{
+    const bool descending = compare == CompareDescending;
+    if (compare != CompareAscending && !descending) {
+        std::ranges::stable_sort(objects,
+                                 [compare](QelWindowObject* a, QelWindowObject* b) { return compare(a, b) < 0; });
+        return;
+    }
+
+    // Each text is read once, into a copy that lies beside the others.
+    struct Keyed {
+        std::optional<QelIString> text;
+        QelWindowObject* object;
+        const QelIChar* Text() const { return text ? text->c_str() : nullptr; }
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(objects.size());
+    for (QelWindowObject* object : objects) {
+        const QelIChar* text = object->Text();
+        keyed.push_back({text ? std::optional<QelIString>(text) : std::nullopt, object});
+    }
+    std::ranges::stable_sort(keyed, [descending](const Keyed& a, const Keyed& b) {
+        const int order = CompareTexts(a.Text(), b.Text());
+        return descending ? order > 0 : order < 0;
+    });
+    std::ranges::transform(keyed, objects.begin(), &Keyed::object);
 }
 
 const QelIChar* QelWindow::Text()
@@ -245,16 +282,18 @@ int QelWindow::SetText(const QelIChar* text)
 
 QelWindowObject* QelWindow::NotifySelection(QelWindowObject* object, bool isSelected)
 {
-    if (!object || object->SupportObject() || selectionType != QEL_SINGLE_SELECTION)
+    if (!object || object->SupportObject())
         return object;
+    if (selectionType != QEL_SINGLE_SELECTION) {
+        ForgetSelection();
+        return object;
+    }
 
     if (!isSelected) {
         // The last selected child stays so.
-        // A plain walk, as in `SelectOnly`.
-        bool othersSelected = false;
-        for (const QelWindowObject* child = First(); child && !othersSelected; child = child->Next())
-            othersSelected = child->Selected() && !child->SupportObject();
-        object->selected = !othersSelected;
+        object->selected = !AnyChildSelected();
+        if (object->selected)
+            NoteSelected(*object);
         return object;
     }
 
@@ -267,9 +306,38 @@ QelWindowObject* QelWindow::NotifySelection(QelWindowObject* object, bool isSele
     return object;
 }
 
+bool QelWindow::HoldsSelected(const QelWindowObject* child) const
+{
+    return child && Contains(child) && child->Selected();
+}
+
+bool QelWindow::AnyChildSelected() const
+{
+    if (selectionKnown)
+        return HoldsSelected(selectedChild) && !selectedChild->SupportObject();
+    // A plain walk, as in `SelectOnly`.
+    for (const QelWindowObject* child = First(); child; child = child->Next()) {
+        if (child->Selected() && !child->SupportObject())
+            return true;
+    }
+    return false;
+}
+
 void QelWindow::SelectOnly(QelWindowObject* chosen)
 {
-    // A plain walk, not a cursor: a list of many thousand items runs this at every move of its selection.
+    if (selectionKnown && chosen) {
+        const WeakPointer<QelWindowObject> former = selectedChild.Get();
+        selectedChild = chosen;
+        if (former == chosen || !HoldsSelected(former))
+            return;
+        former->SetSelected(false);
+        // A child that would not be deselected leaves two selected.
+        if (HoldsSelected(former) && selectedChild != former)
+            ForgetSelection();
+        return;
+    }
+
+    // A plain walk, not a cursor: a list of many thousand items runs this whenever its selection is not known.
     for (QelWindowObject *child = First(), *next = nullptr; child; child = next) {
         next = child->Next();
         if (!chosen && child->Selected())
@@ -277,12 +345,45 @@ void QelWindow::SelectOnly(QelWindowObject* chosen)
         else if (child != chosen && child->Selected())
             child->SetSelected(false);
     }
+    LearnSelection();
+}
+
+void QelWindow::LearnSelection()
+{
+    ForgetSelection();
+    QelWindowObject* found = nullptr;
+    for (QelWindowObject* child = First(); child; child = child->Next()) {
+        if (child->Selected() && found)
+            return;
+        if (child->Selected())
+            found = child;
+    }
+    selectionKnown = true;
+    selectedChild = found;
+}
+
+void QelWindow::NoteSelected(QelWindowObject& child)
+{
+    if (!selectionKnown || &child == selectedChild || !Contains(&child))
+        return;
+    if (HoldsSelected(selectedChild))
+        ForgetSelection();
+    else
+        selectedChild = &child;
+}
+
+void QelWindow::ForgetSelection()
+{
+    selectionKnown = false;
+    selectedChild = nullptr;
 }
 
 QelSelectionType QelWindow::SetSelectionType(QelSelectionType type)
 {
-    if (Change(option::selectionType, selectionType, type) && selectionType == QEL_SINGLE_SELECTION)
+    if (Change(option::selectionType, selectionType, type) && selectionType == QEL_SINGLE_SELECTION) {
+        ForgetSelection();
         SelectOnly(Current() && Current()->Selected() ? Current() : nullptr);
+    }
     return selectionType;
 }
 

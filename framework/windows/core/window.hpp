@@ -89,6 +89,9 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     // Compare functions that order children by their text
     static int CompareAscending(QelElement* a, QelElement* b);
     static int CompareDescending(QelElement* a, QelElement* b);
+    /// Puts the objects stably in the order of the compare function. In the order of their texts, either way, each
+    /// text is read only once: that spares the sort of thousands of objects most of its time.
+    static void SortObjects(std::vector<QelWindowObject*>& objects, QelCompareFunction compare);
 
     /// The support objects, in the order in which they take their space. They come and go by `Add` and `Subtract`.
     QelListOf<QelWindowObject> supportList;
@@ -313,6 +316,13 @@ private:
     void CreateOnScreen(QelWindowObject& object);
     void DesignateButtonNamed(const QelIChar* name);
     void SelectOnly(QelWindowObject* chosen);
+    bool HoldsSelected(const QelWindowObject* child) const;
+    bool AnyChildSelected() const;
+    /// Finds out which child is selected, when only one is.
+    void LearnSelection();
+    /// Keeps what the window knows of its selection true, now that the child is selected.
+    void NoteSelected(QelWindowObject& child);
+    void ForgetSelection();
 
     // Storing
     void ReadData(QelFile& file, QelObjectPersistence& persistence);
@@ -379,6 +389,10 @@ private:
     std::optional<QelRegion> restoreClientArea;
     /// The window is being asked `N_CLOSE`.
     bool closing = false;
+    /// In single selection, while the selection is known, no child but `selectedChild` (which may be null, or no
+    /// longer a child) is selected. It spares a walk over every child at each change of a long list's selection.
+    bool selectionKnown = false;
+    WeakPointer<QelWindowObject> selectedChild;
 };
 
 } // namespace qel

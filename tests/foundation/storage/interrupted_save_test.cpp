@@ -87,10 +87,12 @@ TEST(InterruptedSave, LeavesTheOldFileOrTheNewOneWhole)
         EXPECT_TRUE(bytes == old || bytes == saved);
         EXPECT_TRUE(OpensWhole(QEL_ITEXT("data.vdf")));
         (bytes == old ? keptOld : keptNew) += 1;
-        // A process that is killed cannot remove its scratch files.
-        for (const std::string& name : directory.Names())
-            if (name != "data.vdf")
-                std::filesystem::remove(directory.Path(name));
+        // The scratch file goes with the process; only the copy that the save was writing may stay.
+        std::vector<std::string> left = directory.Names();
+        std::erase(left, "data.vdf");
+        EXPECT_LE(left.size(), 1U);
+        for (const std::string& name : left)
+            std::filesystem::remove(directory.Path(name));
     }
     std::cout << "save of " << std::chrono::duration_cast<std::chrono::milliseconds>(duration).count()
               << " ms; the old file stayed " << keptOld << " times, the new one " << keptNew << " times\n";
@@ -106,6 +108,8 @@ TEST(InterruptedSave, TwoProgramsInOneDirectoryKeepTheirScratchDataApart)
     ASSERT_EQ(first.ReadLine(), "kept");
     ChildProcess second = Probe({"keep", "second"});
     ASSERT_EQ(second.ReadLine(), "kept");
+    // Their scratch files have no names, so that neither can take or remove the other's.
+    EXPECT_THAT(directory.Names(), ElementsAre());
     directory.Write("go", "");
 
     EXPECT_EQ(first.ReadLine(), "first");
@@ -113,6 +117,16 @@ TEST(InterruptedSave, TwoProgramsInOneDirectoryKeepTheirScratchDataApart)
     EXPECT_EQ(first.Finish(), 0);
     EXPECT_EQ(second.Finish(), 0);
     EXPECT_THAT(directory.Names(), ElementsAre("go"));
+}
+
+TEST(InterruptedSave, AProgramThatIsKilledLeavesNoScratchFile)
+{
+    const TemporaryDirectory directory;
+    ChildProcess probe = Probe({"keep", "unsaved"});
+    ASSERT_EQ(probe.ReadLine(), "kept");
+    probe.Signal(SIGKILL);
+    EXPECT_EQ(probe.Finish(), -1);
+    EXPECT_THAT(directory.Names(), ElementsAre());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/system/io_fault.hpp"
 #include "support/scratch_storage.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,21 @@ std::string Saved(const QelIChar* name, const QelIChar* path = note)
     return Get(storage, path);
 }
 
+/// The sizes of the files that this process holds open in the directory, whose names are gone.
+std::vector<long> NamelessFileSizes(const test::TemporaryDirectory& directory)
+{
+    std::vector<long> sizes;
+    for (const auto& link : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failure;
+        const std::string target = std::filesystem::read_symlink(link, failure).string();
+        struct stat status {};
+        if (!failure && target.starts_with(directory.Path("KTMP")) && target.ends_with(" (deleted)") &&
+            stat(link.path().c_str(), &status) == 0)
+            sizes.push_back(status.st_size);
+    }
+    return sizes;
+}
+
 class StorageSave : public testing::Test {
 protected:
     static void SaveNote(const QelIChar* name, const std::string& text)
@@ -74,7 +90,9 @@ TEST_F(StorageSave, TheFileHasItsDocumentedBytesAndNoScratchFileIsLeft)
 {
     {
         QelStorage storage(QEL_ITEXT("data"), FILE_REPLACE);
-        EXPECT_THAT(directory.Names(), ElementsAre("KTMP0.$$$"));
+        // The scratch file has no name: a program that is killed leaves nothing behind.
+        EXPECT_THAT(directory.Names(), ElementsAre());
+        EXPECT_THAT(NamelessFileSizes(directory), ElementsAre(0));
         ASSERT_EQ(storage.Save(), 0);
         EXPECT_EQ(directory.Read("data.vdf").size(), 91U);
         EXPECT_EQ(directory.Read("data.vdf"), Header(72) + rootRecord + endOfChildren);
@@ -83,8 +101,10 @@ TEST_F(StorageSave, TheFileHasItsDocumentedBytesAndNoScratchFileIsLeft)
         Put(storage, QEL_ITEXT("b"), "overwritten");
         Put(storage, QEL_ITEXT("b"), "BB");
         Put(storage, QEL_ITEXT("D~a"), "A");
+        EXPECT_THAT(NamelessFileSizes(directory), ElementsAre(14));
         ASSERT_EQ(storage.Save(), 0);
-        EXPECT_EQ(directory.Read("KTMP0.$$$"), "");
+        EXPECT_THAT(directory.Names(), ElementsAre("data.vdf"));
+        EXPECT_THAT(NamelessFileSizes(directory), ElementsAre(0));
     }
     EXPECT_THAT(directory.Names(), ElementsAre("data.vdf"));
     EXPECT_EQ(directory.Read("data.vdf"), Header(75) + "ABB" + rootRecord +                   //
@@ -180,7 +200,7 @@ TEST_F(StorageSave, AFailureAtAnyCallLeavesTheOldFileOrTheWholeNewOne)
         if (answer != 0) {
             ++failures;
             EXPECT_TRUE(place.Read("data.vdf") == before);
-            EXPECT_FALSE(host::NameIsTaken("KTMP1.$$$"));
+            EXPECT_FALSE(host::NameIsTaken("KTMP0.$$$"));
             ASSERT_EQ(storage.Save(2), 0);
         }
         EXPECT_EQ(Saved(dataName), "new");

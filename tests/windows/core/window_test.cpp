@@ -1,5 +1,8 @@
 #include "windows/core/probes.hpp"
 
+#include <cstring>
+#include <memory>
+
 namespace qel::test {
 namespace {
 
@@ -38,6 +41,66 @@ TEST_F(Window, SingleSelectionKeepsOneChildSelectedAndCurrent)
     second->SetSelected(true);
     EXPECT_FALSE(first->Selected() || first->Focus());
     EXPECT_EQ(window->FocusObject(), second);
+
+    // The last selected child of another window stays so on its way here, without a word to this one.
+    SpyWindow* other = NewWindow(0, 0);
+    Box* newcomer = AddTo(other, new Box(0, 0));
+    newcomer->SetSelected(true);
+    window->Add(newcomer);
+    ASSERT_TRUE(newcomer->Selected());
+    first->SetSelected(true);
+    EXPECT_FALSE(second->Selected() || newcomer->Selected());
+
+    // A selected child that is deleted leaves none selected.
+    window->Subtract(first);
+    DeleteElement(first);
+    second->SetSelected(true);
+    newcomer->SetSelected(true);
+    EXPECT_FALSE(second->Selected());
+    EXPECT_TRUE(newcomer->SetSelected(false)) << "the last selected child stays so";
+    DeleteElement(other);
+}
+
+/// An object whose text is given, or missing.
+class Named : public QelWindowObject {
+public:
+    explicit Named(const char* name) : QelWindowObject(0, 0, 1, 1), name(name) {}
+    const QelIChar* Text() override { return name; }
+
+private:
+    const QelIChar* name;
+};
+
+int ShorterFirst(QelElement* a, QelElement* b)
+{
+    return static_cast<int>(std::strlen(static_cast<QelWindowObject*>(a)->Text())) -
+           static_cast<int>(std::strlen(static_cast<QelWindowObject*>(b)->Text()));
+}
+
+TEST(WindowSort, ObjectsGoInTheOrderOfTheCompareFunctionAndEqualOnesKeepTheirs)
+{
+    struct Case {
+        QelCompareFunction compare;
+        std::vector<const char*> names;
+        std::vector<int> order; ///< the places that the names had
+    };
+    const Case cases[] = {
+        {QelWindow::CompareAscending, {"b", "a", nullptr, "a", "c"}, {2, 1, 3, 0, 4}},
+        {QelWindow::CompareDescending, {"b", "a", nullptr, "a", "c"}, {4, 0, 1, 3, 2}},
+        {ShorterFirst, {"ccc", "a", "bb", "b"}, {1, 3, 2, 0}},
+    };
+    for (const Case& sort : cases) {
+        std::vector<std::unique_ptr<Named>> objects;
+        std::vector<QelWindowObject*> sorted;
+        for (const char* name : sort.names)
+            sorted.push_back(objects.emplace_back(std::make_unique<Named>(name)).get());
+        QelWindow::SortObjects(sorted, sort.compare);
+        std::vector<int> order;
+        for (QelWindowObject* object : sorted)
+            order.push_back(
+                static_cast<int>(std::ranges::find(objects, object, &std::unique_ptr<Named>::get) - objects.begin()));
+        EXPECT_EQ(order, sort.order);
+    }
 }
 
 TEST_F(Window, ABroadcastReachesItsDepthAndSurvivesRemovals)

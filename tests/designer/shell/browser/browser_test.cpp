@@ -1,9 +1,14 @@
+#include "containers/lists/tree_list.hpp"
+#include "designer/objects/containers/containers.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/control/design_windows.hpp"
+#include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "platform/display/display.hpp"
 #include "support/designer_test.hpp"
+#include "windows/frame/title.hpp"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +167,127 @@ TEST_F(Browser, ListsADerivedClassAndDeletesItsNameAfterAWarning)
     Press(KEY_DELETE);
     EXPECT_FALSE(Storage().Exists({"QelDerivedObject", "MainWindow"}));
     EXPECT_EQ(Main().FilePersistence()->FindDerivedClass("MainWindow"), nullptr);
+}
+
+TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)
+{
+    QelWindow* window = NewWindow("Main");
+    const StoragePath first = PathOf(*Place("QelTreeList", window, 2, 1));
+    const StoragePath second = PathOf(*Place("QelTreeList", window, 20, 1));
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+    const auto storedItems = [this](const StoragePath& tree) {
+        std::vector<std::string> names;
+        for (const StoredEntry& entry : Storage().Entries(tree)) {
+            if (entry.isDirectory)
+                names.emplace_back(entry.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> items = storedItems(first);
+    ASSERT_EQ(items.size(), 1U);
+
+    QelWindowObject* tree = Load(first);
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(tree, editor->EditedRoot());
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "it is not a stand-alone tree list";
+    Enter(property::stringID, {second.Name()});
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "a sibling's name is refused";
+
+    // Until the editor stores them, its changes stay out of the file.
+    Click(*editor->Tree().FirstItem()->First());
+    Enter(property::stringID, {"Renamed"});
+    ASSERT_NE(Main().CurrentObject(), tree);
+    EXPECT_STREQ(Main().CurrentObject()->StringID(), "Renamed");
+    EXPECT_EQ(storedItems(first), items);
+    editor->Send(D_HIERARCHY_CLOSE);
+    Settle();
+    EXPECT_EQ(HierarchyView::Open(), nullptr);
+    EXPECT_EQ(storedItems(first), items);
+
+    tree = Load(first);
+    Enter(property::stringID, {"Renamed"});
+    Enter(property::stringID, {first.Name()});
+    EXPECT_EQ(PathOf(*tree).Text(), first.Text()) << "the stored entry of that name is its own";
+    Enter(property::stringID, {"Renamed"});
+    HierarchyView::Open()->Send(D_HIERARCHY_STORE);
+    Settle();
+    EXPECT_EQ(HierarchyView::Open(), nullptr);
+    EXPECT_EQ(storedItems(first.Directory() / "Renamed"), items);
+    EXPECT_FALSE(Storage().Exists(first));
+
+    // Opening another one stores the first and puts the new one in its place, also in the window menu.
+    Load(first.Directory() / "Renamed");
+    HierarchyView::Open()->Send(D_MARK_CHANGED);
+    Load(second);
+    ASSERT_NE(HierarchyView::Open(), nullptr);
+    EXPECT_EQ(HierarchyView::Open()->EditedPath(), second);
+    EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+TEST_F(Browser, GivesAContainedObjectACellOfRoomAndTheTitleBarRoomForItsName)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelBitmap", window);
+    const StoragePath path = PathOf(*Main().CurrentObject());
+    window->Send(D_STORE_OBJECT);
+    CloseDesignWindow(*window);
+
+    // The bitmap is measured in pixels, and the room around it in cells all the same.
+    QelWindowObject* bitmap = Load(path);
+    ObjectContainer* container = AsContainer(bitmap->Parent());
+    ASSERT_NE(container, nullptr);
+    const QelDisplay& display = *QelGlobals::display;
+    EXPECT_EQ(bitmap->Region().coordinateType, QEL_PIXEL);
+    EXPECT_EQ(bitmap->Region().left, display.cellWidth);
+    EXPECT_EQ(bitmap->Region().top, display.cellHeight);
+    EXPECT_GE(container->ClientArea().Width(), bitmap->Region().Width() + 2 * display.cellWidth);
+
+    const QelWindowObject* title = container->Title();
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->Region().Width(), display.TextSize(bitmap->StringID()).Width() + display.cellWidth);
+    for (const QelWindowObject* part : container->supportList) {
+        if (part->NumberID() != QEL_NUMID_BORDER && part->NumberID() != QEL_NUMID_MIN_ICON) {
+            EXPECT_EQ(part->Region().top, title->Region().top) << "the frame's buttons lie in one row";
+        }
+    }
+}
+
+TEST_F(Browser, EditsTheItemsOfATreeListInAnOpenWindowAsTheyAreThere)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* shown = ClassCast<QelTreeList>(Place("QelTreeList", window, 2, 1));
+    ASSERT_NE(shown, nullptr);
+    const bool drawsLines = shown->DrawLines();
+    Enter(property::stringID, {"Tree"});
+    Enter(property::drawLines, {drawsLines ? "False" : "True", drawsLines ? 0 : 1});
+    const StoragePath path{"QelWindow", "Main", "Tree"};
+    ASSERT_EQ(PathOf(*Main().CurrentObject()), path);
+    ASSERT_NE(shown->DrawLines(), drawsLines);
+
+    Load(path);
+    auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+    ASSERT_NE(editor, nullptr) << "the editor opens, though the tree is on the screen";
+    EXPECT_NE(ClassCast<QelTreeList>(editor->EditedRoot())->DrawLines(), drawsLines)
+        << "with what the window has made of it";
+    window->GetObject("Tree")->Send(D_SELECT);
+    EXPECT_EQ(HierarchyView::Open(), editor);
+    EXPECT_NE(Main().CurrentObject(), window->GetObject("Tree")) << "the tree on the screen is the editor's";
+    editor->Tree().SetCurrent(editor->Tree().FirstItem());
+    editor->Send(D_HIERARCHY_ITEM);
+    editor->Send(D_HIERARCHY_STORE);
+    Settle();
+
+    const auto itemsOf = [](QelWindowObject* tree) {
+        int count = 0;
+        for (QelWindowObject* item : *ClassCast<QelWindow>(tree))
+            count += item->IsAClassID(ID_TREE_ITEM) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(itemsOf(window->GetObject("Tree")), 2) << "the window has the tree as the editor left it";
+    EXPECT_EQ(itemsOf(Main().FilePersistence()->ReadObject(path).get()), 2);
+    EXPECT_TRUE(HasChanges(*window));
 }
 
 } // namespace
