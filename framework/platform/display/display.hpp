@@ -116,7 +116,8 @@ public:
     /// Copies pixels within the current pass, whatever the clip and whoever owns them. Positions are pixels.
     virtual int RegionMove(const QelRegion& region, int newLeft, int newTop) = 0;
 
-    /// Erases one outline and draws another, both by inversion and over every window. Either may be null.
+    /// Erases one outline and draws another, both by inversion and over every window. Either may be null. The outline
+    /// that lies on the screen stays whole, whatever is drawn under it, until it is erased.
     virtual int DragFrame(const QelRegion* oldRegion, const QelRegion* newRegion) = 0;
 
     // --- Text

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -138,6 +139,12 @@ private:
         host::Point hotSpot;
     };
 
+    /// A drag frame as it lies on the screen, and the part of the screen that it shows on.
+    struct LaidFrame {
+        host::Rect frame;
+        host::Rect visible;
+    };
+
     bool LoadStandardFonts();
     void SetUpColors();
     void SetUpMetrics();
@@ -155,6 +162,7 @@ private:
     host::Rect VisiblePart(const host::Rect& box) const;
     void EnterWindow(const host::Rect& window, const host::Rect& windowClip);
     void GatherPassAreas();
+    void InvertDragFrame();
 
     /// Calls `paint` with a canvas for each visible part of `box`, which is in the coordinates of the pass.
     template <typename Painter>
@@ -182,6 +190,8 @@ private:
     /// The clip that the pass began with. No later one reaches beyond it, or a child could paint over a frame.
     host::Rect passLimit;
     std::vector<host::Rect> passAreas; ///< The parts of the screen that `screenID` owns.
+    /// Taken off for every drawing pass and laid again when it ends, so that what is painted under it cannot spoil it.
+    std::optional<LaidFrame> dragFrame;
 };
 
 template <typename Painter>

@@ -71,6 +71,7 @@ int QelScreenDisplay::BeginDraw(QelWindowObject*, int passScreenID, const QelReg
     if (--drawLevel < -1)
         return DISPLAY_OK;
 
+    InvertDragFrame();
     console.HoldFrame(true);
     devicesLocked = true;
     screenID = passScreenID;
@@ -122,6 +123,7 @@ int QelScreenDisplay::EndDraw()
     originX = originY = 0;
     scaleNumerator = scaleDenominator = 1;
     devicesLocked = false;
+    InvertDragFrame();
     console.HoldFrame(false);
     return DISPLAY_OK;
 }

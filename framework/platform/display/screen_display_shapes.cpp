@@ -124,16 +124,25 @@ int QelScreenDisplay::DragFrame(const QelRegion* oldRegion, const QelRegion* new
 {
     const host::Rect erased = oldRegion ? ToRect(*oldRegion) : host::Rect{};
     const host::Rect drawn = newRegion ? ToRect(*newRegion) : host::Rect{};
-    const host::Rect visible = VisiblePart(erased.Union(drawn));
-    if (erased == drawn || visible.Empty())
+    if (oldRegion && newRegion && erased == drawn)
         return DISPLAY_NOTHING_DONE;
 
+    const bool seen = !VisiblePart(erased.Union(drawn)).Empty();
+    std::optional<LaidFrame> moved;
+    if (newRegion)
+        moved = LaidFrame{OnScreen(drawn), OnScreen(VisiblePart(drawn))};
+    // The pass takes the frame that lies on the screen off, and lays the new one when it ends.
     const DisplayPass pass(*this, SCREEN_ID_DIRECT);
-    SetMode(MODE_XOR);
-    host::Canvas canvas(console.Frame(), OnScreen(visible), Operation());
-    for (const host::Rect& outline : {erased, drawn})
-        host::DrawFrame(canvas, OnScreen(outline), {WHITE});
-    return DISPLAY_OK;
+    dragFrame = moved;
+    return seen ? DISPLAY_OK : DISPLAY_NOTHING_DONE;
+}
+
+void QelScreenDisplay::InvertDragFrame()
+{
+    if (!dragFrame || dragFrame->visible.Empty())
+        return;
+    host::Canvas canvas(console.Frame(), dragFrame->visible, host::RasterOp::Xor);
+    host::DrawFrame(canvas, dragFrame->frame, {WHITE});
 }
 
 } // namespace qel

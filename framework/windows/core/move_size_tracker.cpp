@@ -66,18 +66,6 @@ MoveSizeTracker& MoveSizeTracker::Instance()
     return tracker;
 }
 
-MoveSizeTracker::HiddenOutline::HiddenOutline() : wasDrawn(Instance().outline)
-{
-    Instance().ShowOutline(std::nullopt);
-}
-
-MoveSizeTracker::HiddenOutline::~HiddenOutline()
-{
-    MoveSizeTracker& tracker = Instance();
-    if (wasDrawn && tracker.object)
-        tracker.ShowOutline(tracker.moveSizeRegion);
-}
-
 void MoveSizeTracker::ShowGrip(QelWindowObject& object, const QelEvent& event)
 {
     if (object.editMode)

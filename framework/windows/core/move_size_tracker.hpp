@@ -8,18 +8,6 @@ namespace qel {
 /// one object is being moved or sized.
 class MoveSizeTracker : QelGlobals {
 public:
-    /// Keeps the outline off the screen until the end of the scope, so that what lies under it can be repainted.
-    class HiddenOutline {
-    public:
-        HiddenOutline();
-        HiddenOutline(const HiddenOutline&) = delete;
-        HiddenOutline& operator=(const HiddenOutline&) = delete;
-        ~HiddenOutline();
-
-    private:
-        bool wasDrawn;
-    };
-
     /// Starts on `S_MOVE_MODE`, on `S_SIZE_MODE` (whose data names the sides) or on a press in edit mode.
     static QelEventType Event(QelWindowObject& object, const QelEvent& event);
     /// Ends the tracking of that object, if there is any, and leaves it where it is.

@@ -6,7 +6,6 @@
 #include "platform/devices/timer.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
-#include "windows/core/move_size_tracker.hpp"
 
 namespace qel {
 namespace {
@@ -61,7 +60,6 @@ void QelWindowManager::RepairDamage()
     if (damageTimer)
         damageTimer->Event(QelEvent(D_OFF));
 
-    const MoveSizeTracker::HiddenOutline hiddenOutline;
     const QelEventType caretState = eventManager->DeviceState(E_CURSOR, D_STATE);
     eventManager->DeviceState(E_CURSOR, D_OFF);
 

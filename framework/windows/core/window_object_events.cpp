@@ -288,8 +288,6 @@ QelEventType QelWindowObject::BeginSelect(const QelEvent& event)
     }
 
     MoveSizeEvent(event);
-    // Being selected repaints the object, which would spoil an outline that is drawn by inversion.
-    const MoveSizeTracker::HiddenOutline hidden;
     QelEvent select(D_SELECT, ClassID());
     select.object = this;
     Send(select);

@@ -264,14 +264,6 @@ void QelScrollBar::Drop(QelPosition position)
 
 void QelScrollBar::ShowOutline(std::optional<QelRegion> place)
 {
-    // A key may have opened a window over the bar meanwhile, so the old outline is painted over rather than inverted.
-    if (dragOutline && thumb) {
-        const QelRegion thumbOnScreen = thumb->ScreenRegion();
-        const QelRegion oldOutline =
-            dragOutline->Moved(thumbOnScreen.left - thumb->Region().left, thumbOnScreen.top - thumb->Region().top);
-        dragOutline.reset();
-        windowManager->RedisplayRegion(oldOutline, Repair::Now);
-    }
     const DrawingPass pass(BeginDraw());
     display->DragFrame(dragOutline ? &*dragOutline : nullptr, place ? &*place : nullptr);
     dragOutline = place;

@@ -210,6 +210,16 @@ TEST_F(DisplayDrawing, ADragFrameLeavesNoTrace)
     EXPECT_EQ(std::pair(display->Foreground(), display->Mode()), (std::pair<int, int>(BLUE, MODE_REPLACE)));
 }
 
+TEST_F(DisplayDrawing, ADragFrameStaysWholeOverWhatIsPaintedUnderIt)
+{
+    const QelRegion frame{0, 0, 3, 2};
+    display->DragFrame(nullptr, &frame);
+    display->Rectangle(0, 0, 2, 1, noOutline, true);
+    ExpectPixels({0, 0}, {"DDDF.", "D22F.", "FFFF.", "....."});
+    display->DragFrame(&frame, nullptr);
+    ExpectPixels({0, 0}, {"222..", "222..", ".....", "....."});
+}
+
 TEST_F(DisplayDrawing, RegionMoveStaysInsideThePass)
 {
     display->Bitmap(10, 10, bitmap);

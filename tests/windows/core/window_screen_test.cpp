@@ -96,6 +96,21 @@ TEST_F(WindowScreen, AKeyboardMoveFollowsThePointerAndSurvivesARepair)
     ExpectCleanScreen();
 }
 
+// A key that is pressed meanwhile may have a window under the outline paint itself at once, outside any repair.
+TEST_F(WindowScreen, AMoveOutlineLeavesNothingOnAWindowThatPaintsItselfUnderIt)
+{
+    SpyWindow* back = Show(NewBusyWindow(30, 40));
+    const SpyWindow* window = Show(NewWindow(150, 120));
+    MoveTo({100, 100});
+    Press(KEY_F7, M_ALT);
+    MoveTo({80, 90});
+    back->RedisplayRegion({}, Repair::Now);
+    Click({200, 180});
+
+    EXPECT_EQ(window->Region().left, 250);
+    ExpectCleanScreen();
+}
+
 TEST_F(WindowScreen, AFramedWindowLeavesNoDebrisWhateverTheUserDoes)
 {
     Show((new QelWindow(30, 8, 40, 10))->AddStandardFrame("Behind"));
