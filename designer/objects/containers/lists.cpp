@@ -160,11 +160,26 @@ constexpr QelPropertyDescriptor treeListPropertyTable[] = {
         property::treeHorizontalScroll, treePage, "Horizontal scroll", "Use horizontal scrollbar"),
 };
 
-/// A tree item's two pictures are given by the program, not in the designer: their rows stay hidden, answer this
-/// fixed text if asked, and take nothing.
-void FetchPictureSetInCode(const PropertyExchange& exchange)
+const QelIChar* GetNormalBitmap(QelTreeItem& item)
 {
-    exchange.cell.text = "Not implemented";
+    return NameOf(item.NormalBitmap());
+}
+
+void SetNormalBitmap(QelTreeItem& item, const QelIChar* name)
+{
+    if (View(name) != View(GetNormalBitmap(item)))
+        item.SetNormalBitmap(StoredData<QelBitmapData>(name));
+}
+
+const QelIChar* GetSelectedBitmap(QelTreeItem& item)
+{
+    return NameOf(item.SelectedBitmap());
+}
+
+void SetSelectedBitmap(QelTreeItem& item, const QelIChar* name)
+{
+    if (View(name) != View(GetSelectedBitmap(item)))
+        item.SetSelectedBitmap(StoredData<QelBitmapData>(name));
 }
 
 constexpr QelPropertyDescriptor treeItemPropertyTable[] = {
@@ -176,12 +191,11 @@ constexpr QelPropertyDescriptor treeItemPropertyTable[] = {
                                                                 "Show expansion box and allow children"),
     Flag<&QelTreeItem::Expanded, &QelTreeItem::SetExpanded>(property::expanded, treeItemPage, "Expanded",
                                                             "Subtree initially expanded"),
-    Row(property::normalBitmap, treeItemPage, "Normal bitmap", "Bitmap to display in normal state")
-        .EditedAs(FieldKind::Removed)
-        .OnFetch(FetchPictureSetInCode),
-    Row(property::selectedBitmap, treeItemPage, "Selected bitmap", "Bitmap to display when selected or expanded")
-        .EditedAs(FieldKind::Removed)
-        .OnFetch(FetchPictureSetInCode),
+    Name<GetNormalBitmap, SetNormalBitmap>(property::normalBitmap, treeItemPage, "Normal bitmap",
+                                           OfferStored<QelBitmapData>, "Bitmap to display in normal state"),
+    Name<GetSelectedBitmap, SetSelectedBitmap>(property::selectedBitmap, treeItemPage, "Selected bitmap",
+                                               OfferStored<QelBitmapData>,
+                                               "Bitmap to display when selected or expanded"),
 };
 
 struct TreeItemDesign {

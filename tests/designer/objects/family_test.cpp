@@ -3,6 +3,7 @@
 #include "support/design_object_test.hpp"
 
 #include "application/built_in_classes.hpp"
+#include "designer/objects/containers/containers.hpp"
 #include "designer/objects/controls/bitmap.hpp"
 #include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/window_properties.hpp"
@@ -303,6 +304,16 @@ TEST_F(Family, AStoredPictureIsOfferedAndShown)
     sheet.Edit(property::buttonBitmap, "Dots");
     sheet.Apply();
     EXPECT_STREQ(std::unique_ptr<QelButton>(button->Duplicate())->BitmapData()->StringID(), "Dots");
+
+    auto* tree = Place<QelTreeList>(*window, "Tree");
+    auto* item = Place<QelTreeItem>(*tree, "Leaf");
+    EXPECT_THAT(sheet.Choices(property::normalBitmap), ElementsAre("<none>", "Dots"));
+    sheet.Edit(property::normalBitmap, "Dots");
+    sheet.Edit(property::selectedBitmap, "Dots");
+    sheet.Apply();
+    EXPECT_STREQ(item->NormalBitmap()->StringID(), "Dots");
+    EXPECT_STREQ(item->SelectedBitmap()->StringID(), "Dots");
+    EXPECT_EQ(sheet.Shows(property::selectedBitmap), "Dots");
 }
 
 } // namespace
