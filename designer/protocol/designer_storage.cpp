@@ -1,5 +1,7 @@
 #include "designer/protocol/designer_storage.hpp"
 
+#include "foundation/storage/directory_element.hpp"
+
 #include <algorithm>
 
 namespace qel::designer {
@@ -8,6 +10,16 @@ namespace {
 StoredEntry EntryOf(const QelFindInfo& info)
 {
     return {info.name, info.stringID, info.numberID, info.IsDirectory()};
+}
+
+bool HoldsMatch(const QelDirectoryElement& directory, const NameTest& test)
+{
+    // An object's own parts are stored before the objects that it holds, which are what a test most often looks for.
+    for (const QelDirectoryElement* entry = directory.LastChild(); entry; entry = entry->PreviousSibling()) {
+        if (test(entry->Name()))
+            return true;
+    }
+    return false;
 }
 
 bool NamesAnEntry(const StoragePath& path)
@@ -66,18 +78,28 @@ std::optional<StoredEntry> QelDesignerStorage::Entry(const StoragePath& path)
     return EntryOf(info);
 }
 
-std::vector<StoredEntry> QelDesignerStorage::Entries(const StoragePath& directory)
+const QelDirectoryElement* QelDesignerStorage::DirectoryAt(const StoragePath& directory)
 {
-    const DirectoryScope restore(*this);
-    std::vector<StoredEntry> entries;
-    if (!Enter(directory))
-        return entries;
+    const auto literal = LiteralNames();
+    return directory.Valid() ? Lookup(directory.Text().c_str()) : nullptr;
+}
 
-    const ScopedValue patterns(literalNames, false);
-    QelFindInfo info;
-    for (int result = FindFirst(info, "*"); result == 0; result = FindNext(info, "*"))
-        entries.push_back(EntryOf(info));
+std::vector<StoredEntry> QelDesignerStorage::Entries(const StoragePath& directory, const NameTest& inside)
+{
+    std::vector<StoredEntry> entries;
+    const QelDirectoryElement* folder = DirectoryAt(directory);
+    for (const QelDirectoryElement* entry = folder ? folder->FirstChild() : nullptr; entry;
+         entry = entry->NextSibling()) {
+        entries.push_back({entry->Name(), entry->StringID(), entry->NumberID(), entry->IsDirectory(),
+                           inside && HoldsMatch(*entry, inside)});
+    }
     return entries;
+}
+
+bool QelDesignerStorage::HoldsEntry(const StoragePath& directory, const NameTest& test)
+{
+    const QelDirectoryElement* folder = DirectoryAt(directory);
+    return folder && HoldsMatch(*folder, test);
 }
 
 bool QelDesignerStorage::RemoveEntry(const StoragePath& path)

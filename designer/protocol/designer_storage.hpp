@@ -3,7 +3,11 @@
 #include "designer/protocol/storage_path.hpp"
 #include "foundation/storage/storage.hpp"
 
+#include <functional>
+
 namespace qel::designer {
+
+using NameTest = std::function<bool(const QelIString& name)>;
 
 /// What a directory says of one of its entries.
 struct StoredEntry {
@@ -11,6 +15,8 @@ struct StoredEntry {
     OwnedText className;
     QelClassID classID = 0;
     bool isDirectory = false;
+    /// Whether it holds an entry whose name passes the test that the listing was given.
+    bool holdsMatch = false;
 };
 
 /// A data file as the designer edits it. These operations go by whole paths and take names literally, so that none
@@ -42,8 +48,11 @@ public:
 
     std::optional<StoredEntry> Entry(const StoragePath& path);
     bool Exists(const StoragePath& path) { return Entry(path).has_value(); }
-    /// In their stored order; none when the directory is missing.
-    std::vector<StoredEntry> Entries(const StoragePath& directory);
+    /// In their stored order; none when the directory is missing. With a test, each entry tells whether it holds an
+    /// entry whose name passes it.
+    std::vector<StoredEntry> Entries(const StoragePath& directory, const NameTest& inside = {});
+    /// Whether the directory holds an entry whose name passes the test.
+    bool HoldsEntry(const StoragePath& directory, const NameTest& test);
 
     /// With all that it holds. The root becomes the current directory when that lay inside.
     bool RemoveEntry(const StoragePath& path);
@@ -59,6 +68,10 @@ public:
     OwnedText ReadText(const StoragePath& path);
     /// Makes the string all that the entry holds.
     bool WriteText(const StoragePath& path, const QelIChar* text);
+
+private:
+    /// Null when the directory is missing.
+    const QelDirectoryElement* DirectoryAt(const StoragePath& directory);
 };
 
 } // namespace qel::designer

@@ -91,25 +91,26 @@ void QelBrowser::Refill(QelBrowseItem* item)
     if (!persistence)
         return;
     const StoragePath directory = item ? item->Path() : StoragePath();
-    std::vector<QelWindowObject*> items;
-    for (const StoredEntry& entry : persistence->Storage().Entries(directory)) {
-        if (IsListed(entry.name))
-            items.push_back(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry),
-                                              entry.isDirectory, HoldsListedEntries(directory / entry.name)));
-    }
-    // A sorted list searches for each item's place from its end. Handed over in their order, the items each go
-    // straight to the end, and a folder of thousands opens at once.
+    std::vector<StoredEntry> entries = persistence->Storage().Entries(directory, IsListed);
+    std::erase_if(entries, [](const StoredEntry& entry) { return !IsListed(entry.name); });
+
+    // A sorted list searches for each new item's place from its end. Made in the order of their names, the items each
+    // go straight to the end while they are still in the processor's caches, and a folder of thousands opens at once.
     QelWindow& owner = Owner(item);
-    if (const QelCompareFunction compare = owner.CompareFunction())
-        QelWindow::SortObjects(items, compare);
-    for (QelWindowObject* browseItem : items)
-        owner.Add(browseItem);
+    if (const QelWindow::TextCompare order = QelWindow::TextOrder(owner.CompareFunction())) {
+        std::ranges::stable_sort(entries, [order](const StoredEntry& a, const StoredEntry& b) {
+            return order(a.name.c_str(), b.name.c_str()) < 0;
+        });
+    }
+    for (const StoredEntry& entry : entries) {
+        owner.Add(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry), entry.isDirectory,
+                                    entry.holdsMatch));
+    }
 }
 
 bool QelBrowser::HoldsListedEntries(const StoragePath& directory) const
 {
-    const std::vector<StoredEntry> entries = persistence->Storage().Entries(directory);
-    return std::ranges::any_of(entries, [](const StoredEntry& entry) { return IsListed(entry.name); });
+    return persistence->Storage().HoldsEntry(directory, IsListed);
 }
 
 OwnedText QelBrowser::ClassOfEntry(const StoragePath& directory, const StoredEntry& entry) const

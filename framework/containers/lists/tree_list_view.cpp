@@ -167,9 +167,9 @@ bool QelTreeList::ComputeHorizontalRange()
     if (!bar)
         return false;
 
+    // Each row lays out its parts again whenever its text, its pictures or its depth change.
     QelScrollStruct range{.showing = ClientArea().Width(), .delta = display->cellWidth};
-    for (QelTreeItem* item = FirstItem(); item; item = item->NextVisible()) {
-        item->LayOutParts();
+    for (const QelTreeItem* item = FirstItem(); item; item = item->NextVisible()) {
         range.maximum = std::max(range.maximum, item->textRegion.right - range.showing);
     }
 

@@ -40,7 +40,9 @@ public:
 
     QelDirectoryElement* Parent() const { return parent; }
     QelDirectoryElement* FirstChild() const { return children.First(); }
+    QelDirectoryElement* LastChild() const { return children.Last(); }
     QelDirectoryElement* NextSibling() const { return static_cast<QelDirectoryElement*>(Next()); }
+    QelDirectoryElement* PreviousSibling() const { return static_cast<QelDirectoryElement*>(Previous()); }
     /// The next entry in a walk of the whole tree that visits each before its children; null after the last.
     QelDirectoryElement* Following() const;
     /// True for the entry itself and for all that lie below it.

@@ -55,6 +55,8 @@ public:
     int FindFirst(QelFindInfo& info, const QelIChar* pattern, QelEntryTag tag = {}) override;
     int FindNext(QelFindInfo& info, const QelIChar* pattern, QelEntryTag tag = {}) override;
     int FindClose(QelFindInfo& info) override;
+    /// The entry at the path, or null: a look at the tree that moves neither a search nor the current directory.
+    const QelDirectoryElement* Lookup(const QelIChar* path) const;
 
     /// Null for a directory, or for an object that is missing and not to be made.
     std::unique_ptr<QelFile> Open(const QelIChar* path, QelFileMode mode, QelEntryTag tag = {}) override;

@@ -187,6 +187,11 @@ int QelStorage::FindNext(QelFindInfo& info, const QelIChar* pattern, QelEntryTag
     return Describe(info, next ? next->FindFromHere(location.query) : nullptr);
 }
 
+const QelDirectoryElement* QelStorage::Lookup(const QelIChar* path) const
+{
+    return Walk(View(path));
+}
+
 int QelStorage::FindClose(QelFindInfo& info)
 {
     info.handle.reset();

@@ -240,32 +240,13 @@ int QelWindow::CompareDescending(QelElement* a, QelElement* b)
     return -CompareAscending(a, b);
 }
 
-void QelWindow::SortObjects(std::vector<QelWindowObject*>& objects, QelCompareFunction compare)
+QelWindow::TextCompare QelWindow::TextOrder(QelCompareFunction compare)
 {
-    const bool descending = compare == CompareDescending;
-    if (compare != CompareAscending && !descending) {
-        std::ranges::stable_sort(objects,
-                                 [compare](QelWindowObject* a, QelWindowObject* b) { return compare(a, b) < 0; });
-        return;
-    }
-
-    // Each text is read once, into a copy that lies beside the others.
-    struct Keyed {
-        std::optional<QelIString> text;
-        QelWindowObject* object;
-        const QelIChar* Text() const { return text ? text->c_str() : nullptr; }
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(objects.size());
-    for (QelWindowObject* object : objects) {
-        const QelIChar* text = object->Text();
-        keyed.push_back({text ? std::optional<QelIString>(text) : std::nullopt, object});
-    }
-    std::ranges::stable_sort(keyed, [descending](const Keyed& a, const Keyed& b) {
-        const int order = CompareTexts(a.Text(), b.Text());
-        return descending ? order > 0 : order < 0;
-    });
-    std::ranges::transform(keyed, objects.begin(), &Keyed::object);
+    if (compare == CompareAscending)
+        return CompareTexts;
+    if (compare == CompareDescending)
+        return [](const QelIChar* a, const QelIChar* b) { return -CompareTexts(a, b); };
+    return nullptr;
 }
 
 const QelIChar* QelWindow::Text()

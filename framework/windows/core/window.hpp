@@ -89,9 +89,10 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     // Compare functions that order children by their text
     static int CompareAscending(QelElement* a, QelElement* b);
     static int CompareDescending(QelElement* a, QelElement* b);
-    /// Puts the objects stably in the order of the compare function. In the order of their texts, either way, each
-    /// text is read only once: that spares the sort of thousands of objects most of its time.
-    static void SortObjects(std::vector<QelWindowObject*>& objects, QelCompareFunction compare);
+    using TextCompare = int (*)(const QelIChar* a, const QelIChar* b);
+    /// For a compare function that goes by the objects' texts alone, the order that it gives objects of those texts;
+    /// null for any other. It lets texts be put in order before there are objects to show them.
+    static TextCompare TextOrder(QelCompareFunction compare);
 
     /// The support objects, in the order in which they take their space. They come and go by `Add` and `Subtract`.
     QelListOf<QelWindowObject> supportList;

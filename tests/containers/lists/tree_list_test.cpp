@@ -132,6 +132,34 @@ TEST_F(TreeTest, TheBoxIsHitWhenScrolledSideways)
     ExpectAt("a2");
 }
 
+TEST_F(TreeTest, TheSidewaysRangeFollowsRowsOutOfView)
+{
+    auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);
+    tree->Add(sideways);
+    tree->Add(Item("holder", {Item("held")}));
+    ShowBranchOf(30);
+    const auto widest = [&] {
+        tree->Send(QelEvent(S_HSCROLL_COMPUTE));
+        return sideways->Scroll().maximum;
+    };
+    ASSERT_FALSE(tree->IsItemShown(Find("last")));
+    EXPECT_EQ(widest(), 0);
+
+    Find("last")->SetText("a text that is a good deal wider than the list that shows it");
+    Settle();
+    const int wideText = widest();
+    EXPECT_GT(wideText, 0);
+
+    // One level deeper, the same text reaches one indentation further.
+    Find("holder")->Add(tree->Subtract(Find("last")));
+    Settle();
+    EXPECT_GT(widest(), wideText);
+
+    Find("last")->SetText("short");
+    Settle();
+    EXPECT_EQ(widest(), 0);
+}
+
 TEST_F(TreeTest, ANeighbourTakesOverFromWhatIsRemoved)
 {
     ShowSample();

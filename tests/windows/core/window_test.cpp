@@ -77,30 +77,24 @@ int ShorterFirst(QelElement* a, QelElement* b)
            static_cast<int>(std::strlen(static_cast<QelWindowObject*>(b)->Text()));
 }
 
-TEST(WindowSort, ObjectsGoInTheOrderOfTheCompareFunctionAndEqualOnesKeepTheirs)
+TEST(WindowSort, TextsGoInTheOrderThatTheCompareFunctionGivesObjectsOfThoseTexts)
 {
-    struct Case {
-        QelCompareFunction compare;
-        std::vector<const char*> names;
-        std::vector<int> order; ///< the places that the names had
-    };
-    const Case cases[] = {
-        {QelWindow::CompareAscending, {"b", "a", nullptr, "a", "c"}, {2, 1, 3, 0, 4}},
-        {QelWindow::CompareDescending, {"b", "a", nullptr, "a", "c"}, {4, 0, 1, 3, 2}},
-        {ShorterFirst, {"ccc", "a", "bb", "b"}, {1, 3, 2, 0}},
-    };
-    for (const Case& sort : cases) {
-        std::vector<std::unique_ptr<Named>> objects;
-        std::vector<QelWindowObject*> sorted;
-        for (const char* name : sort.names)
-            sorted.push_back(objects.emplace_back(std::make_unique<Named>(name)).get());
-        QelWindow::SortObjects(sorted, sort.compare);
-        std::vector<int> order;
-        for (QelWindowObject* object : sorted)
-            order.push_back(
-                static_cast<int>(std::ranges::find(objects, object, &std::unique_ptr<Named>::get) - objects.begin()));
-        EXPECT_EQ(order, sort.order);
+    const char* const texts[] = {"b", "a", nullptr, "B", "ab"};
+    for (const QelCompareFunction compare : {QelWindow::CompareAscending, QelWindow::CompareDescending}) {
+        const QelWindow::TextCompare order = QelWindow::TextOrder(compare);
+        ASSERT_NE(order, nullptr);
+        for (const char* a : texts) {
+            for (const char* b : texts) {
+                Named first(a);
+                Named second(b);
+                const auto sign = [](int value) { return (value > 0) - (value < 0); };
+                EXPECT_EQ(sign(order(a, b)), sign(compare(&first, &second)))
+                    << (a ? a : "null") << " against " << (b ? b : "null");
+            }
+        }
     }
+    EXPECT_EQ(QelWindow::TextOrder(ShorterFirst), nullptr) << "it goes by more than the order of the texts";
+    EXPECT_EQ(QelWindow::TextOrder(nullptr), nullptr);
 }
 
 TEST_F(Window, ABroadcastReachesItsDepthAndSurvivesRemovals)
