@@ -8,9 +8,11 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <string_view>
 
 namespace qel::host {
@@ -43,6 +45,16 @@ Milliseconds SteadyTime()
 Argb Opaque(Rgb color)
 {
     return Argb{SDL_ALPHA_OPAQUE} << 24 | color.red << 16 | color.green << 8 | color.blue;
+}
+
+/// The palette as the window's pixels hold it.
+using ColorTable = std::array<Argb, paletteSize>;
+
+ColorTable OpaqueColors(const Palette& palette)
+{
+    ColorTable colors;
+    std::ranges::transform(palette, colors.begin(), Opaque);
+    return colors;
 }
 
 using XErrorHandler = int (*)(Display*, XErrorEvent*);
@@ -143,19 +155,19 @@ struct SdlConsole::Window {
     int zoom = 1;
 
     /// Copies one row of the frame, enlarged, into the part of `target` that exists.
-    void PaintRow(SDL_Surface& target, Point start, std::span<const ColorIndex> row, const Palette& palette);
+    void PaintRow(SDL_Surface& target, Point start, std::span<const ColorIndex> row, const ColorTable& colors);
 
 private:
     std::vector<Argb> zoomedRow;
 };
 
 void SdlConsole::Window::PaintRow(SDL_Surface& target, Point start, std::span<const ColorIndex> row,
-                                  const Palette& palette)
+                                  const ColorTable& colors)
 {
     zoomedRow.resize(row.size() * zoom);
     Argb* next = zoomedRow.data();
     for (const ColorIndex pixel : row)
-        next = std::fill_n(next, zoom, Opaque(palette[pixel]));
+        next = std::fill_n(next, zoom, colors[pixel]);
 
     // A tiling window manager may have given the window another size than was asked for.
     const int length = static_cast<int>(zoomedRow.size());
@@ -163,10 +175,16 @@ void SdlConsole::Window::PaintRow(SDL_Surface& target, Point start, std::span<co
         Rect::At({start.x * zoom, start.y * zoom}, length, zoom).Intersection(Rect::At({}, target.w, target.h));
     if (area.Empty())
         return;
+    // Most windows keep their pixels as the row has them, and take the row as it stands.
+    const bool asTheRowIs =
+        target.format->format == SDL_PIXELFORMAT_XRGB8888 || target.format->format == SDL_PIXELFORMAT_ARGB8888;
     for (int y = area.top; y <= area.bottom; ++y) {
         auto* pixels = static_cast<Uint8*>(target.pixels) + y * target.pitch + area.left * target.format->BytesPerPixel;
-        SDL_ConvertPixels(area.Width(), 1, SDL_PIXELFORMAT_XRGB8888, zoomedRow.data(), length * int{sizeof(Argb)},
-                          target.format->format, pixels, target.pitch);
+        if (asTheRowIs)
+            std::memcpy(pixels, zoomedRow.data(), area.Width() * sizeof(Argb));
+        else
+            SDL_ConvertPixels(area.Width(), 1, SDL_PIXELFORMAT_XRGB8888, zoomedRow.data(), length * int{sizeof(Argb)},
+                              target.format->format, pixels, target.pitch);
     }
 }
 
@@ -210,13 +228,14 @@ void SdlConsole::Show(std::span<const Rect> areas)
         return;
 
     const int zoom = window->zoom;
+    const ColorTable colors = OpaqueColors(Frame().Colors());
     std::vector<SDL_Rect> changed;
     std::vector<ColorIndex> row;
     for (const Rect& area : areas) {
         row.resize(area.Width());
         for (Point start = area.TopLeft(); start.y <= area.bottom; ++start.y) {
             ComposeRow(start, row);
-            window->PaintRow(*target, start, row, Frame().Colors());
+            window->PaintRow(*target, start, row, colors);
         }
         changed.push_back({area.left * zoom, area.top * zoom, area.Width() * zoom, area.Height() * zoom});
     }

@@ -12,8 +12,6 @@ namespace qel {
 
 namespace {
 
-constexpr int longestSleep = 250;
-
 /// The rest of the record stays, as some objects go on following the pointer by it; what it points to may be gone.
 void MakeNoEvent(QelEvent& event)
 {

@@ -25,6 +25,9 @@ using QelQueueBlock = QelListBlock<QelQueueElement>;
 class QelEventManager : public QelListOf<QelDevice> {
 public:
     static constexpr int defaultQueueSize = 100;
+    /// Every device says when it is next due, and input ends a sleep; only an interrupt from the terminal waits for
+    /// the end of one. Each wake-up of an idle program costs it processor time.
+    static constexpr int longestSleep = 1000;
 
     explicit QelEventManager(int queueSize = defaultQueueSize);
     ~QelEventManager() override;

@@ -80,7 +80,7 @@ TEST_F(EventManager, SleepsOnlyAfterAnEmptyAnswerAndUntilADeviceIsDue)
     EXPECT_EQ(timeSlept(Q_NO_POLL), 0);
 
     display->Pixel(1, 1, YELLOW);
-    EXPECT_EQ(timeSlept(), 250);
+    EXPECT_EQ(timeSlept(), QelEventManager::longestSleep);
     EXPECT_EQ(console.Screen().At(1, 1), YELLOW);
 
     events.StayAwake();
