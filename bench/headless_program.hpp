@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <malloc.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,15 +49,24 @@ private:
 /// the time on the wall, for work that waits for the disk.
 enum class Timing { Processor, Wall };
 
+/// The memory that a piece of work starts with. Work that is set against the same work on fewer things starts from a
+/// heap that has handed its free pages back to the system: the smaller run, coming after the larger one, would
+/// otherwise find the pages that it needs already mapped, and only the larger pay for touching its pages the first
+/// time, which on a virtual machine costs some microseconds a page. Work that a running program repeats, such as a
+/// repaint, keeps the heap as it is.
+enum class Heap { AsItIs, Trimmed };
+
 /// The seconds that `work` takes.
 template <class Work>
-double Seconds(Work&& work, Timing timing = Timing::Processor)
+double Seconds(Work&& work, Timing timing = Timing::Processor, Heap heap = Heap::AsItIs)
 {
     const auto now = [timing] {
         timespec time{};
         clock_gettime(timing == Timing::Processor ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     };
+    if (heap == Heap::Trimmed)
+        malloc_trim(0);
     const double start = now();
     work();
     return now() - start;
@@ -69,8 +79,8 @@ double Seconds(Work&& work, Timing timing = Timing::Processor)
 /// the other, so that a moment's load on a shared machine or a slow sync moves neither the times nor the ratio.
 class Ratio {
 public:
-    Ratio(benchmark::State& state, double target, Timing timing = Timing::Processor)
-        : state(state), target(target), timing(timing)
+    Ratio(benchmark::State& state, double target, Timing timing = Timing::Processor, Heap heap = Heap::AsItIs)
+        : state(state), target(target), timing(timing), heap(heap)
     {}
     Ratio(const Ratio&) = delete;
     Ratio& operator=(const Ratio&) = delete;
@@ -79,7 +89,7 @@ public:
     template <class Job>
     void Work(Job&& work)
     {
-        const double seconds = Seconds(work, timing);
+        const double seconds = Seconds(work, timing, heap);
         state.SetIterationTime(seconds);
         workSeconds.push_back(seconds);
     }
@@ -87,7 +97,7 @@ public:
     template <class Job>
     void Yardstick(Job&& work)
     {
-        yardstickSeconds.push_back(Seconds(work, timing));
+        yardstickSeconds.push_back(Seconds(work, timing, heap));
     }
 
     /// For work that measures itself, such as another process.
@@ -97,6 +107,7 @@ private:
     benchmark::State& state;
     double target;
     Timing timing;
+    Heap heap;
     std::vector<double> workSeconds;
     std::vector<double> yardstickSeconds;
 };

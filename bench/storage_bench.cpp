@@ -74,7 +74,7 @@ BENCHMARK(SaveTenThousandObjects)->UseManualTime()->Unit(benchmark::kMillisecond
 template <class Work>
 void AgainstFewer(benchmark::State& state, Work&& work)
 {
-    Ratio ratio(state, scaleTarget);
+    Ratio ratio(state, scaleTarget, Timing::Processor, Heap::Trimmed);
     for (auto _ : state) {
         ratio.Work([&] { work(manyThings); });
         ratio.Yardstick([&] { work(fewThings); });
@@ -142,17 +142,21 @@ void ObjectsBrowsed(benchmark::State& state)
         HeadlessProgram program(With::Designer, {directory.Path(Numbered("windows", count) + ".vdf")});
         auto& browser = static_cast<designer::QelBrowser&>(*designer::designerControl->Browser());
         const designer::StoragePath last = {QEL_ITEXT("QelWindow"), Numbered("w", count - 1)};
-        const double seconds = Seconds([&] {
-            browser.SelectPath(last);
-            program.Settle();
-        });
+        const double seconds = Seconds(
+            [&] {
+                browser.SelectPath(last);
+                program.Settle();
+            },
+            Timing::Processor, Heap::Trimmed);
         if (!browser.FindItem(last))
             state.SkipWithError("The browser does not show the last window.");
         return seconds;
     };
     Ratio ratio(state, scaleTarget);
-    for (auto _ : state)
-        ratio.Add(browse(manyThings), browse(fewThings));
+    for (auto _ : state) {
+        const double work = browse(manyThings);
+        ratio.Add(work, browse(fewThings));
+    }
 }
 BENCHMARK(ObjectsBrowsed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -177,15 +181,19 @@ void CodeGenerated(benchmark::State& state)
         }
         designer::DesignerApplicationData settings("bench.app", nullptr, "bench.vdf");
         settings.Set(designer::setting::windows, "w0");
-        return Seconds([&] {
-            if (designer::CodeGenerator(settings, file, resources).GenerateCode() !=
-                designer::CodeGenerator::Result::Done)
-                state.SkipWithError("The code was not generated.");
-        });
+        return Seconds(
+            [&] {
+                if (designer::CodeGenerator(settings, file, resources).GenerateCode() !=
+                    designer::CodeGenerator::Result::Done)
+                    state.SkipWithError("The code was not generated.");
+            },
+            Timing::Processor, Heap::Trimmed);
     };
     Ratio ratio(state, scaleTarget);
-    for (auto _ : state)
-        ratio.Add(generate(manyThings), generate(fewThings));
+    for (auto _ : state) {
+        const double work = generate(manyThings);
+        ratio.Add(work, generate(fewThings));
+    }
 }
 BENCHMARK(CodeGenerated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
