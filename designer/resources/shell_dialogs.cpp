@@ -57,7 +57,7 @@ QelWindow* PasteWindowDialog()
     QelWindow* places = AddChoiceGroup(*dialog, group);
     const Box choice{0, 0, contentWidth};
     AddChoice(*places, "On the &screen, as a window of its own", QEL_RADIO_BUTTON, choice, nullptr)->SetSelected(true);
-    AddChoice(*places, "&Inside the selected window, without a frame", QEL_RADIO_BUTTON,
+    AddChoice(*places, "&Inside the selected window, as a child window", QEL_RADIO_BUTTON,
               {choice.left, choice.top + rowStep, choice.width}, names::childWindowButton);
     AddButtonRow(*dialog, {okCommand, cancelCommand});
     return dialog;
