@@ -6,8 +6,6 @@
 #include "foundation/text/text.hpp"
 #include "windows/core/window_manager.hpp"
 
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace qel {
