@@ -14,7 +14,8 @@ TEST_F(Services, ADerivedNameIsAnApplicationsClassOfOneBase)
     QelWindow* window = NewWindow("Main");
     QelWindowObject* button = Place("QelButton", window);
     const std::string tooLong(maxNameLength + 1, 'C');
-    for (const char* refused : {"QelWindow", "QelButton", ".", "a~b", "a*", "objectData", tooLong.c_str()})
+    for (const char* refused : {"QelWindow", "QelButton", ".", "a~b", "a*", "objectData", tooLong.c_str(), "Say\"Hi",
+                                "Back\\slash", "9Lives", "Two Words", "class"})
         EXPECT_FALSE(SetDerivedName(*button, refused)) << refused;
     EXPECT_EQ(DerivedName(*button), "");
 
