@@ -67,6 +67,7 @@ TEST_F(Services, EveryWindowCanBeTriedAndEndTestAlwaysEndsTheTrial)
             ASSERT_TRUE(trial && trial->Shown() && trial == windowManager->First()) << each.kind;
             auto* end = ClassCast<QelWindow>(windowManager->GetObject("EndTestModeWindow"));
             ASSERT_TRUE(end && end->Shown());
+            SaveScreenshot("test_mode_" + std::to_string(each.kind));
             if (each.endsByItsButton)
                 Post(QelEvent(S_DLG_OK));
             else
