@@ -614,6 +614,22 @@ TEST_F(DesignContainers, AToolBarThatPlacesItsToolsDoesSoForEachNewOne)
     }
 }
 
+// The window keeps the default button for all that it holds; a group opened by itself shows the one that it holds.
+TEST_F(DesignContainers, AGroupOpenedAloneShowsTheDefaultButtonThatItHolds)
+{
+    auto* group = Place<QelGroup>(*window, "Frame");
+    Place<QelButton>(*group, "OK", 1, 1);
+    window->GetObject("Frame")->Send(D_SELECT);
+    sheet.Edit(property::defaultButton, "OK");
+    sheet.Apply();
+    window->Send(D_STORE_OBJECT);
+    ASSERT_NE(window->DefaultButton(), nullptr);
+
+    QelWindowObject* loaded = Load("~QelWindow~Main~Frame");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(sheet.Shows(property::defaultButton), "OK");
+}
+
 TEST_F(DesignContainers, ASplitterOutsideAWindowMakesNoOffer)
 {
     auto* group = Place<QelGroup>(*window, "Frame");
