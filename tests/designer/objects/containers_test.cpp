@@ -289,6 +289,33 @@ TEST_F(DesignContainers, ANotebooksNewPagesAreNumberedAndKeepTheirTitles)
     SaveScreenshot("notebook");
 }
 
+TEST_F(DesignContainers, APagesTabHotKeyIsStoredReadAndTakenBack)
+{
+    auto* notebook = static_cast<QelNotebook*>(Place<QelNotebook>(*window, "Pages", 1, 1));
+    Place<QelWindow>(*notebook, nullptr, 0, 0);
+    Place<QelWindow>(*notebook, nullptr, 0, 0);
+    notebook->Get(1)->Send(D_SELECT);
+    sheet.Edit(property::tabHotKeyChar, "g");
+    sheet.Edit(property::tabHotKeyIndex, 3);
+    sheet.Apply();
+    ASSERT_EQ(notebook->TabHotKeyChar(1), 'G');
+
+    // A plain program reads it from the file, and an undo keeps it.
+    window->Send(D_STORE_OBJECT);
+    const std::unique_ptr<QelWindowObject> plain = ReadPlain(PathOf(*window));
+    const auto* stored = ClassCast<QelNotebook>(plain ? plain->GetObject("Pages") : nullptr);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->TabHotKeyChar(1), 'G');
+    EXPECT_EQ(stored->TabHotKeyIndex(1), 3);
+
+    sheet.Edit(property::text, "Other");
+    sheet.Apply();
+    ASSERT_NE(sheet.Undo(), nullptr);
+    EXPECT_EQ(notebook->TabHotKeyChar(1), 'G');
+    EXPECT_EQ(notebook->TabHotKeyIndex(1), 3);
+    EXPECT_EQ(sheet.Shows(property::tabHotKeyIndex), "3");
+}
+
 TEST_F(DesignContainers, AGroupNarrowsAChildThatWouldStickOut)
 {
     for (const auto& [groupWidth, right] : {std::pair{15, 13}, std::pair{9, 8}}) {
