@@ -79,14 +79,27 @@ public:
     }
 
 private:
-    /// "End Test" is pressed also while a modal window that is tried keeps every other window from the pointer.
+    /// "End Test" is pressed also while a modal window that is tried keeps every other window from the pointer, but
+    /// not where a window that is tried lies over it.
     bool EndsTrial(const QelEvent& event) const
     {
         if (event.type == D_END_TEST_MODE || event.type == S_EXIT || QelWindowManager::MapEvent(event) == L_EXIT)
             return true;
         const QelWindowObject* button = endWindow ? endWindow->First() : nullptr;
-        return button && event.InputType() == E_MOUSE && QelWindowManager::MapEvent(event) == L_BEGIN_SELECT &&
-               button->ScreenRegion().Contains(windowManager->PointerPosition(event));
+        if (!button || event.InputType() != E_MOUSE || QelWindowManager::MapEvent(event) != L_BEGIN_SELECT)
+            return false;
+        const QelPosition position = windowManager->PointerPosition(event);
+        return button->ScreenRegion().Contains(position) && FrontWindowAt(position) == endWindow;
+    }
+
+    /// Whether or not a modal window keeps the pointer from it.
+    static const QelWindowObject* FrontWindowAt(QelPosition position)
+    {
+        for (const QelWindowObject* window : *windowManager) {
+            if (window->Visible() && window->Region().Contains(position))
+                return window;
+        }
+        return nullptr;
     }
 
     /// A dialog's own buttons end it, as its loop in the program would, even when the user may not close it.

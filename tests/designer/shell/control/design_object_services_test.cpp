@@ -82,6 +82,29 @@ TEST_F(Services, EveryWindowCanBeTriedAndEndTestAlwaysEndsTheTrial)
     }
 }
 
+// The corner where "End Test" waits may be covered by the window being tried; a click there is that window's.
+TEST_F(Services, AClickOnATriedDialogOverEndTestIsTheDialogs)
+{
+    NewWindow("Tried", D_NEW_DIALOG_WINDOW);
+    for (const PropertyID option : {property::modal, property::locked})
+        Enter(option, {"True", 1});
+    InModalLoop([&] {
+        QelWindowObject* trial = windowManager->GetObject("Tried");
+        auto* end = ClassCast<QelWindow>(windowManager->GetObject("EndTestModeWindow"));
+        ASSERT_TRUE(trial && end);
+        trial->SetRegion(trial->Region().Moved(end->Region().right - trial->Region().right,
+                                               end->Region().bottom - trial->Region().bottom));
+        Click(end->First());
+    });
+    InModalLoop([&] {
+        EXPECT_NE(windowManager->GetObject("EndTestModeWindow"), nullptr) << "the trial goes on";
+        Post(QelEvent(S_DLG_OK));
+    });
+    Command(D_TEST_MODE);
+    Settle();
+    EXPECT_TRUE(Main().Shown());
+}
+
 TEST_F(Services, ASecondMinimizeLeavesTheDesignerToBeRestored)
 {
     QelWindow* window = NewWindow("Main");
