@@ -131,7 +131,21 @@ bool ObjectContainer::Store(QelDesignerPersistence& file)
     containedObject->SetRegion(storedRegion);
     const bool written = file.WriteObject(*containedObject, directory);
     containedObject->SetRegion(shownRegion);
-    return written;
+    return written && StoreDefaultButton(file);
+}
+
+/// The top-level window keeps the default button, and is written again when the one chosen here is not the one that
+/// it has. A default button outside the object stays unless one inside is chosen.
+bool ObjectContainer::StoreDefaultButton(QelDesignerPersistence& file)
+{
+    const StoragePath topLevelPath = TopLevelPath(directory);
+    const std::unique_ptr<QelWindowObject> topLevel = file.ReadObject(topLevelPath);
+    auto* window = ClassCast<QelWindow>(topLevel.get());
+    const QelWindowObject* chosen = DefaultButton();
+    if (!window || chosen == StoredDefaultIn(*containedObject, window))
+        return true;
+    window->SetDefaultButton(chosen ? window->GetObject(chosen->NumberID()) : nullptr);
+    return file.WriteObject(*window, topLevelPath.Directory());
 }
 
 void ObjectContainer::Discard(QelDesignerPersistence& file)

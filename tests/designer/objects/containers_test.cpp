@@ -657,6 +657,32 @@ TEST_F(DesignContainers, AGroupOpenedAloneShowsTheDefaultButtonThatItHolds)
     EXPECT_EQ(sheet.Shows(property::defaultButton), "OK");
 }
 
+// The default button chosen in a group opened by itself is the window's, as a program reads it.
+TEST_F(DesignContainers, AGroupOpenedAloneStoresTheDefaultButtonChosenInIt)
+{
+    auto* group = Place<QelGroup>(*window, "Frame");
+    Place<QelButton>(*group, "OK", 1, 1);
+    Place<QelButton>(*group, "Other", 1, 3);
+    window->GetObject("Frame")->Send(D_SELECT);
+    sheet.Edit(property::defaultButton, "OK");
+    sheet.Apply();
+    window->Send(D_STORE_OBJECT);
+
+    for (const char* chosen : {"Other", "<none>"}) {
+        QelWindowObject* loaded = Load("~QelWindow~Main~Frame");
+        ASSERT_NE(loaded, nullptr);
+        sheet.Edit(property::defaultButton, chosen);
+        sheet.Apply();
+        QelWindowObject* container = loaded->RootObject();
+        container->Send(D_STORE_OBJECT);
+        const std::unique_ptr<QelWindowObject> plain = ReadPlain({"QelWindow", "Main"});
+        auto* stored = ClassCast<QelWindow>(plain.get());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_STREQ(NameOf(stored->DefaultButton()), View(chosen) == "<none>" ? nullptr : chosen);
+        DeleteElement(container);
+    }
+}
+
 TEST_F(DesignContainers, ASplitterOutsideAWindowMakesNoOffer)
 {
     auto* group = Place<QelGroup>(*window, "Frame");
