@@ -3,6 +3,7 @@
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/editors/editor_support.hpp"
 #include "dialogs/help_topics.hpp"
@@ -75,7 +76,7 @@ template <bool (DesignerHelpData::*write)(const QelIChar*)>
 void StoreInFile(DesignerHelpData& data, const QelIChar* text)
 {
     if (!(data.*write)(text))
-        Beep();
+        ReportWriteFailure();
 }
 
 void EditText(const PropertyExchange& exchange)

@@ -3,6 +3,7 @@
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/editors/language_editor.hpp"
 #include "foundation/i18n/language_manager.hpp"
@@ -56,7 +57,7 @@ void EditMessages(const PropertyExchange& exchange)
     if (!data.WriteToFile()) {
         data.Assign(*before);
         data.WriteToFile();
-        Beep();
+        ReportWriteFailure();
         return;
     }
     if (SheetView* sheet = SheetShowing(data))

@@ -90,10 +90,11 @@ TEST_F(HelpEditing, AHelpTextIsNeverLongerThanTheFileCanHold)
     DesignerHelpData& topic = NewTopic();
     Enter({{property::helpText, "kept"}});
     const QelIString tooLong(QelFile::maxStringLength + 1, 'x');
-    int beeps = console.BeepCount();
+    // A text that cannot be stored says so, as any write that fails.
+    WillSay("Error", "Error creating file.\n");
     Enter({{property::helpText, tooLong.c_str()}});
     EXPECT_STREQ(topic.ReadText(), "kept");
-    EXPECT_EQ(console.BeepCount(), ++beeps);
+    int beeps = console.BeepCount();
 
     // Its editor takes what fits, and not a character more.
     Sheet().OpenExtendedEditor(property::helpText, "", "Help", true);
