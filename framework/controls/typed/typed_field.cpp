@@ -190,7 +190,7 @@ QelEventType TypedField<Field, Data>::ConfirmEntry(const QelEvent& event, QelEve
     const Snapshot before{ValueData(), unanswered};
     const int unreadable = ParseText();
     if (unreadable == ERROR_OUT_OF_RANGE && !leaving && errorSystem)
-        ReportOutOfRange(/*beyondType=*/true);
+        ReportBeyondType();
     else if (unreadable && !leaving && errorSystem)
         Report(ERROR_INVALID, QEL_BUTTON_OK);
 
@@ -270,15 +270,26 @@ typename TypedField<Field, Data>::RangeMessage TypedField<Field, Data>::OutOfRan
 template <class Field, class Data>
 int TypedField<Field, Data>::ReportOutOfRange(bool beyondType)
 {
-    const RangeMessage message = OutOfRange(beyondType);
-    // The user may let a value stand that the ranges refuse, but not one that the data cannot hold.
-    const bool userDecides = allowInvalid && !beyondType;
+    if (beyondType) {
+        ReportBeyondType();
+        return ERROR_OUT_OF_RANGE;
+    }
+    const RangeMessage message = OutOfRange(false);
+    const bool userDecides = allowInvalid;
     const QelMessageButtons buttons =
         userDecides ? QEL_BUTTON_OK | QEL_BUTTON_CANCEL : FieldTraits<Field>::rangeButtons;
     const QelEventType choice = Report(message.message, buttons, message.ranges);
-    if (beyondType)
-        return ERROR_OUT_OF_RANGE;
     return userDecides && choice == QEL_ANSWER_OK ? ERROR_INVALID_ALLOWED : message.message;
+}
+
+// The user may let a value stand that the ranges refuse, but not one that the data cannot hold.
+template <class Field, class Data>
+void TypedField<Field, Data>::ReportBeyondType()
+{
+    const RangeMessage message = OutOfRange(true);
+    const QelMessageButtons buttons =
+        message.message == ERROR_INVALID ? QelMessageButtons{QEL_BUTTON_OK} : FieldTraits<Field>::rangeButtons;
+    Report(message.message, buttons, message.ranges);
 }
 
 template <class Field, class Data>

@@ -92,6 +92,7 @@ private:
     Verdict CheckValue();
     RangeMessage OutOfRange(bool beyondType) const;
     int ReportOutOfRange(bool beyondType);
+    void ReportBeyondType();
     QelEventType Report(int message, QelMessageButtons buttons, const QelIString& ranges = {});
 
     /// What came of reading the present text into the value.

@@ -154,6 +154,16 @@ TEST_F(TypedFieldTest, ANumberTheFieldCannotHoldIsRefusedWithItsRanges)
         field->SetText(typed);
         EXPECT_EQ(field->Value(), 5) << typed;
     }
+
+    // A bignum's limits are too long to name.
+    errors.messages.clear();
+    const std::string tooLong(Decimal::wholeDigits + 1, '1');
+    QelBignum* bignum = ShowField(new QelBignum(1, 1, 40, 5));
+    Retype(tooLong);
+    Type("\n");
+    EXPECT_THAT(errors.messages, ElementsAre("The number " + tooLong + " is invalid."));
+    EXPECT_EQ(errors.buttons, QEL_BUTTON_OK);
+    EXPECT_STREQ(bignum->Text(), "5.00000000");
 }
 
 TEST_F(TypedFieldTest, ReadsANegativeNumberAsTheLocaleWritesIt)
