@@ -3,6 +3,8 @@
 #include "support/screen_test.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
+#include <functional>
+
 namespace qel::test {
 namespace {
 
@@ -174,6 +176,47 @@ TEST_F(MDIWindowTest, IsStoredWithItsChildren)
     ASSERT_NE(child, nullptr);
     EXPECT_STREQ(child->Text(), "K");
     EXPECT_EQ(child->SetMDIType(QEL_MDI_PARENT), QEL_MDI_CHILD);
+}
+
+TEST_F(MDIWindowTest, AStoredWindowGoesBackToItsNormalPlace)
+{
+    const QelRegion childPlace = front->Region();
+    const QelRegion deskPlace = desk->Region();
+    struct Case {
+        const char* state;
+        std::function<void()> leaveNormalPlace;
+    };
+    const Case cases[] = {
+        {"child_maximized", [&] { front->SetMaximized(true); }},
+        {"child_minimized", [&] { front->SetMinimized(true); }},
+        {"parent_maximized", [&] { desk->SetMaximized(true); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.state);
+        each.leaveNormalPlace();
+        auto* copy = Show(RoundTrip(*desk).release());
+        auto* child = ClassCast<QelMDIWindow>(copy->First());
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->Maximized() || child->Minimized() || copy->Maximized());
+        if (child->Maximized()) {
+            EXPECT_EQ(child->Region(), copy->ClientArea());
+        }
+        ExpectCleanScreen();
+        SaveScreenshot(std::string("mdi_stored_") + each.state);
+
+        child->Send(S_MDI_RESTORE);
+        copy->Send(S_RESTORE);
+        Settle();
+        EXPECT_EQ(child->Region(), childPlace);
+        EXPECT_EQ(copy->Region(), deskPlace);
+        ExpectCleanScreen();
+
+        windowManager->Subtract(copy);
+        DeleteElement(copy);
+        front->Send(S_MDI_RESTORE);
+        desk->Send(S_RESTORE);
+        Settle();
+    }
 }
 
 } // namespace
