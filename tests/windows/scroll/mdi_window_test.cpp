@@ -1,6 +1,7 @@
 #include "windows/scroll/mdi_window.hpp"
 
 #include "support/screen_test.hpp"
+#include "windows/frame/system_button.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <functional>
@@ -216,6 +217,33 @@ TEST_F(MDIWindowTest, AStoredWindowGoesBackToItsNormalPlace)
         front->Send(S_MDI_RESTORE);
         desk->Send(S_RESTORE);
         Settle();
+    }
+}
+
+TEST_F(MDIWindowTest, MoveAndSizeInAChildsMenuActOnTheChild)
+{
+    const QelRegion deskPlace = desk->Region();
+    for (const POPUP_ITEM_TYPE type : {QEL_MOVE_ITEM, QEL_SIZE_ITEM}) {
+        SCOPED_TRACE(type);
+        const QelRegion before = front->Region();
+        Click(front->SystemButton());
+        QelWindowObject* item = nullptr;
+        for (QelWindowObject* each : *front->SystemButtonMenu()) {
+            if (ClassCast<QelPopUpItem>(each)->ItemType() == type)
+                item = each;
+        }
+        Click(item);
+        EXPECT_NE(front->MoveSizeMode(), 0);
+        EXPECT_EQ(desk->MoveSizeMode(), 0);
+
+        const Point start = Spot(front);
+        MoveTo({start.x + 40, start.y + 30});
+        Click({start.x + 40, start.y + 30});
+        EXPECT_EQ(front->MoveSizeMode(), 0);
+        EXPECT_NE(front->Region(), before);
+        EXPECT_EQ(front->Region().left != before.left, type == QEL_MOVE_ITEM);
+        EXPECT_EQ(desk->Region(), deskPlace);
+        ExpectCleanScreen();
     }
 }
 
