@@ -249,6 +249,7 @@ TEST_F(Frame, ALockedWindowOrOneWhoseMenuLacksCloseStaysOpen)
         EXPECT_TRUE(CloseButton(window)->Disabled());
         Click(CloseButton(window));
         DoubleClick(window->SystemButton());
+        EXPECT_FALSE(window->SystemButtonMenu()->IsOpen());
         Press(KEY_ESCAPE);
         ASSERT_EQ(FrontWindow(), window);
 

@@ -247,5 +247,19 @@ TEST_F(MDIWindowTest, MoveAndSizeInAChildsMenuActOnTheChild)
     }
 }
 
+TEST_F(MDIWindowTest, ADoubleClickOnAChildsSystemButtonClosesItUnlessItIsLocked)
+{
+    DoubleClick(middle->SystemButton());
+    EXPECT_EQ(Order(), "KM");
+    EXPECT_EQ(FrontWindow(), desk) << "no menu is left open";
+    ExpectCleanScreen();
+
+    QelMDIWindow* locked = AddChild("Z", 2, 2, true);
+    DoubleClick(locked->SystemButton());
+    EXPECT_EQ(Order(), "ZKM");
+    EXPECT_EQ(FrontWindow(), desk);
+    ExpectCleanScreen();
+}
+
 } // namespace
 } // namespace qel::test
