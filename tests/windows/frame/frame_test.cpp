@@ -141,6 +141,49 @@ TEST_F(Frame, MovingSizingMaximizingAndMinimizingLeaveNoTraces)
     ExpectCleanScreen();
 }
 
+TEST_F(Frame, MaximizingOrMinimizingEndsAMoveOrSizeUnderWay)
+{
+    QelWindow* window = Show(NewWindow("Busy"));
+    const QelRegion place = window->Region();
+    const std::function<void()> starts[] = {
+        [&] {
+            MoveTo(window->Title());
+            PressButton();
+        },
+        [&] { Press(KEY_F7, M_ALT); },
+        [&] { Press(KEY_F8, M_ALT); },
+    };
+    for (const bool maximize : {true, false}) {
+        for (const auto& start : starts) {
+            SCOPED_TRACE(testing::Message() << (maximize ? "maximize " : "minimize ") << &start - starts);
+            start();
+            const Point from = Spot(window->Title());
+            MoveTo({from.x + 25, from.y + 25});
+            MoveTo({from.x + 50, from.y + 50});
+            ASSERT_NE(window->MoveSizeMode(), 0);
+
+            if (maximize)
+                window->SetMaximized(true);
+            else
+                window->SetMinimized(true);
+            Settle();
+            EXPECT_EQ(window->MoveSizeMode(), 0);
+            ReleaseButton();
+            Click({from.x + 60, from.y + 60});
+            if (maximize) {
+                EXPECT_EQ(window->Region(), display->Bounds());
+            } else {
+                EXPECT_EQ(window->Region(), window->MinimizeIcon()->Region());
+            }
+            ExpectCleanScreen();
+
+            window->Send(S_RESTORE);
+            Settle();
+            EXPECT_EQ(window->Region(), place);
+        }
+    }
+}
+
 TEST_F(Frame, ThePointerShowsWhichWayTheBorderSizes)
 {
     const QelRegion place = Show(NewWindow("Main"))->Region();
