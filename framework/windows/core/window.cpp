@@ -110,9 +110,14 @@ void QelWindow::CreateOnScreen(QelWindowObject& object)
     // A new frame part stays hidden until the others have made room for it.
     const bool wasVisible = std::exchange(object.visible, false);
     object.Send(S_CREATE);
-    if (object.SupportObject())
+    if (object.SupportObject()) {
+        // It takes its space in the order that the window was shown with, not after the title's row.
+        OrderFrame();
         UpdateScreenRegion();
+    }
     object.SetVisible(wasVisible);
+    if (object.SupportObject())
+        RepaintFrame();
 }
 
 QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
@@ -147,6 +152,8 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
         windowManager->RedisplayRegion(onScreen, Repair::Now);
     else if (wasShown)
         RedisplayRegion(object->region, Repair::Later, wasPart ? Origin::Object : Origin::Client);
+    if (wasPart)
+        RepaintFrame();
     return following;
 }
 

@@ -373,6 +373,9 @@ private:
     void ClaimScreenArea();
     QelRegion VisiblePart(QelRegion place) const;
     void RepaintPlace(const QelRegion& place, Repair when);
+    /// Paints all that lies around the client area: a part's look follows the others, as the buttons take the
+    /// title's colours.
+    void RepaintFrame();
     void DrawFrameGaps(const QelRegion& area);
     void RedisplaySupportObjects(const QelRegion& area, Repair when);
 

@@ -73,6 +73,17 @@ void QelWindow::RepaintPlace(const QelRegion& place, Repair when)
         parent->RedisplayRegion(place, when, supportObject ? Origin::Object : Origin::Client);
 }
 
+void QelWindow::RepaintFrame()
+{
+    if (!Drawable())
+        return;
+    QelRegionList frame;
+    frame.Add(new QelRegionElement(0, OwnArea()));
+    frame.Split(0, normalRegion, false);
+    for (const QelRegionElement* band : frame)
+        RedisplayRegion(band->region, Repair::Later, Origin::Object);
+}
+
 void QelWindow::RedisplayRegion(std::optional<QelRegion> area, Repair when, Origin origin)
 {
     if (!Drawable())

@@ -4,6 +4,7 @@
 #include "windows/frame/frame_buttons.hpp"
 #include "windows/frame/system_button.hpp"
 #include "windows/frame/title.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 #include <gmock/gmock.h>
 
@@ -180,6 +181,40 @@ TEST_F(Frame, MaximizingOrMinimizingEndsAMoveOrSizeUnderWay)
             window->Send(S_RESTORE);
             Settle();
             EXPECT_EQ(window->Region(), place);
+        }
+    }
+}
+
+TEST_F(Frame, TakingAPartAwayOrAddingOneRepaintsTheWholeFrame)
+{
+    for (const QelNumberID number : {QEL_NUMID_TITLE, QEL_NUMID_CLOSE, QEL_NUMID_BORDER, QEL_NUMID_SYSTEM,
+                                     QEL_NUMID_MAXIMIZE, QEL_NUMID_MINIMIZE, QEL_NUMID_VERTICAL_SCROLL}) {
+        // In front, half covered, and inside another window
+        QelWindow* covered = NewWindow("Covered", 2, 1);
+        auto* pane = new QelWindow(1, 1, 20, 3);
+        covered->Add(pane->AddStandardFrame("Pane"));
+        pane->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+        Show(covered);
+        QelWindow* front = Show(NewWindow("Front", 20, 5));
+        for (QelWindow* window : {front, covered})
+            window->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+
+        for (QelWindow* window : {front, covered, pane}) {
+            SCOPED_TRACE(testing::Message() << window->Text() << ' ' << number);
+            QelWindowObject* part = window->FramePart(number);
+            ASSERT_NE(part, nullptr);
+            window->Subtract(part);
+            {
+                SCOPED_TRACE("taken away");
+                ExpectCleanScreen();
+            }
+            window->Add(part);
+            ExpectCleanScreen();
+        }
+        SaveScreenshot("frame_parts_back");
+        for (QelWindow* window : {front, covered}) {
+            windowManager->Subtract(window);
+            DeleteElement(window);
         }
     }
 }
