@@ -132,7 +132,11 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
 
     const bool wasShown = object->Shown();
     const bool hadOwnScreenArea = wasShown && object->ScreenID() != screenID;
-    const QelRegion onScreen = hadOwnScreenArea ? object->ScreenRegion() : QelRegion();
+    QelRegion onScreen;
+    if (hadOwnScreenArea)
+        onScreen = object->ScreenRegion();
+    else if (wasShown)
+        onScreen = VisiblePartOf(*object);
     if (wasShown)
         object->Send(S_DEREGISTER_OBJECT);
 
@@ -148,12 +152,17 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
 
     if (wasPart)
         UpdateScreenRegion();
-    if (hadOwnScreenArea)
+    if (hadOwnScreenArea) {
         windowManager->RedisplayRegion(onScreen, Repair::Now);
-    else if (wasShown)
-        RedisplayRegion(object->region, Repair::Later, wasPart ? Origin::Object : Origin::Client);
-    if (wasPart)
+    } else if (wasPart) {
+        if (wasShown)
+            RedisplayRegion(object->region, Repair::Later, Origin::Object);
         RepaintFrame();
+    } else if (wasShown && Drawable()) {
+        // What a child leaves is repaired with the rest of the damage, so that a window that loses its children one
+        // by one is repainted once and not once for each.
+        windowManager->RedisplayRegion(onScreen, Repair::Later);
+    }
     return following;
 }
 
