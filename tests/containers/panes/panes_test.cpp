@@ -300,6 +300,7 @@ TEST_F(Panes, ANotebookStoredOrCopiedOnALaterPageOpensAtItsFirst)
     Show(window);
     notebook->SetCurrentPage(1);
     notebook->SetTabText("Second");
+    notebook->SetTabHotKey(1, 'c', 2);
 
     const std::unique_ptr<QelWindow> windows[] = {RoundTrip(*window), std::make_unique<QelWindow>(*window)};
     for (const auto& copy : windows) {
@@ -308,6 +309,9 @@ TEST_F(Panes, ANotebookStoredOrCopiedOnALaterPageOpensAtItsFirst)
         EXPECT_TRUE(book->First()->Visible());
         EXPECT_FALSE(book->Last()->Visible());
         EXPECT_STREQ(book->TabText(1), "Second");
+        EXPECT_EQ(book->TabHotKeyChar(1), 'C');
+        EXPECT_EQ(book->TabHotKeyIndex(1), 2);
+        EXPECT_EQ(book->TabHotKeyChar(0), 0);
         EXPECT_EQ(book->TabWidth(), 50);
     }
     EXPECT_EQ(notebook->Last()->Text(), nullptr);
