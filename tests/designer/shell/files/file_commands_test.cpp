@@ -248,6 +248,33 @@ TEST_F(Files, APasswordIsKeptAsADigestAndOpensTheFileWithinThreeTries)
     EXPECT_EQ(Main().Text(), Title("locked.vdf"));
 }
 
+// A password of an older designer's form opens the file, which then keeps the slow digest at its next save.
+TEST_F(Files, APasswordOfAnOlderFormOpensTheFileAndIsStoredAnewWhenItIsSaved)
+{
+    const StoragePath password{names::applicationDirectory, "PASSWORD"};
+    const auto storedPassword = [&] {
+        QelDesignerStorage storage(directory.Path("older.vdf").c_str(), FILE_READ);
+        return QelIString(View(storage.ReadText(password)));
+    };
+    // The salt "0123456789abcdef" and the SHA-256 digest of it and "open sesame".
+    const QelIString older = "$sha256$30313233343536373839616263646566"
+                             "206a7a3d2ae674ab80864d6fb70e02539d8ac1a555252416c2dca08552bce0ef";
+    {
+        QelDesignerStorage storage(directory.Path("older.vdf").c_str(), FILE_REPLACE);
+        ASSERT_TRUE(storage.WriteText(password, older.c_str()));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    }
+
+    OpenWithPasswords("older", {"open sesame"});
+    ASSERT_EQ(Main().Text(), Title("older.vdf"));
+    EXPECT_EQ(storedPassword(), older);
+    Command(D_SAVE);
+    EXPECT_TRUE(storedPassword().starts_with("$argon2id$")) << storedPassword();
+
+    OpenWithPasswords("older", {"open sesame"});
+    EXPECT_EQ(Main().Text(), Title("older.vdf"));
+}
+
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
 {
     SaveAs("first");
