@@ -45,6 +45,12 @@ void ReportWrongVersion(const QelIChar* name)
         .Control();
 }
 
+/// The one spelling of a path, by which the open file and the recent ones are known. The placeholder stays bare.
+QelIString KnownName(const QelIChar* name)
+{
+    return View(name) == FileCommands::unnamed ? QelIString(name) : OsAbsolutePath(name);
+}
+
 } // namespace
 
 struct FileCommands::File {
@@ -87,7 +93,7 @@ void FileCommands::CountChange(QelEventType code)
 
 FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
 {
-    const QelIString chosen = name ? name : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
+    const QelIString chosen = name ? KnownName(name) : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
     if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
         return FileResult::Cancelled;
 

@@ -20,7 +20,7 @@ QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension)
     if (dialog.Run(mode) != S_DLG_OK)
         return {};
 
-    QelIString name = dialog.FullPath();
+    const QelIString name = OsAbsolutePath(dialog.FullPath().c_str());
     if (FileNamePart(name.c_str()).empty())
         return {};
     return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), extension);

@@ -28,6 +28,11 @@ QelIString OsGetCwd()
     return InternalName(host::CurrentDirectory());
 }
 
+QelIString OsAbsolutePath(const QelIChar* name)
+{
+    return InternalName(host::AbsolutePath(OsName(name)));
+}
+
 int OsRename(const QelIChar* oldName, const QelIChar* newName)
 {
     return StatusCode(host::RenameFile(OsName(oldName), OsName(newName)));

@@ -14,6 +14,9 @@ QelIString InternalName(const std::string& osName);
 int OsChDir(const QelIChar* name);
 /// Empty when the current directory cannot be found.
 QelIString OsGetCwd();
+/// The one spelling of the name as seen from the root, by which two spellings of one path compare equal; empty when
+/// the current directory is needed and cannot be found.
+QelIString OsAbsolutePath(const QelIChar* name);
 int OsRename(const QelIChar* oldName, const QelIChar* newName);
 /// Removes a file or an empty directory.
 int OsRemove(const QelIChar* name);

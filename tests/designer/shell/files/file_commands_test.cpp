@@ -275,6 +275,28 @@ TEST_F(Files, APasswordOfAnOlderFormOpensTheFileAndIsStoredAnewWhenItIsSaved)
     EXPECT_EQ(Main().Text(), Title("older.vdf"));
 }
 
+// However a name is spelt, the file is known by one path: in the title, in the recent list and to Save As, which
+// does not take the open file for another one to replace.
+TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
+{
+    const std::string here = std::filesystem::path(directory.Path()).filename();
+    directory.Write("dir/other.vdf", "");
+    SaveAs("dir/./demo");
+    EXPECT_EQ(Main().Text(), Title("dir/demo.vdf"));
+
+    for (const std::string& spelling :
+         {"../" + here + "/dir/demo.vdf", std::string("dir//demo.vdf"), std::string("dir/../dir/demo")}) {
+        SaveAs(spelling);
+        EXPECT_EQ(Main().Text(), Title("dir/demo.vdf")) << spelling;
+    }
+    Open("./dir/../dir/demo.vdf");
+    EXPECT_EQ(Main().Text(), Title("dir/demo.vdf"));
+
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("dir/demo.vdf"));
+}
+
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
 {
     SaveAs("first");
