@@ -15,6 +15,7 @@
 #include "dialogs/message_window.hpp"
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
+#include "foundation/format/format.hpp"
 
 namespace qel::designer {
 namespace {
@@ -49,6 +50,16 @@ void ReportWrongVersion(const QelIChar* name)
 QelIString KnownName(const QelIChar* name)
 {
     return View(name) == FileCommands::unnamed ? QelIString(name) : OsAbsolutePath(name);
+}
+
+/// A new file that cannot be made is most often one in a directory where the user may not write.
+void ReportNotCreated(const QelIChar* name)
+{
+    const QelIString path = OsAbsolutePath(name);
+    ReportError(Sprintf("Could not create the file %s in the directory %s.\n"
+                        "Please open a file, or create one in another directory.",
+                        FileNamePart(path.c_str()).c_str(), DirectoryPart(path.c_str()).c_str())
+                    .c_str());
 }
 
 } // namespace
@@ -126,6 +137,8 @@ FileResult FileCommands::Load(const QelIChar* name, bool openExisting)
     }
     if (opened->error == ERROR_FILE_FORMAT)
         ReportWrongVersion(name);
+    else if (opened->error != ERROR_NONE && !openExisting)
+        ReportNotCreated(name);
     if (opened->error != ERROR_NONE)
         return FileResult::Failed;
     if (!VerifyPassword(opened->storage))
