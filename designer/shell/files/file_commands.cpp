@@ -52,6 +52,16 @@ QelIString KnownName(const QelIChar* name)
     return View(name) == FileCommands::unnamed ? QelIString(name) : OsAbsolutePath(name);
 }
 
+/// A name that came from the system may hold characters that the designer cannot give back to it, as may one typed
+/// for a system whose encoding lacks them. Another file of a name that looks like it must not be opened in its place.
+bool ReportUnnameable(const QelIChar* name)
+{
+    if (OsName(name))
+        return false;
+    ReportError(Sprintf("The name of the file %s holds characters that cannot be passed to the system.", name).c_str());
+    return true;
+}
+
 /// A new file that cannot be made is most often one in a directory where the user may not write.
 void ReportNotCreated(const QelIChar* name)
 {
@@ -107,6 +117,8 @@ FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
     const QelIString chosen = name ? KnownName(name) : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
     if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
         return FileResult::Cancelled;
+    if (ReportUnnameable(chosen.c_str()))
+        return FileResult::Failed;
 
     const bool hadFile = file != nullptr;
     if (hadFile && !Leave())
@@ -233,6 +245,8 @@ FileResult FileCommands::SaveAs(bool storeWindows)
     const QelIString name = ChooseDataFile(QEL_FILE_SAVE);
     if (name.empty() || name == FullName() || !MayReplace(name))
         return FileResult::Cancelled;
+    if (ReportUnnameable(name.c_str()))
+        return FileResult::Failed;
 
     const ProgressWindow progress(ProgressWindow::savingAs);
     if (!StoreEdits(storeWindows))

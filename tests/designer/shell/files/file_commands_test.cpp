@@ -1,7 +1,11 @@
+#include "containers/lists/list_window.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/files/file_commands.hpp"
+#include "dialogs/file_dialog.hpp"
+#include "foundation/i18n/code_set_data.hpp"
+#include "host/system/environment.hpp"
 #include "support/designer_test.hpp"
 #include "windows/core/error_stub.hpp"
 
@@ -295,6 +299,40 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
     const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("dir/demo.vdf"));
+}
+
+// Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,
+// or that is no text of that encoding, is listed; chosen, it is said not to open, and opens no other file.
+TEST_F(Files, AFileNameIsWhatTheSystemHoldsInTheEncodingOfTheLocale)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    SaveAs("caf\xC3\xA9"); // as typed
+    EXPECT_THAT(directory.Names(), testing::Contains("caf\xC3\xA9.vdf"));
+    EXPECT_EQ(Main().Text(), Title("caf\xE9.vdf"));
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("caf\xE9.vdf"));
+
+    const std::string unnameable[] = {"\xE6\x97\xA5.vdf", "caf\xE9.vdf"};
+    for (const std::string& name : unnameable)
+        directory.Write(name, "not a data file");
+    const QelIChar standIn = QelCodeSetData::unrepresentable;
+    InModalLoop([&] {
+        auto& files = static_cast<ListWindow*>(FrontWindow()->GetObject(QelFileDialog::fileListName))->Items();
+        std::vector<QelIString> listed;
+        for (QelWindowObject* entry : files)
+            listed.emplace_back(View(entry->Text()));
+        EXPECT_THAT(listed, testing::ElementsAre(QelIString(1, standIn) + ".vdf",
+                                                 "caf" + QelIString(1, standIn) + ".vdf", "caf\xE9.vdf"));
+        SaveScreenshot("names_in_the_file_dialog");
+        DoubleClick(files.First());
+    });
+    WillSay("Error", "The name of the file " + directory.Path("") + "/" + standIn +
+                         ".vdf holds characters that cannot be passed to the system.");
+    Command(D_OPEN_FILE);
+    EXPECT_EQ(Main().Text(), Title("caf\xE9.vdf"));
+    for (const std::string& name : unnameable)
+        EXPECT_EQ(directory.Read(name), "not a data file");
 }
 
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
