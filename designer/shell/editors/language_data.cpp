@@ -50,8 +50,15 @@ void EditMessages(const PropertyExchange& exchange)
     std::unique_ptr<DesignerLanguageData> copy(data.Duplicate());
     if (QelLanguageEditor(*copy).Control() != S_DLG_OK)
         return;
+    const std::unique_ptr<DesignerLanguageData> before(data.Duplicate());
     data.Assign(*copy);
-    data.WriteToFile();
+    // A set that the file cannot take whole is put back as it was, in the file too.
+    if (!data.WriteToFile()) {
+        data.Assign(*before);
+        data.WriteToFile();
+        Beep();
+        return;
+    }
     if (SheetView* sheet = SheetShowing(data))
         dynamic_cast<QelWindowObject&>(*sheet).Send(D_SHEET_APPLY);
 }

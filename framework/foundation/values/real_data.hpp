@@ -4,8 +4,8 @@
 
 namespace qel {
 
-/// A double, stored with six decimals. A zero divisor leaves the value as it is. Without formats it is read and
-/// shown in the locale's.
+/// A double, stored so that it reads back exactly. A zero divisor leaves the value as it is. Without formats it is read
+/// and shown in the locale's.
 class QelRealData : public QelFormatData {
     QEL_STORED_CLASS(QelRealData, QelFormatData, ID_REAL_DATA)
 

@@ -167,6 +167,9 @@ TEST_F(Browser, ListsADerivedClassAndDeletesItsNameAfterAWarning)
     Press(KEY_DELETE);
     EXPECT_FALSE(Storage().Exists({"QelDerivedObject", "MainWindow"}));
     EXPECT_EQ(Main().FilePersistence()->FindDerivedClass("MainWindow"), nullptr);
+    // The folder goes with its last entry, from the file and from the browser.
+    EXPECT_FALSE(Storage().Exists({"QelDerivedObject"}));
+    EXPECT_THAT(Items(), ElementsAre("QelWindow"));
 }
 
 TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)

@@ -338,6 +338,21 @@ TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
     EXPECT_TRUE(HasChanges(*Main().CurrentObject())) << "what is stored is \"Second\"";
 }
 
+// Enter in a row applies at once; an Apply pressed after it has nothing to store, and keeps what Undo takes back.
+TEST_F(SheetUndo, AnApplyThatChangesNothingKeepsTheUndoCopy)
+{
+    NewWindow("Main");
+    Enter(property::text, {"First"});
+    const int changes = ChangeCount(*Main().CurrentObject());
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+    EXPECT_EQ(ChangeCount(*Main().CurrentObject()), changes);
+    EXPECT_TRUE(Enabled(names::undoButton));
+
+    Command(D_UNDO);
+    EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
+}
+
 } // namespace
 } // namespace qel::designer
 
