@@ -53,20 +53,27 @@ int ShortestDigits(double value)
         std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
-/// Six decimals where they name the value exactly, which is how plain values were always stored; otherwise as few
-/// significant digits as read back to the same double.
-QelIString StoredText(double value)
+/// As few significant digits as read back to the same double, in the current locale.
+QelIString ShortestText(double value)
 {
-    const CanonicalLocaleScope canonical;
     if (value == 0 && std::signbit(value))
         return storedNegativeZero;
-    if (QelIString text = Sprintf(storedFormat, value); ReadsBackAs(text, value) || !std::isfinite(value))
-        return text;
+    if (!std::isfinite(value))
+        return Sprintf(storedFormat, value);
     for (int digits = ShortestDigits(value); digits < roundTripDigits; ++digits) {
         if (QelIString text = Sprintf(storedFormatBySignificance, digits, value); ReadsBackAs(text, value))
             return text;
     }
     return Sprintf(storedFormatBySignificance, roundTripDigits, value);
+}
+
+/// Six decimals where they name the value exactly, which is how plain values were always stored.
+QelIString StoredText(double value)
+{
+    const CanonicalLocaleScope canonical;
+    if (QelIString text = Sprintf(storedFormat, value); ReadsBackAs(text, value))
+        return text;
+    return ShortestText(value);
 }
 
 std::optional<double> StoredValue(const QelIChar* text)
@@ -114,6 +121,11 @@ void QelRealData::Clear()
     const UpdateScope update(*this);
     value = 0;
     error = ERROR_NONE;
+}
+
+QelIString QelRealData::ExactText() const
+{
+    return ShortestText(value);
 }
 
 QelIString QelRealData::FormattedText(const QelIChar* formats) const

@@ -20,6 +20,8 @@ class QelRealData : public QelFormatData {
     QelIString FormattedText(const QelIChar* formats = nullptr) const override;
 
     double Value() const { return value; }
+    /// The value in as few significant digits as name it exactly, as the current locale writes them.
+    QelIString ExactText() const;
     virtual int SetValue(double number);
     /// An empty text clears the value. One that no format accepts leaves it, and gives `ERROR_INVALID`.
     virtual int SetText(const QelIChar* text, const QelIChar* formats = nullptr);

@@ -2,8 +2,10 @@
 #include "controls/text/text.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/window_properties.hpp"
+#include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_view.hpp"
+#include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_editors.hpp"
 #include "designer/shell/sheet/property_notebook.hpp"
@@ -188,6 +190,21 @@ TEST_F(CodeView, StoringOrDiscardingEndsTheEditingAndLeavesTheView)
         ToView(D_CODE_VIEW_CLOSE);
         EXPECT_FALSE(Window()) << code;
     }
+}
+
+TEST_F(CodeView, ClosingItLeavesTheSheetWithoutTheHelpOfTheRowThatWasEdited)
+{
+    Command(D_CODE_SETTINGS);
+    QelWindowObject& helpLine = ChildOf(Sheet(), names::sheetHelpLine);
+    Click(At(Sheet().PageTable(710), 40, 5));
+    Press(KEY_ENTER);
+    ASSERT_STRNE(helpLine.Text(), "");
+
+    // The pointer on the way to Close lends the help line the button's tip.
+    Click(ChildOf(*Window(), names::cppFile.textField));
+    Click(test::ButtonLabelled(*Window(), "Close"));
+    EXPECT_FALSE(Window());
+    EXPECT_STREQ(helpLine.Text(), "");
 }
 
 TEST_F(CodeView, TypesTheNamesWithoutBlanksAndTheListsAsTheyAre)

@@ -138,6 +138,22 @@ TEST_F(PropertySheet, TellsTheObjectTheValueThatAnEditReplaced)
     EXPECT_EQ(Sheet().PropertyValue(1)->value, 12);
 }
 
+TEST_F(PropertySheet, ARealRowHandsOnEveryDigitTyped)
+{
+    constexpr QelPropertyDescriptor rows[] = {Row(1, generalPage, "Real", "A real").EditedAs(FieldKind::Real)};
+    Show(recorder, QelPropertyList({rows}));
+    Sheet().SetFocus(true);
+    Settle();
+    for (const char* typed : {"123456789", "3.14159265", "0.30000000000000004"}) {
+        Press(KEY_ENTER);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Type(typed);
+        Press(KEY_ENTER);
+        EXPECT_STREQ(Sheet().PropertyValue(1)->text, typed);
+    }
+}
+
 TEST(PropertyEditors, EditEachKindInTheControlThatItNames)
 {
     for (const FieldKind kind :
