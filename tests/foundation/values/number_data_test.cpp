@@ -72,6 +72,25 @@ TEST(NumberData, ReadWhatTheyPrintInEveryLocale)
     }
 }
 
+TEST(NumberData, JustifiedToTheLeftKeepTheirSignBesideTheDigits)
+{
+    CommaLocale locale;
+    locale.negativeSignPrecedes = SIGN_AT_END;
+    const QelIChar* integerFormat = QEL_ITEXT("%-5d|");
+    const QelIChar* realFormat = QEL_ITEXT("%-7.1f|");
+    QelIntegerData integer(-5);
+    QelRealData real(-2.5);
+    EXPECT_EQ(integer.FormattedText(integerFormat), QEL_ITEXT("5-   |"));
+    EXPECT_EQ(real.FormattedText(realFormat), QEL_ITEXT("2,5-   |"));
+
+    QelIntegerData integerRead(1);
+    QelRealData realRead(1);
+    integerRead.SetText(integer.FormattedText(integerFormat).c_str(), integerFormat);
+    realRead.SetText(real.FormattedText(realFormat).c_str(), realFormat);
+    EXPECT_EQ(integerRead.Value(), -5);
+    EXPECT_EQ(realRead.Value(), -2.5);
+}
+
 TEST(RealData, UsesTheLocalesFormats)
 {
     const CommaLocale locale;
