@@ -299,6 +299,19 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
     const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("dir/demo.vdf"));
+
+    // A list that an earlier run kept with other spellings of the file.
+    {
+        QelDesignerStorage config(directory.Path("velform.cfg").c_str(), FILE_READ_WRITE);
+        const std::string spellings[] = {"dir/../dir/demo.vdf", "dir//other.vdf", "dir/demo.vdf"};
+        for (std::size_t slot = 0; slot < std::size(spellings); ++slot) {
+            const StoragePath path{"DesignerData", "MRUFiles", "MRUFile" + std::to_string(slot)};
+            ASSERT_TRUE(config.WriteText(path, directory.Path(spellings[slot]).c_str()));
+        }
+        ASSERT_EQ(config.Save(), ERROR_NONE);
+    }
+    EXPECT_EQ(Main().Config().RecentFiles(),
+              (std::vector<QelIString>{directory.Path("dir/demo.vdf"), directory.Path("dir/other.vdf")}));
 }
 
 // Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,
