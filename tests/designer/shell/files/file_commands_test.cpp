@@ -10,6 +10,7 @@
 #include "windows/core/error_stub.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace qel::designer {
@@ -277,6 +278,28 @@ TEST_F(Files, APasswordOfAnOlderFormOpensTheFileAndIsStoredAnewWhenItIsSaved)
 
     OpenWithPasswords("older", {"open sesame"});
     EXPECT_EQ(Main().Text(), Title("older.vdf"));
+}
+
+// An entry of the password that cannot be read is a damaged digest, which no password opens: not a missing one.
+TEST_F(Files, APasswordEntryThatCannotBeReadIsOpenedByNoPassword)
+{
+    const auto writeEntry = [&](const std::function<void(QelFile&)>& write) {
+        QelDesignerStorage storage(directory.Path("damaged.vdf").c_str(), FILE_REPLACE);
+        std::unique_ptr<QelFile> file = storage.OpenEntry({names::applicationDirectory, "PASSWORD"}, FILE_REPLACE);
+        ASSERT_TRUE(file);
+        write(*file);
+        ASSERT_TRUE(storage.CloseEntry(std::move(file)));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    };
+    const std::function<void(QelFile&)> damages[] = {
+        [](QelFile& file) { file.WriteInt16(200), file.WriteBytes("abc", 3); }, // shorter than it says
+        [](QelFile& file) { file.WriteInt8(1); },                               // not even its length
+    };
+    for (const auto& damage : damages) {
+        writeEntry(damage);
+        OpenWithPasswords("damaged", {"", "abc", "x"});
+        EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    }
 }
 
 // However a name is spelt, the file is known by one path: in the title, in the recent list and to Save As, which
