@@ -87,7 +87,7 @@ QelEventType QelWindowManager::Dispatch(const QelEvent& event, QelEventType code
     case S_ADD_OBJECT:
     case S_SUBTRACT_OBJECT: return QelWindow::Event(event);
     case S_SET_FOCUS: return GrantFocus(event);
-    case L_NEXT_WINDOW: return NextWindow();
+    case L_NEXT_WINDOW: return NextWindow(event);
     case E_ALT_ALONE: return LeaveMenus(event);
     case L_HELP:
     case S_HELP: return Help(event);
@@ -132,8 +132,15 @@ QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
     return S_SET_FOCUS;
 }
 
-QelEventType QelWindowManager::NextWindow()
+QelEventType QelWindowManager::NextWindow(const QelEvent& event)
 {
+    // The key is the front window's first, for what has a use of its own for it: a table lets the focus out with it.
+    if (event.InputType() == E_KEY) {
+        const QelEventType answer = SendToFront(event);
+        if (answer != S_UNKNOWN)
+            return answer;
+    }
+
     const QelWindowObject* front = SkipTemporary(First());
     if (front && !BehindModalWindow(*this, Last()) && Last() != front && !Last()->Disabled())
         Last()->SetFocus(true);
