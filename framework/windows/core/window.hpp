@@ -343,6 +343,7 @@ private:
     QelEventType Help(const QelEvent& event, QelEventType code);
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
+    void DestroyChildren();
 
     // The focus
     QelWindowObject* AskToLeaveCurrent(QelWindowObject* newcomer);
