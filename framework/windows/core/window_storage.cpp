@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::uint16_t selectionTypeMask = 0x0F;
 
+/// The window whose write has named all that it holds, while that write goes on.
+const QelWindow* namedTree = nullptr;
+
 QelCompareFunction ReadCompareFunction(QelObjectPersistence& persistence)
 {
     QelFileSystem& fileSystem = *persistence.CurrentFileSystem();
@@ -70,7 +73,11 @@ void QelWindow::ReadChildren(QelObjectPersistence& persistence)
 
 void QelWindow::Write(QelObjectPersistence& persistence)
 {
-    NameMembers();
+    // The outermost window names the whole tree once; naming it again for each window inside would cost the square.
+    const bool named = namedTree && namedTree->Holds(this);
+    if (!named)
+        NameMembers();
+    const ScopedValue naming(namedTree, named ? namedTree : this);
 
     // A maximized or minimized window stores the place that it would go back to.
     const ScopedValue normalPlace(region, restoreClientArea ? restoreRegion : region);
@@ -134,12 +141,25 @@ const QelIChar* QelWindow::CompareFunctionName(QelCompareFunction function, QelO
 
 void QelWindow::CollectMembers(std::vector<QelWindowObject*>& members) const
 {
-    AnyMember([&](QelWindowObject& member) {
-        members.push_back(&member);
-        if (const auto* window = ClassCast<QelWindow>(&member))
-            window->CollectMembers(members);
-        return false;
-    });
+    // Each member comes before those inside it, as a walk down the tree meets them; windows may nest deeper than the
+    // stack would allow a walk to go.
+    std::vector<QelWindowObject*> waiting;
+    const auto await = [&](const QelWindow& window) {
+        const std::size_t first = waiting.size();
+        window.AnyMember([&](QelWindowObject& member) {
+            waiting.push_back(&member);
+            return false;
+        });
+        std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
+    };
+    await(*this);
+    while (!waiting.empty()) {
+        QelWindowObject* member = waiting.back();
+        waiting.pop_back();
+        members.push_back(member);
+        if (const auto* window = ClassCast<QelWindow>(member))
+            await(*window);
+    }
 }
 
 // The whole tree is named before anything is written, because the root stores the counter of the numbers and the name

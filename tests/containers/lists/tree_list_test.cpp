@@ -335,6 +335,15 @@ TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
     ExpectAt("level");
     Press(KEY_HOME);
     ExpectAt("level");
+
+    // Stored, it is far deeper than a file may be, and says so.
+    const QelObjectConstructorEntry classes[] = {ConstructorRow<QelTreeItem>(), {ID_END, nullptr, nullptr}};
+    const QelDataConstructorEntry dataClasses[] = {{ID_END, nullptr, nullptr}};
+    ScratchStorage scratch;
+    QelObjectPersistence persistence(&scratch.storage, dataClasses, classes);
+    tree->SetStringID("tree");
+    tree->Write(persistence);
+    EXPECT_NE(tree->Error(), ERROR_NONE);
 }
 
 } // namespace
