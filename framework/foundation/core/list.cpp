@@ -1,27 +1,70 @@
 #include "foundation/core/list.hpp"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace qel {
 
-/// The elements of a long sorted list, in its order, in a balanced tree: a new element finds its place in a few
-/// comparisons instead of a walk along the list.
-struct SortedIndex {
-    struct Before {
-        QelCompareFunction compare;
-        // As the walk does, the search asks whether an element compares after the new one.
-        bool operator()(QelElement* a, QelElement* b) const { return compare(b, a) > 0; }
-    };
-    using Elements = std::multiset<QelElement*, Before>;
+/// The elements of a long sorted list, in its order, in runs of a few hundred: a new element finds its place by
+/// halving instead of by a walk along the list.
+class SortedIndex {
+public:
+    explicit SortedIndex(QelCompareFunction compare) : compare(compare) {}
 
-    explicit SortedIndex(QelCompareFunction compare) : elements(Before{compare}) {}
-    QelCompareFunction Compare() const { return elements.key_comp().compare; }
+    QelCompareFunction Compare() const { return compare; }
+    std::size_t Size() const { return size; }
 
-    Elements elements;
-    /// Where the element that `SortedPosition` placed goes in `elements`.
-    Elements::iterator hint;
+    void Append(QelElement* element)
+    {
+        if (runs.empty() || runs.back().size() >= runLength)
+            runs.emplace_back().reserve(2 * runLength);
+        runs.back().push_back(element);
+        ++size;
+    }
+
+    // Each of these three says where the next `Insert` goes.
+    void AtStart() { run = offset = 0; }
+    void AtEnd()
+    {
+        run = runs.size() - 1;
+        offset = runs.back().size();
+    }
+    /// The first element that compares after the new one, where a walk back from the end stops; null when none.
+    QelElement* FirstAfter(QelElement* element)
+    {
+        // The question is the walk's, with the same arguments.
+        const auto before = [&](QelElement* node) { return compare(node, element) <= 0; };
+        run = std::partition_point(runs.begin(), runs.end(), [&](const Run& each) { return before(each.back()); }) -
+              runs.begin();
+        if (run == runs.size()) {
+            AtEnd();
+            return nullptr;
+        }
+        offset = std::partition_point(runs[run].begin(), runs[run].end(), before) - runs[run].begin();
+        return runs[run][offset];
+    }
+
+    void Insert(QelElement* element)
+    {
+        Run& into = runs[run];
+        into.insert(into.begin() + static_cast<std::ptrdiff_t>(offset), element);
+        ++size;
+        if (into.size() < 2 * runLength)
+            return;
+        Run second(into.begin() + runLength, into.end());
+        into.resize(runLength);
+        runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(run) + 1, std::move(second));
+    }
+
+private:
+    using Run = std::vector<QelElement*>;
+    static constexpr std::size_t runLength = 128;
+
+    QelCompareFunction compare;
+    std::vector<Run> runs;
+    std::size_t size = 0;
+    std::size_t run = 0;
+    std::size_t offset = 0;
 };
 
 namespace {
@@ -81,7 +124,7 @@ QelElement* QelList::Add(QelElement* element)
     QelElement* position = SortedPosition(element);
     Place(element, position);
     if (index)
-        index->elements.insert(index->hint, element);
+        index->Insert(element);
     return element;
 }
 
@@ -93,7 +136,7 @@ SortedIndex* QelList::UsableIndex()
         return nullptr;
     }
     const bool current = sortedIndex && sortedIndex->Compare() == compareFunction &&
-                         sortedIndex->elements.size() == static_cast<std::size_t>(count);
+                         sortedIndex->Size() == static_cast<std::size_t>(count);
     if (current)
         return sortedIndex.get();
 
@@ -104,7 +147,7 @@ SortedIndex* QelList::UsableIndex()
             sortedIndex.reset();
             return nullptr;
         }
-        sortedIndex->elements.insert(sortedIndex->elements.end(), element);
+        sortedIndex->Append(element);
     }
     return sortedIndex.get();
 }
@@ -112,19 +155,19 @@ SortedIndex* QelList::UsableIndex()
 QelElement* QelList::SortedPosition(QelElement* element)
 {
     SortedIndex* index = sortedIndex.get();
-    if (index)
-        index->hint = index->elements.end();
-    if (!compareFunction || !last || compareFunction(last, element) <= 0)
+    if (!compareFunction || !last || compareFunction(last, element) <= 0) {
+        if (index)
+            index->AtEnd();
         return nullptr;
-    if (index)
-        index->hint = index->elements.begin();
-    if (compareFunction(first, element) >= 0)
-        return first;
-
-    if (index) {
-        index->hint = index->elements.upper_bound(element);
-        return index->hint != index->elements.end() ? *index->hint : nullptr;
     }
+    if (compareFunction(first, element) >= 0) {
+        if (index)
+            index->AtStart();
+        return first;
+    }
+    if (index)
+        return index->FirstAfter(element);
+
     QelElement* position = last;
     while (position->previous && compareFunction(position->previous, element) > 0)
         position = position->previous;
