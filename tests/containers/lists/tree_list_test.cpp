@@ -187,6 +187,10 @@ TEST_F(TreeTest, TheSidewaysRangeReachesDeepRowsThatComeIntoView)
         EXPECT_GE(range.maximum + range.showing, deep->TextRegion().right);
         ExpectCleanScreen();
     }
+    tree->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
+    Settle();
+    ExpectCleanScreen();
+    SaveScreenshot("tree_scrolled_to_deep_rows");
 }
 
 TEST_F(TreeTest, ANeighbourTakesOverFromWhatIsRemoved)

@@ -53,6 +53,7 @@ TEST(List, ALongSortedListIsFilledInFewComparisonsAndInTheSameOrder)
     // Shuffled, with many equals, among them some equal to the first element and the last.
     constexpr int count = 4'000;
     std::vector<int> shuffled;
+    shuffled.reserve(count);
     for (int step = 0; step < count; ++step)
         shuffled.push_back(step * 7'919 % count);
 
