@@ -284,5 +284,45 @@ void LinesOfText(benchmark::State& state)
 }
 BENCHMARK(LinesOfText)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Takes the fields of a shown window away one by one, the first each time. They fill the screen in rows of little
+/// fields, and where there are more than room for, they lie over one another.
+void ChildrenSubtracted(benchmark::State& state)
+{
+    constexpr int fewChildren = 1'000;
+    constexpr int manyChildren = 10'000;
+    constexpr int fieldWidth = 3;
+    constexpr int columns = 40;
+    constexpr int rows = 26;
+    HeadlessProgram program;
+    const auto subtractAll = [&](int count) {
+        auto* window = new QelWindow(0, 0, columns * fieldWidth, rows);
+        for (int number = 0; number < count; ++number) {
+            window->Add(new QelString(number % columns * fieldWidth, number / columns % rows, fieldWidth,
+                                      std::to_string(number % 100).c_str()));
+        }
+        QelGlobals::windowManager->Add(window);
+        program.Settle();
+        const double seconds = Seconds(
+            [&] {
+                while (QelWindowObject* child = window->First()) {
+                    window->Subtract(child);
+                    DeleteElement(child);
+                }
+                program.Settle();
+            },
+            Timing::Processor, Heap::Trimmed);
+        QelGlobals::windowManager->Subtract(window);
+        delete window;
+        program.Settle();
+        return seconds;
+    };
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state) {
+        const double work = subtractAll(manyChildren);
+        ratio.Add(work, subtractAll(fewChildren));
+    }
+}
+BENCHMARK(ChildrenSubtracted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace qel::bench

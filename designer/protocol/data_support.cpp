@@ -54,7 +54,7 @@ QelEventType DesignerDataSupport::DesignEvent(const QelEvent& event)
     case D_GET_DIRECTORY: *ArgumentOf<StoragePath>(event) = Directory(); break;
     case D_GET_PATH: *ArgumentOf<StoragePath>(event) = Directory() / View(data.StringID()); break;
 
-    case D_APPLY_END: return CountChange(event.type, D_MARK_CHANGED);
+    case D_APPLY_END: return EndApply(event.type);
     case D_UNDO_CHANGES: return CountChange(event.type, D_UNMARK_CHANGED);
     case D_MARK_CHANGED: ++changeCount; break;
     case D_UNMARK_CHANGED: --changeCount; break;
@@ -64,6 +64,14 @@ QelEventType DesignerDataSupport::DesignEvent(const QelEvent& event)
     default: break;
     }
     return event.type;
+}
+
+/// The rows show what the data has taken, which need not be what they held.
+QelEventType DesignerDataSupport::EndApply(QelEventType code)
+{
+    if (SheetView* sheet = SheetShowing(data))
+        sheet->ShowData(&data);
+    return CountChange(code, D_MARK_CHANGED);
 }
 
 QelEventType DesignerDataSupport::CountChange(QelEventType code, QelEventType mark)

@@ -37,6 +37,7 @@ protected:
     int changeCount;
 
 private:
+    QelEventType EndApply(QelEventType code);
     QelEventType CountChange(QelEventType code, QelEventType mark);
 
     QelData& data;

@@ -2,9 +2,12 @@
 
 #include "containers/lists/combo_box.hpp"
 #include "controls/string/string.hpp"
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/off_screen.hpp"
+#include "designer/protocol/questions.hpp"
+#include "foundation/format/format.hpp"
 #include "windows/button/button.hpp"
 
 namespace qel::designer {
@@ -55,6 +58,28 @@ void EditAsVariableName(const PropertyExchange& exchange)
         const OffScreen offScreen(*field);
         field->SetVariableName(true);
     }
+}
+
+bool IsIdentifierOrNone(const QelIChar* text)
+{
+    const QelIChar* name = TextUnlessNone(text);
+    return IsEmpty(name) || IsCppIdentifier(View(name));
+}
+
+void RefuseNonIdentifier(const PropertyExchange& exchange)
+{
+    SheetView* sheet = SheetShowing(exchange.object);
+    const QelPropertyValue* typed = sheet ? sheet->PropertyValue(exchange.id) : nullptr;
+    if (!typed || IsIdentifierOrNone(typed->text))
+        return;
+
+    const QelIString reason = Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
+                                      "A name begins with a letter or \"_\", holds only letters, digits\n"
+                                      "and \"_\", and is not a C++ keyword.",
+                                      typed->text.Get());
+    // The sheet's cell goes back first: the message's loop may redraw the row.
+    sheet->SetPropertyValue(exchange.id, exchange.cell);
+    ReportError(reason.c_str());
 }
 
 void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>& names)

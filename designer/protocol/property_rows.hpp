@@ -31,6 +31,12 @@ void EditAsVariableName(const PropertyExchange& exchange);
 void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>& names);
 /// The same with the entries of a directory in the root of the open file.
 void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory);
+// For a row's `OnChanged`
+/// Refuses, with the reason, a name that the generated program could not use as a C++ identifier, and gives the row
+/// its earlier value back. "<none>" and an empty name are taken.
+void RefuseNonIdentifier(const PropertyExchange& exchange);
+/// Whether the row's text may name a function, object or class of the generated program.
+bool IsIdentifierOrNone(const QelIChar* text);
 // For a row's `OnEdit`
 /// Opens the editor of long texts on the row's text, which is not applied as it is stored there.
 void EditInExtendedEditor(const PropertyExchange& exchange);

@@ -14,6 +14,7 @@
 #include "designer/shell/editors/geometry_editor.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
 #include "designer/shell/editors/language_editor.hpp"
+#include "foundation/files/file.hpp"
 
 #include <deque>
 
@@ -184,9 +185,10 @@ QelWindow* GeometryEditor()
 
 constexpr const QelIChar* messagesTopic = "Messages";
 
+/// It takes no more than a stored text can hold.
 QelText* AddTextField(QelWindow& parent, Box box, const QelIChar* name)
 {
-    auto* text = new QelText(0, 0, 1, 1, "");
+    auto* text = new QelText(0, 0, 1, 1, "", QelFile::maxStringLength);
     text->SetAutoClear(false);
     AddVerticalScrollBar(*text);
     return Place(parent, text, box, name);
@@ -296,8 +298,9 @@ QelWindow* LanguageEditor()
 
     AddMessageTree(*dialog, {margin, margin, treeWidth, treeHeight});
 
-    AddField(*dialog, "&String ID:", labelWidth, row(0), names::stringIdField)
-        ->SetHelpObjectTip("The name by which a program asks for the message");
+    QelString* stringID = AddField(*dialog, "&String ID:", labelWidth, row(0), names::stringIdField);
+    stringID->SetHelpObjectTip("The name by which a program asks for the message");
+    stringID->StringData()->SetMaxLength(QelFile::maxStringLength);
     AddNumber(*dialog, "Number ID:", row(1), names::numberIdField)->SetViewOnly(true);
     AddPrompt(*dialog, "&Text:", row(2));
     constexpr int textTop = margin + 2 * rowStep + rowHeight;

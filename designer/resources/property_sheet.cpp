@@ -6,6 +6,7 @@
 #include "designer/protocol/names/sheet.hpp"
 #include "designer/resources/layout.hpp"
 #include "designer/resources/subjects.hpp"
+#include "foundation/files/file.hpp"
 
 namespace qel::designer::resources {
 namespace {
@@ -57,7 +58,8 @@ QelWindow* ExtendedEditor()
     QelWindow* window = NewWindow("Text", width, height);
     window->SetHelpContext(helpTopic);
 
-    auto* text = new QelText(0, 0, 1, 1, "");
+    // Every text that a row holds is stored as one string.
+    auto* text = new QelText(0, 0, 1, 1, "", QelFile::maxStringLength);
     text->SetAutoClear(false);
     AddVerticalScrollBar(*text);
     Place(*window, text, {margin, margin, width - 2 * margin, height - margin - buttonRowHeight},

@@ -269,11 +269,12 @@ void QelHelpTips::LendHelpObject(const QelIChar* tip)
     if (!helpObject || tipMode == QEL_TIP_BOX)
         return;
 
-    if (lender != helpObject) {
+    if (!StillLentTo(*helpObject)) {
         lender = helpObject;
         savedText = helpObject->Text();
     }
     helpObject->SetText(tip);
+    lentText = helpObject->Text();
 }
 
 void QelHelpTips::RestoreHelpObject()
@@ -281,8 +282,15 @@ void QelHelpTips::RestoreHelpObject()
     QelWindowObject* helpObject = CurrentHelpObject();
     if (!helpObject || lender != helpObject)
         return;
+    // What the owner wrote while the tip was showing is newer than the text from before it.
+    if (StillLentTo(*helpObject))
+        helpObject->SetText(savedText);
     lender = nullptr;
-    helpObject->SetText(savedText);
+}
+
+bool QelHelpTips::StillLentTo(QelWindowObject& helpObject) const
+{
+    return lender == &helpObject && lentText == helpObject.Text();
 }
 
 } // namespace qel

@@ -59,6 +59,8 @@ protected:
     QelPaletteStruct tipPalette = SolidPalette(BLACK, YELLOW, FONT_SMALL);
     /// The help object's own text, while it shows a tip in its place.
     OwnedText savedText;
+    /// The tip as the help object shows it. Once it shows something else, its owner has written there.
+    OwnedText lentText;
 
 private:
     void Initialize();
@@ -71,6 +73,8 @@ private:
     void ShowRequestedTip(const QelWindowObject* object);
     void LendHelpObject(const QelIChar* tip);
     void RestoreHelpObject();
+    /// The help object shows the tip that was lent to it last.
+    bool StillLentTo(QelWindowObject& helpObject) const;
     void DrawBox(const QelWindowObject& object);
 
     static inline int initialDelay = 500;

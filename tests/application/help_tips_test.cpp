@@ -110,6 +110,37 @@ TEST_F(HelpTips, TheHelpObjectGetsBackTheTextThatItHadJustBefore)
     EXPECT_STREQ(second->Text(), "Second");
 }
 
+TEST_F(HelpTips, WhatTheHelpObjectsOwnerWritesDuringATipOutlastsTheTip)
+{
+    tips->TipMode(QEL_TIP_HELP_OBJECT);
+    eventManager->Event(QelEvent::About(D_HELP_OBJECT, status), E_HELP_TIPS);
+    second->SetHelpObjectTip("About the second");
+    const auto request = [](QelWindowObject* object) {
+        eventManager->Event(QelEvent::About(D_HELP_TIP, object), E_HELP_TIPS);
+    };
+    struct Case {
+        const char* lending;
+        std::function<void()> lend, giveBack;
+    };
+    const Case cases[] = {
+        {"by the pointer", [&] { MoveTo(first); }, [&] { MoveTo(status); }},
+        {"by requests, lent again after the writing", [&] { request(first); },
+         [&] {
+             request(second);
+             request(nullptr);
+         }},
+    };
+    for (const Case& tried : cases) {
+        MoveTo(status);
+        status->SetText("Ready");
+        tried.lend();
+        ASSERT_STREQ(status->Text(), "About the first") << tried.lending;
+        status->SetText("Moved on");
+        tried.giveBack();
+        EXPECT_STREQ(status->Text(), "Moved on") << tried.lending;
+    }
+}
+
 TEST_F(HelpTips, ADeviceThatIsOffShowsNothing)
 {
     eventManager->DeviceState(E_HELP_TIPS, D_OFF);

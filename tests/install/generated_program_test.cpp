@@ -1,14 +1,22 @@
 #include "containers/pictures/bitmap.hpp"
 #include "designer/objects/family/common_properties.hpp"
+#include "designer/protocol/cpp_names.hpp"
+#include "designer/protocol/object_support.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "install/installed_copy.hpp"
 #include "support/designer_test.hpp"
+#include "support/tool_placements.hpp"
 #include "windows/geometry/attachment.hpp"
 #include "windows/geometry/geometry_manager.hpp"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <optional>
+#include <sstream>
 
 namespace qel::designer {
 namespace {
@@ -145,6 +153,232 @@ TEST_F(GeneratedProgram, OfADerivedDialogCallsItsUserFunction)
     EXPECT_EQ(demo.ReadLine(), "Hello greets from LoginDialog");
     desktop->Keys({"alt+F4", "alt+F4"});
     EXPECT_EQ(demo.Finish(), 0);
+}
+
+// --- From the tools to a program that reads what was typed
+
+constexpr const char* valuesProjectFile = R"(cmake_minimum_required(VERSION 3.25)
+project(Values LANGUAGES CXX)
+find_package(Orvo REQUIRED)
+add_executable(values values.cpp)
+add_executable(reader reader.cpp)
+target_link_libraries(values PRIVATE Orvo::framework)
+target_link_libraries(reader PRIVATE Orvo::framework)
+)";
+
+/// Knows only the framework: it reads the windows and prints what their objects hold, a line for each value.
+constexpr const char* readerHead = R"(#include <qel.hpp>
+
+#include <cstdio>
+#include <string>
+
+using namespace qel;
+
+namespace {
+
+void Print(const std::string& path, QelWindowObject& object)
+{
+    const std::string name = path + "/" + (object.StringID() ? object.StringID() : "");
+    std::printf("%s|class|%s\n", name.c_str(), object.ClassName());
+    std::printf("%s|text|%s\n", name.c_str(), object.Text() ? object.Text() : "");
+    std::printf("%s|flags|%u\n", name.c_str(), static_cast<unsigned>(object.userFlags));
+    std::printf("%s|disabled|%d\n", name.c_str(), object.Disabled() ? 1 : 0);
+    if (auto* real = ClassCast<QelReal>(&object))
+        std::printf("%s|real|%.17g\n", name.c_str(), real->Value());
+    if (auto* window = ClassCast<QelWindow>(&object)) {
+        for (QelWindowObject* child : *window)
+            Print(name, *child);
+    }
+}
+
+template <class Window>
+void Read(QelObjectPersistence& persistence, const QelIChar* name)
+{
+    Window window(name, persistence);
+    std::printf("/%s|error|%d\n", name, window.Error());
+    Print("", window);
+}
+
+} // namespace
+
+int main()
+{
+    QelStorage file(QEL_ITEXT("values.vdf"), FILE_READ);
+    QelObjectPersistence persistence(&file, builtInDataClasses, builtInObjectClasses);
+)";
+
+struct DesignedWindow {
+    const char* name;
+    QelEventType command;
+    QelRegion place;
+};
+
+const DesignedWindow designedWindows[] = {
+    {"Controls", D_NEW_WINDOW, QelRegion::Sized(0, 0, 70, 15, QEL_CELL)},
+    {"Lists", D_NEW_WINDOW, QelRegion::Sized(71, 0, 57, 19, QEL_CELL)},
+    {"Pages", D_NEW_WINDOW, QelRegion::Sized(0, 20, 40, 8, QEL_CELL)},
+    {"Above", D_NEW_WINDOW, QelRegion::Sized(41, 20, 28, 8, QEL_CELL)},
+    {"Beside", D_NEW_WINDOW, QelRegion::Sized(70, 20, 28, 8, QEL_CELL)},
+    {"Documents", D_NEW_MDI_WINDOW, QelRegion::Sized(99, 20, 28, 8, QEL_CELL)},
+};
+
+/// A value typed into one row of an object's sheet, and how the reader prints it back.
+struct TypedValue {
+    const char* object;
+    PropertyID row;
+    QelPropertyValue typed;
+    const char* printed; ///< the reader's name for the value
+    std::string expected;
+};
+
+std::string Printed(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+const std::string longestText(256, 'W');
+constexpr const char* quotedName = "Say\"Hi\\There";
+constexpr const char* quotedWindowName = "Copy\"of\\Controls";
+constexpr const char* seventeenDigits = "0.12345678901234567";
+
+struct DesignedValues : GeneratedProgram {
+    QelWindowObject* Named(const char* name)
+    {
+        for (QelWindow* window : windows) {
+            if (View(window->StringID()) == View(name))
+                return window;
+            if (QelWindowObject* object = window->GetObject(name))
+                return object;
+        }
+        return nullptr;
+    }
+
+    /// With the tool, as the user does: into a window at a cell, or into an object placed before.
+    QelWindowObject* PlaceAs(const test::Placement& placement)
+    {
+        QelWindowObject* container = Named(placement.container);
+        if (!container)
+            return nullptr;
+        if (auto* window = ClassCast<QelWindow>(container); window && !window->Parent())
+            return Place(placement.tool, window, placement.column, placement.line);
+        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), placement.tool)));
+        container->RootObject()->SetFocus(true);
+        Settle();
+        Click(At(container, 2 + placement.column * display->cellWidth, 2 + placement.line * display->cellHeight));
+        return Main().CurrentObject();
+    }
+
+    std::vector<QelWindow*> windows;
+};
+
+TEST_F(DesignedValues, KeepEveryValueFromTheToolsToAProgramThatReadsThem)
+{
+    for (const DesignedWindow& each : designedWindows) {
+        QelWindow* window = NewWindow(each.name, each.command);
+        ASSERT_TRUE(window) << each.name;
+        QelRegion cells = each.place;
+        Enter(property::coordinateType, {"Cell", QEL_CELL});
+        Enter(property::left, {{}, cells.left});
+        Enter(property::top, {{}, cells.top});
+        Enter(property::width, {{}, cells.Width()});
+        Enter(property::height, {{}, cells.Height()});
+        windows.push_back(window);
+    }
+    for (const test::Placement& placement : test::placements) {
+        SCOPED_TRACE(placement.tool);
+        const QelWindowObject* before = Main().CurrentObject();
+        QelWindowObject* placed = PlaceAs(placement);
+        ASSERT_TRUE(placed && placed != before);
+        if (placement.name)
+            Enter(property::stringID, {placement.name});
+    }
+    SaveScreenshot("designed_values");
+
+    // One row of each kind, at its limits.
+    const std::vector<TypedValue> values = {
+        {"String", property::text, {longestText.c_str()}, "text", longestText},
+        {"Integer", property::text, {"2147483647"}, "text", "2147483647"},
+        {"Real", property::text, {seventeenDigits}, "real", Printed(std::strtod(seventeenDigits, nullptr))},
+        {"Slider", property::disabled, {"True", 1}, "disabled", "1"},
+        {"Check", property::userFlags, {{}, 65535}, "flags", "65535"},
+        {"Button", property::stringID, {quotedName}, "class", "QelButton"},
+        {"Bignum", property::text, {"-12345678901234567890.12345678"}, "text", "-12345678901234567890.12345678"},
+        {"Date", property::text, {"12/31/2099"}, "text", "12/31/2099"},
+        {"Time", property::text, {"11:59:59 p.m."}, "text", "11:59:59 p.m."},
+        {"UTime", property::text, {"12/31/2099 11:59:59 p.m."}, "text", "12/31/2099 11:59:59 p.m."},
+        {"Masked", property::text, {"9999999999"}, "text", "9999999999"},
+    };
+    for (const TypedValue& value : values) {
+        QelWindowObject* object = Named(value.object);
+        ASSERT_TRUE(object) << value.object;
+        object->Send(D_SELECT);
+        Enter(value.row, value.typed);
+    }
+
+    // A change that is undone, and applied again.
+    QelWindowObject* field = Named("String");
+    field->Send(D_SELECT);
+    Enter(property::text, {"Changed"});
+    EXPECT_STREQ(field->Text(), "Changed");
+    Command(D_UNDO);
+    Settle();
+    EXPECT_EQ(View(Named("String")->Text()), longestText);
+    Named("String")->Send(D_SELECT);
+    Enter(property::text, {longestText.c_str()});
+
+    // The first window is copied, and pasted beside itself.
+    windows.front()->Send(D_SELECT);
+    Command(D_COPY_OBJECT);
+    Main().SetCurrentObject(nullptr);
+    Command(D_PASTE);
+    auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+    ASSERT_TRUE(pasted && pasted != windows.front());
+    // Its name, which the program opens it by, stands in a literal of the generated code.
+    Enter(property::stringID, {quotedWindowName});
+    const std::string pastedName(View(pasted->StringID()));
+    ASSERT_EQ(pastedName, quotedWindowName);
+
+    SaveAs("values");
+    Restart({"values.vdf"});
+    std::string names;
+    for (const DesignedWindow& each : designedWindows)
+        names += std::string(each.name) + " ";
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, (names + pastedName).c_str());
+    directory.Write("CMakeLists.txt", valuesProjectFile);
+    std::string reader = readerHead;
+    for (const DesignedWindow& each : designedWindows) {
+        const char* windowClass = each.command == D_NEW_MDI_WINDOW ? "QelMDIWindow" : "QelWindow";
+        reader += std::string("    Read<") + windowClass + ">(persistence, QEL_ITEXT(\"" + CppStringContent(each.name) +
+                  "\"));\n";
+    }
+    reader +=
+        "    Read<QelWindow>(persistence, QEL_ITEXT(\"" + CppStringContent(pastedName) + "\"));\n    return 0;\n}\n";
+    directory.Write("reader.cpp", reader);
+    ASSERT_TRUE(Build("values"));
+
+    test::ChildProcess& program = desktop.emplace().Launch({"build/values"});
+    ASSERT_TRUE(test::Eventually([&] { return Count(activeTitle) > 1000; }));
+    program.Signal(SIGTERM);
+    program.Finish();
+
+    test::ChildProcess read({"build/reader"});
+    std::map<std::string, std::string> found;
+    std::istringstream lines(read.ReadToEnd());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t split = line.rfind('|');
+        found[line.substr(0, split)] = line.substr(split + 1);
+    }
+    EXPECT_EQ(read.Finish(), 0);
+    for (const std::string& window : {std::string(designedWindows[0].name), pastedName}) {
+        EXPECT_EQ(found["/" + window + "|error"], "0") << window;
+        for (const TypedValue& value : values) {
+            const std::string name = value.row == property::stringID ? value.typed.text.Get() : value.object;
+            EXPECT_EQ(found["/" + window + "/" + name + "|" + value.printed], value.expected) << window << " " << name;
+        }
+    }
 }
 
 } // namespace

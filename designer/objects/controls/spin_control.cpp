@@ -309,7 +309,7 @@ struct SpinDesign {
 };
 
 /// The one design class that writes itself at an apply: a field that the sheet has replaced is in the file and the
-/// browser at once.
+/// browser at once. The copy that takes an apply back writes itself as well, so the file holds the field on the screen.
 class DesignerSpinControl : public Design<SpinDesign, DesignerSpinControl> {
     using Inherited = Design<SpinDesign, DesignerSpinControl>;
 
@@ -319,8 +319,14 @@ public:
     QelEventType Event(const QelEvent& event) override
     {
         const QelEventType answer = Inherited::Event(event);
-        if (event.type == D_APPLY_END && !InTestMode())
+        if (InTestMode())
+            return answer;
+        if (event.type == D_APPLY_END)
             Rewrite();
+        if (auto* const* replacement = event.type == D_UNDO_CHANGES ? ArgumentOf<QelWindowObject*>(event) : nullptr) {
+            if (auto* copy = dynamic_cast<DesignerSpinControl*>(*replacement))
+                copy->Rewrite();
+        }
         return answer;
     }
 

@@ -247,7 +247,8 @@ constexpr Axis down = Axis::Vertical;
 constexpr QelPropertyDescriptor windowObjectPropertyTable[] = {
     Text<GetDerivedName, Derive>(property::derivedName, advancedPage, "Derived class name",
                                  "className, ClassName(), Read() required for class")
-        .OnChoices(EditAsVariableName),
+        .OnChoices(EditAsVariableName)
+        .OnChanged(RefuseNonIdentifier),
     Flag<&Object::AcceptDrop, &Object::SetAcceptDrop>(property::acceptDrop, advancedPage, "Accept drop",
                                                       "Responds to S_*_DROP messages"),
     Flag<&Object::CopyDraggable, &Object::SetCopyDraggable>(property::copyDraggable, advancedPage, "Copy draggable",

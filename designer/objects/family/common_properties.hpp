@@ -110,8 +110,11 @@ constexpr QelPropertyDescriptor HookName(PropertyID id, PropertyPage page, const
             exchange.cell.text = TextOrNone(SupportOf(&exchange.As<QelWindowObject>())->*name);
         })
         .OnStore([](const PropertyExchange& exchange) {
-            SupportOf(&exchange.As<QelWindowObject>())->*name = TextUnlessNone(exchange.cell.text);
-        });
+            // The generated program names the hook in C++.
+            if (IsIdentifierOrNone(exchange.cell.text))
+                SupportOf(&exchange.As<QelWindowObject>())->*name = TextUnlessNone(exchange.cell.text);
+        })
+        .OnChanged(RefuseNonIdentifier);
 }
 
 /// The two rows of the hot key of a class that has `HotKeyChar`, `HotKeyIndex` and `SetHotKey`.

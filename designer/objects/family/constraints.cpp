@@ -88,4 +88,21 @@ void UnbindChild(QelWindow& window, const QelWindowObject& child)
     });
 }
 
+void ForgetPanesLeftBehind(QelWindowObject& copy)
+{
+    auto* window = ClassCast<QelWindow>(copy.Parent());
+    const auto held = [&](QelNumberID number) {
+        QelWindowObject* pane = window ? Within(*window, number) : nullptr;
+        return pane && pane != window && pane != &copy ? number : QelNumberID{0};
+    };
+    if (auto* splitter = ClassCast<QelSplitter>(&copy)) {
+        splitter->SetPreviousPaneID(held(splitter->PreviousPaneID()));
+        splitter->SetNextPaneID(held(splitter->NextPaneID()));
+    }
+    if (auto* holder = ClassCast<QelWindow>(&copy)) {
+        for (QelWindowObject* child : *holder)
+            ForgetPanesLeftBehind(*child);
+    }
+}
+
 } // namespace qel::designer

@@ -14,4 +14,8 @@ void BindChild(QelWindow& window, QelWindowObject& child);
 /// Whatever points at them keeps just the number, for when the child or its copy comes back.
 void UnbindChild(QelWindow& window, const QelWindowObject& child);
 
+/// A copy that is to be placed elsewhere keeps the panes of its splitters only where it holds them as well: a splitter
+/// copied by itself has none, or it would take whatever gets those numbers in its new window.
+void ForgetPanesLeftBehind(QelWindowObject& copy);
+
 } // namespace qel::designer

@@ -2,6 +2,7 @@
 
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
+#include "foundation/text/text.hpp"
 #include "platform/display/display.hpp"
 #include "windows/frame/frame_part.hpp"
 
@@ -20,12 +21,19 @@ StoragePath TopLevelPath(StoragePath path)
     return path;
 }
 
-/// A top-level window's own number is the next one that it gives to a member.
-QelNumberID NextNumberIn(const StoragePath& topLevelPath)
+std::unique_ptr<QelWindowObject> ReadTopLevel(const StoragePath& topLevelPath)
 {
     QelDesignerPersistence* file = OpenFilePersistence();
-    const std::unique_ptr<QelWindowObject> window = file ? file->ReadObject(topLevelPath) : nullptr;
-    return window ? window->NumberID() : QelNumberID{0};
+    return file ? file->ReadObject(topLevelPath) : nullptr;
+}
+
+/// The top-level window's default button, when it lies within the object: the one with its number and name.
+QelWindowObject* StoredDefaultIn(QelWindowObject& object, QelWindowObject* topLevel)
+{
+    auto* window = ClassCast<QelWindow>(topLevel);
+    const QelWindowObject* stored = window ? window->DefaultButton() : nullptr;
+    QelWindowObject* held = stored ? object.GetObject(stored->NumberID()) : nullptr;
+    return held && StringCompare(held->StringID(), stored->StringID()) == 0 ? held : nullptr;
 }
 
 /// Pixels that the title bar needs for the whole title: its text with its margins, the border, and the system menu,
@@ -48,7 +56,9 @@ ObjectContainer::ObjectContainer(int left, int top, int width, int height, QelWi
       storedRegion(object->Region()), directory(directory)
 {
     SetStringID(TopLevelPath(directory).Name());
-    SetNumberID(NextNumberIn(TopLevelPath(directory)));
+    const std::unique_ptr<QelWindowObject> topLevel = ReadTopLevel(TopLevelPath(directory));
+    // A top-level window's own number is the next one that it gives to a member.
+    SetNumberID(topLevel ? topLevel->NumberID() : QelNumberID{0});
     const QelIString title(View(object->StringID()));
     AddStandardFrame(title.c_str());
 
@@ -65,6 +75,9 @@ ObjectContainer::ObjectContainer(int left, int top, int width, int height, QelWi
 
     object->SetRegion(storedRegion.Moved(cell.column - storedRegion.left, cell.line - storedRegion.top));
     QelWindow::Add(object);
+    // The default button is the top-level window's, which the container stands in for.
+    if (QelWindowObject* button = StoredDefaultIn(*object, topLevel.get()))
+        SetDefaultButton(button);
 }
 
 const QelPropertyList& ObjectContainer::Properties() const
@@ -118,7 +131,21 @@ bool ObjectContainer::Store(QelDesignerPersistence& file)
     containedObject->SetRegion(storedRegion);
     const bool written = file.WriteObject(*containedObject, directory);
     containedObject->SetRegion(shownRegion);
-    return written;
+    return written && StoreDefaultButton(file);
+}
+
+/// The top-level window keeps the default button, and is written again when the one chosen here is not the one that
+/// it has. A default button outside the object stays unless one inside is chosen.
+bool ObjectContainer::StoreDefaultButton(QelDesignerPersistence& file)
+{
+    const StoragePath topLevelPath = TopLevelPath(directory);
+    const std::unique_ptr<QelWindowObject> topLevel = file.ReadObject(topLevelPath);
+    auto* window = ClassCast<QelWindow>(topLevel.get());
+    const QelWindowObject* chosen = DefaultButton();
+    if (!window || chosen == StoredDefaultIn(*containedObject, window))
+        return true;
+    window->SetDefaultButton(chosen ? window->GetObject(chosen->NumberID()) : nullptr);
+    return file.WriteObject(*window, topLevelPath.Directory());
 }
 
 void ObjectContainer::Discard(QelDesignerPersistence& file)

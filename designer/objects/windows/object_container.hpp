@@ -43,6 +43,8 @@ protected:
     void Discard(QelDesignerPersistence& file) override;
 
 private:
+    bool StoreDefaultButton(QelDesignerPersistence& file);
+
     WeakPointer<QelWindowObject> containedObject;
     QelRegion storedRegion;
     StoragePath directory;

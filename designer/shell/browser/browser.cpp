@@ -102,9 +102,10 @@ void QelBrowser::Refill(QelBrowseItem* item)
             return order(a.name.c_str(), b.name.c_str()) < 0;
         });
     }
+    // A class's folder has its box like the others, even when nothing is left in it.
     for (const StoredEntry& entry : entries) {
         owner.Add(new QelBrowseItem(*this, entry.name.c_str(), ClassOfEntry(directory, entry), entry.isDirectory,
-                                    entry.holdsMatch));
+                                    entry.holdsMatch || directory.IsRoot()));
     }
 }
 

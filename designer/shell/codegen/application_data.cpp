@@ -33,6 +33,14 @@ void ReplaceSetting(DesignerApplicationData& data, const QelIChar* value)
     data.Replace(name, value);
 }
 
+/// The setting of a name that the generated program declares in C++.
+template <const QelIChar* name>
+void ReplaceName(DesignerApplicationData& data, const QelIChar* value)
+{
+    if (IsIdentifierOrNone(value))
+        data.Replace(name, value);
+}
+
 template <const QelIChar* name>
 constexpr QelPropertyDescriptor Setting(PropertyID id, const QelIChar* help)
 {
@@ -48,8 +56,10 @@ constexpr QelPropertyDescriptor settingProperties[] = {
     Setting<setting::helpObject>(property::codeHelpObject, "StringID of Text() capable object for help tips")
         .OnChoices(EditAsVariableName),
     Setting<setting::includes>(property::codeIncludes, "Header files to be #included by generated code"),
-    Setting<setting::persistName>(property::codePersistName, "Class name for derived QelObjectPersistence")
-        .OnChoices(EditAsVariableName),
+    Text<GetSetting<setting::persistName>, ReplaceName<setting::persistName>>(
+        property::codePersistName, applicationPage, setting::persistName, "Class name for derived QelObjectPersistence")
+        .OnChoices(EditAsVariableName)
+        .OnChanged(RefuseNonIdentifier),
     Setting<setting::windows>(property::codeWindows, "Windows to be loaded at application startup"),
 };
 

@@ -5,7 +5,9 @@
 #include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/codegen/code_generator.hpp"
+#include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/globals.hpp"
+#include "designer/shell/files/file_commands.hpp"
 #include "dialogs/message_window.hpp"
 
 namespace qel::designer {
@@ -23,6 +25,10 @@ void EditCodeSettings(QelDesignerPersistence& file)
 
 void GenerateCode(QelDesignerPersistence& file)
 {
+    // The tables are made from the file, which may not have all that the user has applied.
+    if (!designerControl->Files().StoreApplied())
+        return;
+
     // Those that the sheet shows may not have reached the file yet.
     SheetView* sheet = designerHost->Sheet();
     auto* settings = sheet ? ClassCast<DesignerApplicationData>(sheet->ShownObject()) : nullptr;

@@ -1,5 +1,6 @@
 #include "designer/shell/codegen/code_generator.hpp"
 
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/shell/codegen/ascii_file.hpp"
 #include "designer/shell/codegen/macro_language.hpp"
 #include "designer/shell/codegen/stored_classes.hpp"
@@ -15,6 +16,16 @@ namespace {
 
 constexpr const QelIChar* requiredSettings[] = {setting::baseName, setting::dataFiles, setting::persistName,
                                                 setting::windows};
+/// The settings that the templates write between the quotes of string literals.
+constexpr QelIStringView quotedSettings[] = {setting::dataFiles, setting::windows, setting::helpObject};
+
+/// The value as the templates must have it.
+OwnedText MacroValue(const CodeSetting& setting)
+{
+    if (!setting.value || std::ranges::find(quotedSettings, setting.name) == std::end(quotedSettings))
+        return setting.value;
+    return CppStringContent(View(setting.value));
+}
 
 struct Output {
     bool CanBeWritten() const { return FileExists(path.c_str(), true); }
@@ -52,7 +63,7 @@ OwnedText CodeGenerator::Generate(const names::SourceFile& source) const
 {
     QelMacroLanguage language;
     for (const CodeSetting& setting : settings.Settings())
-        language.AddMacro(setting.name.c_str(), setting.value);
+        language.AddMacro(setting.name.c_str(), MacroValue(setting));
 
     if (&source == &names::incFile) {
         StoredClasses classes;

@@ -1,6 +1,7 @@
 #include "designer/shell/codegen/stored_classes.hpp"
 
 #include "application/built_in_classes.hpp"
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/shell/codegen/symbols.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "foundation/text/text.hpp"
@@ -104,7 +105,7 @@ void StoredClasses::Table::AddClass(const QelIString& name, QelClassID classID)
 void StoredClasses::Table::AddName(const QelIString& name)
 {
     if (names.insert(name).second)
-        rows += indent + ("{ QEL_ITEXT(\"" + name + "\"), " + name + " },\r\n");
+        rows += indent + ("{ QEL_ITEXT(\"" + CppStringContent(name) + "\"), " + name + " },\r\n");
 }
 
 } // namespace qel::designer

@@ -27,7 +27,8 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelDateData>(),
     {ID_ICON_DATA, QelIconData::className, DesignerImageData::New},
     ConstructorRow<QelIntegerData>(),
-    ConstructorRow<DesignerLanguageData>(),
+    // Their design classes answer the class ID of a plain data object; files know them by their own.
+    {ID_LANGUAGE_DATA, DesignerLanguageData::className, DesignerLanguageData::Read},
     DesignerLocaleData::Row(),
     ConstructorRow<QelMouseData>(),
     ConstructorRow<QelRealData>(),
@@ -36,7 +37,7 @@ const QelDataConstructorEntry DesignerDataClassTable[] = {
     ConstructorRow<QelTimeData>(),
     ConstructorRow<QelUTimeData>(),
     ConstructorRow<DesignerApplicationData>(),
-    ConstructorRow<DesignerHelpData>(),
+    {ID_HELP_DATA, DesignerHelpData::className, DesignerHelpData::Read},
     {ID_END, nullptr, nullptr},
 };
 

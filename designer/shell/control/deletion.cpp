@@ -59,6 +59,15 @@ bool ConfirmDeletion(const QelIChar* name)
     return AskYesNo("Delete", question.c_str());
 }
 
+/// A class's folder goes with the last entry in it.
+void RemoveEmptyFolder(QelDesignerStorage& storage, const StoragePath& folder)
+{
+    if (folder.Names().size() != 1 || !storage.Entries(folder).empty() || !storage.RemoveEntry(folder))
+        return;
+    if (BrowserView* browser = OpenBrowser())
+        browser->RemovePath(folder);
+}
+
 } // namespace
 
 void DeleteObject(const StoragePath& path, bool ask)
@@ -80,6 +89,7 @@ void DeleteObject(const StoragePath& path, bool ask)
         designerControl->Send(D_MARK_CHANGED);
     if (BrowserView* browser = OpenBrowser())
         browser->RemovePath(path);
+    RemoveEmptyFolder(file->Storage(), path.Directory());
 }
 
 } // namespace qel::designer

@@ -153,13 +153,15 @@ void CloseContainers()
     }
 }
 
-bool StoreWindows()
+bool StoreWindows(bool changedOnly)
 {
     // The hierarchy editor goes last: what it edits may be a copy of a window on the screen.
     std::vector<WeakPointer<QelWindow>> windows = DesignWindows();
     std::stable_partition(windows.begin(), windows.end(),
                           [](QelWindow* window) { return window != HierarchyView::Open(); });
-    return std::ranges::all_of(windows, [](QelWindow* window) { return !window || StoreWindow(*window); });
+    return std::ranges::all_of(windows, [&](QelWindow* window) {
+        return !window || (changedOnly && !HasChanges(*window)) || StoreWindow(*window);
+    });
 }
 
 QelEventType SettleWindows()

@@ -25,8 +25,9 @@ void ShowDesignWindow(QelWindow& window);
 bool CloseDesignWindow(QelWindow& window);
 void CloseContainers();
 
-/// Stores them all in the open file, as the state that discarding goes back to. False when one fails.
-bool StoreWindows();
+/// Stores them all in the open file, as the state that discarding goes back to, or only those that have changes that
+/// the file does not have yet. False when one fails.
+bool StoreWindows(bool changedOnly = false);
 /// Stores one of them, and notes in the browser and the backups that the file has it as it is now.
 bool StoreWindow(QelWindow& window);
 /// Asks about each changed window, and stores or discards it. Answers the last reply, `S_DLG_YES` when there was no

@@ -1,5 +1,6 @@
 #include "designer/shell/control/designer_control.hpp"
 
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/control/commands.hpp"
@@ -294,7 +295,7 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
         return IsEmpty(name);
     if (const QelDerivedElement* known = file->FindDerivedClass(name))
         return known->baseName == baseName;
-    if (!IsValidName(name) || IsFrameworkClassName(name))
+    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || IsFrameworkClassName(name))
         return false;
 
     file->AddDerivedClass(name, baseName);

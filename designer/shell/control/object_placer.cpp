@@ -2,6 +2,7 @@
 
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
+#include "designer/objects/family/constraints.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/questions.hpp"
@@ -254,6 +255,7 @@ void ObjectPlacer::SetClipboard(QelWindowObject* object)
     if (clipboard) {
         clipboard->SetNumberID(0);
         clipboard->SetStringID(nullptr);
+        ForgetPanesLeftBehind(*clipboard);
     }
     control.Enable(pasteCommands, clipboard != nullptr);
 }

@@ -38,10 +38,13 @@ QelWindow* NewEndWindow()
 /// The screen as the application will have it, with the file's own windows and help topics within reach.
 class Trial : QelGlobals {
 public:
+    /// The window that ends the trial comes first: a temporary window that were shown before it would close.
     explicit Trial(QelDesignerPersistence& file)
         : windowSource(objectPersistence, &file), help(std::in_place, &file.Storage())
     {
         helpSystem = &*help;
+        endWindow = NewEndWindow();
+        Show(endWindow);
     }
 
     ~Trial()
@@ -63,22 +66,55 @@ public:
 
     void Run()
     {
-        // The window being tried out stays in front of the one that ends the trial.
-        const WeakPointer<QelWindowObject> tried = windowManager->First();
-        Show(NewEndWindow());
-        if (tried)
-            tried->SetFocus(true);
         for (QelEvent event; windowManager->Count() > 1;) {
             eventManager->Get(event);
-            if (event.type == D_END_TEST_MODE || event.type == S_EXIT || QelWindowManager::MapEvent(event) == L_EXIT)
+            if (EndsTrial(event))
                 return;
-            const bool endsDialog = S_DLG_OK <= event.type && event.type <= S_DLG_CANCEL;
-            windowManager->Event(endsDialog ? QelEvent(S_CLOSE) : event);
+            if (S_DLG_OK <= event.type && event.type <= S_DLG_CANCEL)
+                EndDialog();
+            else
+                windowManager->Event(event);
             NoteWindows();
         }
     }
 
 private:
+    /// "End Test" is pressed also while a modal window that is tried keeps every other window from the pointer, but
+    /// not where a window that is tried lies over it.
+    bool EndsTrial(const QelEvent& event) const
+    {
+        if (event.type == D_END_TEST_MODE || event.type == S_EXIT || QelWindowManager::MapEvent(event) == L_EXIT)
+            return true;
+        const QelWindowObject* button = endWindow ? endWindow->First() : nullptr;
+        if (!button || event.InputType() != E_MOUSE || QelWindowManager::MapEvent(event) != L_BEGIN_SELECT)
+            return false;
+        const QelPosition position = windowManager->PointerPosition(event);
+        return button->ScreenRegion().Contains(position) && FrontWindowAt(position) == endWindow;
+    }
+
+    /// Whether or not a modal window keeps the pointer from it.
+    static const QelWindowObject* FrontWindowAt(QelPosition position)
+    {
+        for (const QelWindowObject* window : *windowManager) {
+            if (window->Visible() && window->Region().Contains(position))
+                return window;
+        }
+        return nullptr;
+    }
+
+    /// A dialog's own buttons end it, as its loop in the program would, even when the user may not close it.
+    void EndDialog()
+    {
+        QelWindowObject* front = windowManager->First();
+        auto* window = ClassCast<QelWindow>(front);
+        if (!window || window == endWindow || !window->Locked()) {
+            windowManager->Event(QelEvent(S_CLOSE));
+            return;
+        }
+        windowManager->Subtract(window);
+        DeleteElement(window);
+    }
+
     /// Closing does not delete a window that is not destroyable, and windows may open further ones.
     void NoteWindows()
     {
@@ -89,6 +125,7 @@ private:
     }
 
     ScopedValue<QelObjectPersistence*> windowSource;
+    WeakPointer<QelWindow> endWindow;
     ScopedValue<QelHelpStub*> designerHelp{helpSystem, nullptr};
     std::optional<QelHelpSystem> help;
     std::vector<WeakPointer<QelWindowObject>> windows;

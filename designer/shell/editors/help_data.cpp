@@ -3,6 +3,7 @@
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/editors/editor_support.hpp"
 #include "dialogs/help_topics.hpp"
@@ -71,6 +72,13 @@ void Rename(DesignerHelpData& data, const QelIChar* name)
         Beep();
 }
 
+template <bool (DesignerHelpData::*write)(const QelIChar*)>
+void StoreInFile(DesignerHelpData& data, const QelIChar* text)
+{
+    if (!(data.*write)(text))
+        ReportWriteFailure();
+}
+
 void EditText(const PropertyExchange& exchange)
 {
     SheetView* sheet = SheetShowing(exchange.object);
@@ -88,9 +96,10 @@ constexpr QelPropertyDescriptor helpProperties[] = {
     Text<&DesignerHelpData::ContextName, Rename>(property::helpContextName, helpPage, "Context name",
                                                  "String identification for this help context")
         .OnChoices(EditAsVariableName),
-    Text<FetchTitle, &DesignerHelpData::WriteTitle>(property::helpTitle, helpPage, "Title",
-                                                    "Window title and search ID used to locate context"),
-    Text<FetchText, &DesignerHelpData::WriteText>(property::helpText, helpPage, "Help text", "Full help text")
+    Text<FetchTitle, StoreInFile<&DesignerHelpData::WriteTitle>>(property::helpTitle, helpPage, "Title",
+                                                                 "Window title and search ID used to locate context"),
+    Text<FetchText, StoreInFile<&DesignerHelpData::WriteText>>(property::helpText, helpPage, "Help text",
+                                                               "Full help text")
         .EditedAs(FieldKind::Button)
         .OnEdit(EditText),
 };
@@ -157,31 +166,31 @@ OwnedText DesignerHelpData::ReadText() const
     return topic ? std::move(topic->text) : OwnedText();
 }
 
-void DesignerHelpData::WriteTitle(const QelIChar* title)
+bool DesignerHelpData::WriteTitle(const QelIChar* title)
 {
     QelDesignerStorage* storage = OpenFile();
     if (!storage)
-        return;
+        return false;
     // The index lists a topic by the title that its entry carries.
     const QelIString cut = CutTitle(title);
     if (title && storage->Exists(Path()))
         storage->MoveEntry(Path(), Path(), {cut.c_str(), 0});
 
     std::optional<Topic> topic = ReadTopic(*storage, Path() / objectStream);
-    if (topic) {
-        topic->title = title ? cut.c_str() : nullptr;
-        WriteTopic(*storage, Path() / objectStream, *topic);
-    }
+    if (!topic)
+        return false;
+    topic->title = title ? cut.c_str() : nullptr;
+    return WriteTopic(*storage, Path() / objectStream, *topic);
 }
 
-void DesignerHelpData::WriteText(const QelIChar* text)
+bool DesignerHelpData::WriteText(const QelIChar* text)
 {
     QelDesignerStorage* storage = OpenFile();
     std::optional<Topic> topic = storage ? ReadTopic(*storage, Path() / objectStream) : std::nullopt;
-    if (topic) {
-        topic->text = text;
-        WriteTopic(*storage, Path() / objectStream, *topic);
-    }
+    if (!topic)
+        return false;
+    topic->text = text;
+    return WriteTopic(*storage, Path() / objectStream, *topic);
 }
 
 bool DesignerHelpData::SetContextName(const QelIChar* name)

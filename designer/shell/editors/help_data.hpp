@@ -37,9 +37,10 @@ class DesignerHelpData : public FileDataObject {
     bool PrepareEntry();
     OwnedText ReadTitle() const;
     OwnedText ReadText() const;
+    // False when the file keeps what it had: the topic has no entry, or the text is too long to be stored.
     /// A title is cut at `maxNameLength` characters; null keeps the stored one.
-    void WriteTitle(const QelIChar* title);
-    void WriteText(const QelIChar* text);
+    bool WriteTitle(const QelIChar* title);
+    bool WriteText(const QelIChar* text);
     /// Renames the topic's entry. False, and the name stays, when the file refuses the new name.
     bool SetContextName(const QelIChar* name);
 };

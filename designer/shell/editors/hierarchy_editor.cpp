@@ -321,6 +321,7 @@ bool QelHierarchyEditor::StoreOrder()
     window->Send(D_MARK_CHANGED);
     if (!StoreWindow(*window))
         return false;
+    ShowStoredInBrowser();
     reordered = false;
     changeCount = 0;
     return true;
@@ -351,10 +352,7 @@ bool QelHierarchyEditor::StoreContents()
     if (DesignerObjectSupport* support = SupportOf(root.get()))
         support->NoteKeptInFile();
     openedClassName = View(root->ClassName());
-    if (BrowserView* browser = OpenBrowser()) {
-        browser->RefreshPath(path);
-        browser->SelectPath(path);
-    }
+    ShowStoredInBrowser();
 
     if (QelWindowObject* shown = FindShownObject(path))
         ReplaceShown(*shown);
@@ -362,6 +360,15 @@ bool QelHierarchyEditor::StoreContents()
     if (designerHost)
         designerHost->MainWindow().Send(D_MARK_CHANGED);
     return true;
+}
+
+/// An entry of the browser that lists the children reads them again, in the order that they are stored in.
+void QelHierarchyEditor::ShowStoredInBrowser() const
+{
+    if (BrowserView* browser = OpenBrowser()) {
+        browser->RefreshPath(path);
+        browser->SelectPath(path);
+    }
 }
 
 /// A copy of it on the screen is replaced by what was stored.

@@ -71,6 +71,7 @@ private:
     bool Store();
     bool StoreContents();
     void ReplaceShown(QelWindowObject& shown);
+    void ShowStoredInBrowser() const;
     bool StoreOrder();
     void QueueClose();
     QelEventType KeyPress(const QelEvent& event);

@@ -3,6 +3,7 @@
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/property_rows.hpp"
+#include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/editors/language_editor.hpp"
 #include "foundation/i18n/language_manager.hpp"
@@ -50,8 +51,15 @@ void EditMessages(const PropertyExchange& exchange)
     std::unique_ptr<DesignerLanguageData> copy(data.Duplicate());
     if (QelLanguageEditor(*copy).Control() != S_DLG_OK)
         return;
+    const std::unique_ptr<DesignerLanguageData> before(data.Duplicate());
     data.Assign(*copy);
-    data.WriteToFile();
+    // A set that the file cannot take whole is put back as it was, in the file too.
+    if (!data.WriteToFile()) {
+        data.Assign(*before);
+        data.WriteToFile();
+        ReportWriteFailure();
+        return;
+    }
     if (SheetView* sheet = SheetShowing(data))
         dynamic_cast<QelWindowObject&>(*sheet).Send(D_SHEET_APPLY);
 }

@@ -228,11 +228,18 @@ FileResult FileCommands::SaveAs(bool storeWindows)
     return FinishSave(saved);
 }
 
+bool FileCommands::StoreApplied()
+{
+    return file && StoreEdits(true, true);
+}
+
 /// What fails to store says so itself.
-bool FileCommands::StoreEdits(bool storeWindows)
+bool FileCommands::StoreEdits(bool storeWindows, bool changedOnly)
 {
     QelData* data = control.CurrentData();
-    return (!data || Tell(*data, QelEvent(D_STORE_OBJECT)) != S_ERROR) && (!storeWindows || StoreWindows());
+    const bool storesData = data && (!changedOnly || HasChanges(*data));
+    return (!storesData || Tell(*data, QelEvent(D_STORE_OBJECT)) != S_ERROR) &&
+           (!storeWindows || StoreWindows(changedOnly));
 }
 
 FileResult FileCommands::FinishSave(bool saved)

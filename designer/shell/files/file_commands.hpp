@@ -38,6 +38,9 @@ public:
     /// Without `storeWindows` the design windows are saved as they were last stored.
     FileResult Save(bool storeWindows = true);
     FileResult SaveAs(bool storeWindows = true);
+    /// Stores in the file what the user has applied and not yet stored, as a save does first, so that what reads the
+    /// file finds what the user sees. False when a store fails, which says so itself.
+    bool StoreApplied();
 
 private:
     struct File;
@@ -50,7 +53,7 @@ private:
     /// Lists the recent files at the foot of the file menu.
     void ShowRecentFiles();
 
-    bool StoreEdits(bool storeWindows);
+    bool StoreEdits(bool storeWindows, bool changedOnly = false);
     FileResult FinishSave(bool saved);
 
     DesignerControl& control;

@@ -108,6 +108,14 @@ QelInteger* SpunNumber(QelWindowObject& editor)
     return editor.IsAClassID(ID_SPIN_CONTROL) ? ClassCast<QelInteger>(EntryField(editor)) : nullptr;
 }
 
+/// Every digit that was typed, which the field itself shows only as far as its format goes.
+QelPropertyValue ReadReal(QelReal& real, const QelPropertyValue& cell)
+{
+    real.ParseText();
+    real.FormatText();
+    return {real.RealData()->ExactText().c_str(), cell.value};
+}
+
 } // namespace
 
 QelIString ShownText(const QelPropertyDescriptor& property, const QelPropertyValue& cell)
@@ -168,6 +176,8 @@ QelPropertyValue ReadEditor(QelWindowObject& editor, PropertyStyle style, QelPro
     QelString* field = EntryField(editor);
     if (!field)
         return cell;
+    if (auto* real = ClassCast<QelReal>(field))
+        return ReadReal(*real, cell);
     // A typed field then shows its value, whether or not the text has given it a new one.
     if (field->ClassID() != ID_STRING)
         field->SetText(OwnedText(field->Text()));

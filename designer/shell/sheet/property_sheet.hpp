@@ -26,6 +26,8 @@ public:
     QelPropertyTable* PageTable(int pageID) const;
     void SetHelpText(const QelIChar* text);
     void TellShownObject(const QelEvent& event);
+    /// A row holds a value that the user has entered, and that the object has not been given yet.
+    void NoteEntry() { entered = true; }
 
     // --- `SheetView`
 
@@ -66,6 +68,8 @@ private:
     WeakPointer<QelEventTarget> shown;
     WeakPointer<QelExtendedEditor> extendedEditor;
     int applyCount = 0;
+    /// Since the rows were last fetched from the object.
+    bool entered = false;
 };
 
 } // namespace qel::designer

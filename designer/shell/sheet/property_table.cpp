@@ -123,8 +123,10 @@ void QelPropertyTable::TakeEntry(int row, const QelPropertyValue& value)
     QelPropertyValue earlier = std::exchange(properties[row].cell, value);
     PropertyRequest request{Property(row).propertyID, earlier};
     ShowCell(row);
-    if (earlier != value)
+    if (earlier != value) {
+        sheet.NoteEntry();
         sheet.TellShownObject(Request(D_PROPERTY_CHANGED, request));
+    }
 }
 
 void QelPropertyTable::ShowCell(int row)

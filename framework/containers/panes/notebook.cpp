@@ -33,8 +33,8 @@ QelNotebookTab* NewTab(const QelIChar* text)
     return tab;
 }
 
-/// Gives a page the title from which its tab can be made again, and answers it; null when the page needs none.
-/// The title is not shown, so the page's layout stays as it is.
+/// Gives a page the title from which its tab can be made again, hot key and all, and answers it; null when the page
+/// needs none. The title is not shown, so the page's layout stays as it is.
 QelTitle* GiveTitle(QelWindowObject& page, QelNotebookTab* tab)
 {
     auto* window = ClassCast<QelWindow>(&page);
@@ -42,6 +42,7 @@ QelTitle* GiveTitle(QelWindowObject& page, QelNotebookTab* tab)
         return nullptr;
 
     auto* title = new QelTitle(tab->Text());
+    title->CarryTabHotKey(tab->HotKeyChar(), tab->HotKeyIndex());
     title->SetParent(window);
     window->supportList.Insert(title, window->supportList.First());
     return title;
@@ -143,10 +144,14 @@ QelWindowObject* QelNotebook::Add(QelWindowObject* page, QelWindowObject* before
     return page;
 }
 
-/// The page's frame gives way to a tab.
+/// The page's frame gives way to a tab, which takes its hot key from the title.
 void QelNotebook::MakeTab(QelWindowObject& page)
 {
-    tabControl->Add(NewTab(page.Text()), Tab(Index(&page)));
+    QelNotebookTab* tab = NewTab(page.Text());
+    auto* window = ClassCast<QelWindow>(&page);
+    if (const auto* title = window ? ClassCast<QelTitle>(window->FramePart(QEL_NUMID_TITLE)) : nullptr)
+        tab->SetHotKey(title->HotKeyChar(), title->HotKeyIndex());
+    tabControl->Add(tab, Tab(Index(&page)));
     RemoveFrame(page);
 }
 

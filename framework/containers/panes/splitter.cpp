@@ -6,6 +6,9 @@
 #include "foundation/storage/persistence_level.hpp"
 #include "platform/display/display.hpp"
 
+#include <algorithm>
+#include <climits>
+
 namespace qel {
 namespace {
 
@@ -13,10 +16,11 @@ namespace {
 constexpr std::uint16_t orientationMask = 0x0F;
 constexpr int wholePercent = 100;
 
-/// `value * numerator / denominator`, without overflow on the way.
+/// `value * numerator / denominator`, without overflow on the way; a result beyond an `int` becomes the nearest one.
 int Scaled(std::int64_t value, int numerator, int denominator)
 {
-    return denominator != 0 ? static_cast<int>(value * numerator / denominator) : 0;
+    const std::int64_t scaled = denominator != 0 ? value * numerator / denominator : 0;
+    return static_cast<int>(std::clamp<std::int64_t>(scaled, INT_MIN, INT_MAX));
 }
 
 } // namespace
@@ -159,22 +163,31 @@ QelWindowObject* QelSplitter::Bind(WeakPointer<QelWindowObject>& slot, QelNumber
 
 // --- The bar
 
-int QelSplitter::BarWidth() const
-{
-    return thickness + (bordered ? 2 * edgeWidth : 0);
-}
-
-/// In pixels, as is the offset.
-int QelSplitter::FreeLength() const
+/// In pixels, as are the bar's width and offset.
+int QelSplitter::AreaLength() const
 {
     QelRegion area = splitRegion;
     ConvertRegion(area, QEL_PIXEL);
-    return area.Extent(SplitAxis()) - BarWidth();
+    return std::max(area.Extent(SplitAxis()), 0);
 }
 
+/// No wider than the area.
+int QelSplitter::BarWidth() const
+{
+    const std::int64_t width = std::int64_t{thickness} + (bordered ? 2 * edgeWidth : 0);
+    return static_cast<int>(std::clamp<std::int64_t>(width, 0, AreaLength()));
+}
+
+int QelSplitter::FreeLength() const
+{
+    return AreaLength() - BarWidth();
+}
+
+/// The bar stays inside the area, wherever it is put, as it does when it is dragged.
 int QelSplitter::BarOffset() const
 {
-    return positionInPercent ? Scaled(position, FreeLength(), wholePercent) : PositionIn(QEL_PIXEL);
+    const int offset = positionInPercent ? Scaled(position, FreeLength(), wholePercent) : PositionIn(QEL_PIXEL);
+    return std::clamp(offset, 0, FreeLength());
 }
 
 /// A percentage stays as it is.

@@ -109,6 +109,7 @@ private:
 
     /// The axis along which the bar moves.
     Axis SplitAxis() const { return orientation == QEL_HORIZONTAL_SPLITTER ? Axis::Vertical : Axis::Horizontal; }
+    int AreaLength() const;
     int BarWidth() const;
     int FreeLength() const;
     int BarOffset() const;

@@ -5,6 +5,7 @@
 #include "foundation/core/scoped_value.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace qel {
 
@@ -192,10 +193,10 @@ void QelTable::AddRow(QelTableRecord& row, QelWindowObject* position)
 void QelTable::ShowRecordsFrom(QelTableRecord& row)
 {
     const auto* above = ClassCast<QelTableRecord>(row.Previous());
-    int record = above ? above->RecordNumber() + 1 : 0;
+    std::int64_t record = above ? std::int64_t{above->RecordNumber()} + 1 : 0;
     int y = rowSpacing + (above ? above->Region().bottom + 1 : 0);
-    for (int index = Index(&row); Row(index); ++index)
-        ShowRecord(*Row(index), record++, y);
+    for (int index = Index(&row); Row(index); ++index, ++record)
+        ShowRecord(*Row(index), static_cast<int>(std::min<std::int64_t>(record, std::numeric_limits<int>::max())), y);
 }
 
 void QelTable::RemoveRowsFrom(int index)
@@ -249,7 +250,8 @@ void QelTable::Refill(int firstRecord)
 
 int QelTable::InsertRecord(int record)
 {
-    if (record < 0 || record - 1 > lastRecord)
+    // The last record keeps the highest number that there is.
+    if (record < 0 || record - 1 > lastRecord || lastRecord == std::numeric_limits<int>::max())
         return refused;
 
     const Pin pin(this);

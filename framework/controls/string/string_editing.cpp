@@ -3,6 +3,7 @@
 #include "controls/string/string.hpp"
 
 #include "foundation/text/characters.hpp"
+#include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
 #include "windows/core/window_manager.hpp"
 
@@ -214,10 +215,12 @@ void QelString::TypeCharacter(QelIChar character)
 {
     if (viewOnly || Disabled() || Noncurrent() || !osDraw || !IsPrint(character))
         return;
-    if (HasRoomFor(1))
+    if (HasRoomFor(1)) {
         Replace(InsertionSpan(), {character});
-    else
-        SetChanged(true);
+        return;
+    }
+    SetChanged(true);
+    Beep();
 }
 
 void QelString::Backspace()
@@ -268,8 +271,12 @@ void QelString::Copy()
 
 void QelString::Paste()
 {
-    if (viewOnly || !windowManager || !HasRoomFor(static_cast<int>(windowManager->clipboardText.size())))
+    if (viewOnly || !windowManager)
         return;
+    if (!HasRoomFor(static_cast<int>(windowManager->clipboardText.size()))) {
+        Beep();
+        return;
+    }
     Replace(InsertionSpan(), windowManager->clipboardText);
 
     const auto muted = stringData.Mute();

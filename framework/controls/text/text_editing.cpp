@@ -3,6 +3,7 @@
 #include "controls/text/text.hpp"
 
 #include "foundation/text/characters.hpp"
+#include "platform/devices/beep.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <utility>
@@ -19,6 +20,8 @@ QelEventType QelText::TypeKey(QelIChar character)
     const int offset = buffer->OffsetOf(cursor);
     if (HasRoom(typed, mark))
         Replace(mark.Empty() ? Mark{offset, offset} : std::exchange(mark, {}), typed);
+    else
+        Beep();
     return isEnter ? S_UNKNOWN : E_KEY;
 }
 
@@ -70,8 +73,12 @@ void QelText::Cut()
 void QelText::Paste()
 {
     const QelIString& pasted = windowManager->clipboardText;
-    if (viewOnly || pasted.empty() || !HasRoom(pasted, {}))
+    if (viewOnly || pasted.empty())
         return;
+    if (!HasRoom(pasted, {})) {
+        Beep();
+        return;
+    }
 
     const int offset = buffer->OffsetOf(cursor);
     Replace({offset, offset}, pasted);

@@ -24,6 +24,8 @@ public:
         }
     }
 
+    bool Empty() const { return ranges.empty(); }
+
     bool Allows(const Data& value) const
     {
         const auto holds = [&value](const Range& range) {

@@ -189,7 +189,9 @@ QelEventType TypedField<Field, Data>::ConfirmEntry(const QelEvent& event, QelEve
     const bool leaving = LeavingWindow(event, code);
     const Snapshot before{ValueData(), unanswered};
     const int unreadable = ParseText();
-    if (unreadable && !leaving && errorSystem)
+    if (unreadable == ERROR_OUT_OF_RANGE && !leaving && errorSystem)
+        ReportBeyondType();
+    else if (unreadable && !leaving && errorSystem)
         Report(ERROR_INVALID, QEL_BUTTON_OK);
 
     valueChanged = value_rules::Differ(ValueData(), before.value) || unanswered != (Length() == 0);
@@ -222,7 +224,8 @@ int TypedField<Field, Data>::Validate(bool report)
 {
     using Traits = FieldTraits<Field>;
     const Pin pin(this);
-    int fault = error = CheckValue();
+    const Verdict verdict = CheckValue();
+    int fault = error = verdict.fault;
     if (Traits::clearsInvalid)
         invalid = false;
     if (fault == ERROR_NONE)
@@ -230,7 +233,7 @@ int TypedField<Field, Data>::Validate(bool report)
 
     const bool mayReport = report && errorSystem;
     if (mayReport && fault == ERROR_OUT_OF_RANGE)
-        fault = ReportOutOfRange();
+        fault = ReportOutOfRange(verdict.beyondType);
     else if (Traits::validatesText)
         Present(stringData).CopyText(Printed(ValueData()));
     else if (mayReport && !validating) // `ConfirmEntry` has said so itself
@@ -242,23 +245,51 @@ int TypedField<Field, Data>::Validate(bool report)
 }
 
 template <class Field, class Data>
-int TypedField<Field, Data>::CheckValue()
+typename TypedField<Field, Data>::Verdict TypedField<Field, Data>::CheckValue()
 {
     Data value(ValueData());
     if (const int unreadable = FieldTraits<Field>::validatesText ? ParseInto(value) : parseError)
-        return unreadable;
-    return RangeList<Data>(Range(), BoundFormats<Field>(*this)).Allows(value) ? ERROR_NONE : ERROR_OUT_OF_RANGE;
+        return {unreadable, unreadable == ERROR_OUT_OF_RANGE};
+    const bool allowed = RangeList<Data>(Range(), BoundFormats<Field>(*this)).Allows(value);
+    return {allowed ? ERROR_NONE : ERROR_OUT_OF_RANGE, false};
+}
+
+// A number beyond what the data holds is named with the field's ranges where they have both ends, since it lies
+// past either of them; otherwise with the limits of the data.
+template <class Field, class Data>
+typename TypedField<Field, Data>::RangeMessage TypedField<Field, Data>::OutOfRange(bool beyondType) const
+{
+    const QelIChar* format = FormatOrNone(OutputFormat());
+    const RangeList<Data> ranges(Range(), BoundFormats<Field>(*this));
+    if (!beyondType || (!ranges.Empty() && ranges.Fault() == ERROR_OUT_OF_RANGE))
+        return {ranges.Fault(), ranges.Description(format)};
+    QelIString limits = value_rules::Limits<Data>(format);
+    return {limits.empty() ? ERROR_INVALID : ERROR_OUT_OF_RANGE, std::move(limits)};
 }
 
 template <class Field, class Data>
-int TypedField<Field, Data>::ReportOutOfRange()
+int TypedField<Field, Data>::ReportOutOfRange(bool beyondType)
 {
-    const RangeList<Data> ranges(Range(), BoundFormats<Field>(*this));
+    if (beyondType) {
+        ReportBeyondType();
+        return ERROR_OUT_OF_RANGE;
+    }
+    const RangeMessage message = OutOfRange(false);
     const bool userDecides = allowInvalid;
     const QelMessageButtons buttons =
         userDecides ? QEL_BUTTON_OK | QEL_BUTTON_CANCEL : FieldTraits<Field>::rangeButtons;
-    const QelEventType choice = Report(ranges.Fault(), buttons, ranges.Description(FormatOrNone(OutputFormat())));
-    return userDecides && choice == QEL_ANSWER_OK ? ERROR_INVALID_ALLOWED : ranges.Fault();
+    const QelEventType choice = Report(message.message, buttons, message.ranges);
+    return userDecides && choice == QEL_ANSWER_OK ? ERROR_INVALID_ALLOWED : message.message;
+}
+
+// The user may let a value stand that the ranges refuse, but not one that the data cannot hold.
+template <class Field, class Data>
+void TypedField<Field, Data>::ReportBeyondType()
+{
+    const RangeMessage message = OutOfRange(true);
+    const QelMessageButtons buttons =
+        message.message == ERROR_INVALID ? QelMessageButtons{QEL_BUTTON_OK} : FieldTraits<Field>::rangeButtons;
+    Report(message.message, buttons, message.ranges);
 }
 
 template <class Field, class Data>

@@ -78,8 +78,21 @@ private:
     int Step(QelData* delta, Direction direction, bool wrap);
     bool WrapAround(Direction direction);
 
-    int CheckValue();
-    int ReportOutOfRange();
+    /// What is wrong with the value, if anything.
+    struct Verdict {
+        int fault;
+        bool beyondType; ///< the text names a number that the data cannot hold
+    };
+    /// A message and the ranges it names.
+    struct RangeMessage {
+        int message;
+        QelIString ranges;
+    };
+
+    Verdict CheckValue();
+    RangeMessage OutOfRange(bool beyondType) const;
+    int ReportOutOfRange(bool beyondType);
+    void ReportBeyondType();
     QelEventType Report(int message, QelMessageButtons buttons, const QelIString& ranges = {});
 
     /// What came of reading the present text into the value.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace qel::value_rules {
@@ -28,6 +29,14 @@ bool ReadCanonical(QelUTimeData& value, const QelIChar* text)
 }
 
 } // namespace
+
+template <>
+QelIString Limits<QelIntegerData>(const QelIChar* format)
+{
+    using Range = std::numeric_limits<int>;
+    return QelIntegerData(Range::min()).FormattedText(format) + QEL_ITEXT("..") +
+           QelIntegerData(Range::max()).FormattedText(format);
+}
 
 bool Differ(const QelUTimeData& a, const QelUTimeData& b)
 {

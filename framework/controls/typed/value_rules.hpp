@@ -41,6 +41,17 @@ bool Advance(QelRealData& value, const QelRealData& delta, Direction direction);
 bool Advance(QelBignumData& value, const QelBignumData& delta, Direction direction);
 bool Advance(QelUTimeData& value, const QelUTimeData& delta, Direction direction);
 
+/// The values that the data class can hold at all, as a range message names them ("-2147483648..2147483647");
+/// empty for a class whose limits are too long to be worth naming.
+template <class Data>
+QelIString Limits(const QelIChar* /*format*/)
+{
+    return {};
+}
+
+template <>
+QelIString Limits<QelIntegerData>(const QelIChar* format);
+
 /// Makes the value that bound, and answers whether the text could be read.
 template <Number Data>
 bool ReadBound(Data& value, const QelIChar* text, const QelIChar* formats)

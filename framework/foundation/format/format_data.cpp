@@ -60,10 +60,14 @@ int QelFormatData::ScanWith(const QelIChar* text, const QelIChar* formats)
 int QelFormatData::ScanOrClear(const QelIChar* text, const QelIChar* formats)
 {
     const UpdateScope update(*this);
-    if (IsEmpty(text))
+    if (IsEmpty(text)) {
         Clear();
-    else
-        error = ScanWith(text, formats) ? ERROR_NONE : ERROR_INVALID;
+        return error;
+    }
+    // A conversion that reads a number too large for the value says so in the error.
+    error = ERROR_NONE;
+    const bool read = ScanWith(text, formats) != 0;
+    error = read ? ERROR_NONE : error == ERROR_OUT_OF_RANGE ? ERROR_OUT_OF_RANGE : ERROR_INVALID;
     return error;
 }
 

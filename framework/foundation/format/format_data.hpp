@@ -24,7 +24,8 @@ class QelFormatData : public QelData {
     int ScanWith(const QelIChar* text, const QelIChar* formats);
 
 protected:
-    /// The `SetText` of a number: an empty text clears it, and one that no format accepts is `ERROR_INVALID`.
+    /// The `SetText` of a number: an empty text clears it, and one that no format accepts is `ERROR_INVALID`, or
+    /// `ERROR_OUT_OF_RANGE` where it names a number that the value cannot hold. Either leaves the value.
     int ScanOrClear(const QelIChar* text, const QelIChar* formats);
 };
 

@@ -54,20 +54,31 @@ QelIString FromSystem(const std::string& text)
     return QelCodeSetData::Current().ConvertFromOS(text.c_str());
 }
 
-/// The country's own order is tried first, so that a printed date reads back as itself.
+/// How a country orders the parts of a date when it writes one, and which formats it tries first when it reads one.
+struct DateConventions {
+    host::DateOrder order;
+    const QelIChar* dateOutput;
+    const QelIChar* firstDateInputs;
+    const QelIChar* utimeOutput;
+};
+
+// The universal time is written in the same order, so that it reads back as itself.
+constexpr DateConventions dateConventions[] = {
+    {host::DateOrder::MonthDayYear, QEL_ITEXT("%v/%e/%Y"), QEL_ITEXT(""), QEL_ITEXT("%m/%d/%Y %I:%M:%S %p")},
+    {host::DateOrder::DayMonthYear, QEL_ITEXT("%e/%v/%Y"),
+     QEL_ITEXT("%d/%m/%y\n%d-%m-%y\n%d.%m.%y\n%d/%m/%Y\n%d-%m-%Y\n%d.%m.%Y\n"), QEL_ITEXT("%d/%m/%Y %I:%M:%S %p")},
+    {host::DateOrder::YearMonthDay, QEL_ITEXT("%EY/%v/%e"),
+     QEL_ITEXT("%y/%m/%d\n%y-%m-%d\n%y.%m.%d\n%Y/%m/%d\n%Y-%m-%d\n%Y.%m.%d\n"), QEL_ITEXT("%Y/%m/%d %I:%M:%S %p")},
+};
+
 void AdjustDateOrder(QelLocaleStruct& locale, host::DateOrder order)
 {
-    switch (order) {
-    case host::DateOrder::MonthDayYear: locale.dateOutputFormat = QEL_ITEXT("%v/%e/%Y"); break;
-    case host::DateOrder::DayMonthYear:
-        locale.dateOutputFormat = QEL_ITEXT("%e/%v/%Y");
-        locale.dateInputFormat.insert(0, QEL_ITEXT("%d/%m/%y\n%d-%m-%y\n%d.%m.%y\n%d/%m/%Y\n%d-%m-%Y\n%d.%m.%Y\n"));
-        break;
-    case host::DateOrder::YearMonthDay:
-        locale.dateOutputFormat = QEL_ITEXT("%EY/%v/%e");
-        locale.dateInputFormat.insert(0, QEL_ITEXT("%y/%m/%d\n%y-%m-%d\n%y.%m.%d\n%Y/%m/%d\n%Y-%m-%d\n%Y.%m.%d\n"));
-        break;
-    }
+    const auto* conventions = std::ranges::find(dateConventions, order, &DateConventions::order);
+    if (conventions == std::end(dateConventions))
+        return;
+    locale.dateOutputFormat = conventions->dateOutput;
+    locale.dateInputFormat.insert(0, conventions->firstDateInputs);
+    locale.utimeOutputFormat = conventions->utimeOutput;
 }
 
 void AdjustCurrency(QelLocaleStruct& locale, const host::CountryInfo& country)

@@ -18,6 +18,11 @@ QelStorageFile::QelStorageFile(QelFileMode mode, QelDirectoryElement* entry) : Q
     }
 }
 
+QelStorageFile::QelStorageFile(QelFileMode mode, QelDirectoryElement& replaced,
+                               std::unique_ptr<QelDirectoryElement> replacement)
+    : QelFile(mode), entry(&replaced), replacement(std::move(replacement))
+{}
+
 int QelStorageFile::Seek(int offset, SeekFrom origin)
 {
     position = static_cast<int>(std::clamp<std::int64_t>(SeekTarget(offset, origin), 0, Length()));

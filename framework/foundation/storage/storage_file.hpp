@@ -3,21 +3,27 @@
 #include "foundation/core/lifetime.hpp"
 #include "foundation/storage/directory_element.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace qel {
 
 /// An open object of a storage. Its bytes are held in memory, and changes reach the storage when `QelStorage::Close`
-/// has the file back.
+/// has the file back, unless a write has failed.
 class QelStorageFile : public QelFile {
 public:
     /// Reads the entry's bytes. Without an entry, or when they cannot be read, the file is empty and belongs nowhere.
     explicit QelStorageFile(QelFileMode mode, QelDirectoryElement* entry = nullptr);
+    /// Starts empty, as the new object that is to take the place of the entry; the entry stays as it is until then.
+    QelStorageFile(QelFileMode mode, QelDirectoryElement& replaced, std::unique_ptr<QelDirectoryElement> replacement);
 
-    /// Null once the entry has been removed.
+    /// Null once the entry has been removed. For a replacement, the entry that it replaces.
     QelDirectoryElement* Entry() const { return entry; }
-    bool Modified() const { return modified; }
+    /// A replacement always changes its entry.
+    bool Modified() const { return modified || replacement; }
     const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+    /// The new object of a replacement, or null.
+    std::unique_ptr<QelDirectoryElement> TakeReplacement() { return std::move(replacement); }
 
     int Length() override { return static_cast<int>(bytes.size()); }
     int Tell() override { return position; }
@@ -28,6 +34,7 @@ public:
 
 private:
     WeakPointer<QelDirectoryElement> entry;
+    std::unique_ptr<QelDirectoryElement> replacement;
     std::vector<std::uint8_t> bytes;
     int position = 0;
     bool modified = false;

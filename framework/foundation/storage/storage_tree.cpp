@@ -226,24 +226,40 @@ std::unique_ptr<QelStorageFile> QelStorage::OpenNew(const Location& location, Qe
         return refused;
     }
 
-    QelDirectoryElement* replaced = location.Find();
-    if (replaced && !Delete(*replaced))
-        return nullptr;
+    // What is replaced stays until the new object is closed whole.
+    if (QelDirectoryElement* replaced = location.Find())
+        return std::make_unique<QelStorageFile>(openMode, *replaced,
+                                                std::make_unique<QelDirectoryElement>(location.query.name, 0, tag));
     return std::make_unique<QelStorageFile>(openMode, &location.Add(0, tag));
 }
 
 int QelStorage::Close(std::unique_ptr<QelFile> file)
 {
-    const auto* object = dynamic_cast<QelStorageFile*>(file.get());
+    auto* object = dynamic_cast<QelStorageFile*>(file.get());
     if (!object || !object->Modified())
         return ERROR_NONE;
 
     QelDirectoryElement* entry = object->Entry();
+    if (object->Error() != ERROR_NONE)
+        return entry ? Fail(object->Error()) : ERROR_FAILED;
     if (!entry)
-        return StatusCode(object->Error() == ERROR_NONE);
+        return ERROR_NONE;
     if (!root->Holds(entry))
         return Fail(ERROR_NOT_FOUND);
-    return Writable() ? Store(*object, *entry) : Fail(ERROR_READ_ONLY);
+    if (!Writable())
+        return Fail(ERROR_READ_ONLY);
+    if (std::unique_ptr<QelDirectoryElement> replacement = object->TakeReplacement())
+        entry = Replace(*entry, std::move(replacement));
+    return entry ? Store(*object, *entry) : Fail(ERROR_NOT_FOUND);
+}
+
+/// The new object comes last in the directory, as one that is made anew.
+QelDirectoryElement* QelStorage::Replace(QelDirectoryElement& old, std::unique_ptr<QelDirectoryElement> replacement)
+{
+    QelDirectoryElement* directory = old.Parent();
+    if (!directory || !Delete(old))
+        return nullptr;
+    return &directory->Add(std::move(replacement));
 }
 
 } // namespace qel

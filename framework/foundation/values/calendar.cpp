@@ -1,7 +1,5 @@
 #include "foundation/values/calendar.hpp"
 
-#include <algorithm>
-
 // The conversions count years from 1 March, which puts the leap day last and makes the months repeat their lengths
 // in runs of five.
 
@@ -53,11 +51,13 @@ std::int64_t TimeOfDay::Milliseconds() const
     return hour * millisecondsPerHour + minute * millisecondsPerMinute + second * millisecondsPerSecond + millisecond;
 }
 
-Moment Moment::Normalized(std::int64_t julianDay, std::int64_t milliseconds)
+std::optional<Moment> Moment::Normalized(std::int64_t julianDay, std::int64_t milliseconds)
 {
     const std::int64_t day = julianDay + FloorDivide(milliseconds, millisecondsPerDay);
-    return {static_cast<std::int32_t>(std::clamp<std::int64_t>(day, INT32_MIN, INT32_MAX)),
-            static_cast<std::int32_t>(FloorModulo(milliseconds, millisecondsPerDay))};
+    if (day < INT32_MIN || day > INT32_MAX)
+        return std::nullopt;
+    return Moment{static_cast<std::int32_t>(day),
+                  static_cast<std::int32_t>(FloorModulo(milliseconds, millisecondsPerDay))};
 }
 
 TimeOfDay Moment::Time() const
@@ -69,11 +69,16 @@ TimeOfDay Moment::Time() const
 
 int Moment::DayOfWeek() const
 {
+    return Weekday(julianDay);
+}
+
+int Weekday(std::int64_t julianDay)
+{
     constexpr std::int64_t weekdayOfDayZero = 1;
     return static_cast<int>(FloorModulo(julianDay + weekdayOfDayZero, daysPerWeek));
 }
 
-Moment Shifted(Moment start, Moment span, TimeDirection direction)
+std::optional<Moment> Shifted(Moment start, Moment span, TimeDirection direction)
 {
     const auto sign = static_cast<std::int64_t>(direction);
     return Moment::Normalized(start.julianDay + sign * span.julianDay,
@@ -95,6 +100,12 @@ std::int64_t Calendar::DayNumberOrCount(CalendarDate date) const
     return date.year == 0 && date.month == 0 ? date.day : DayNumber(date);
 }
 
+std::optional<Moment> Calendar::MomentOf(CalendarDate date, std::int64_t milliseconds) const
+{
+    const std::optional<Moment> moment = Moment::Normalized(DayNumberOrCount(date), milliseconds);
+    return date == CalendarDate() && moment == Moment() ? emptyMoment : moment;
+}
+
 CalendarDate Calendar::DateOfDay(std::int64_t dayNumber) const
 {
     std::int64_t days = dayNumber - julianOrigin;
@@ -111,18 +122,20 @@ CalendarDate Calendar::DateOfDay(std::int64_t dayNumber) const
             daysSinceMarch - DaysBeforeMonth(monthsSinceMarch) + 1};
 }
 
-Moment Calendar::Advanced(Moment start, Moment offset, TimeDirection direction) const
+std::optional<Moment> Calendar::Advanced(Moment start, Moment offset, TimeDirection direction) const
 {
     if (offset.julianDay == 0)
         return Shifted(start, offset, direction);
 
     const auto sign = static_cast<std::int64_t>(direction);
     const CalendarDate step = DateOfDay(offset.julianDay);
-    CalendarDate date = DateOfDay(start.julianDay);
+    CalendarDate date = DateOf(start);
     date.year += sign * (step.year - 1);
     date.month += sign * (step.month - 1);
     date.day += sign * (step.day - 1);
-    return Moment::Normalized(DayNumber(date), start.SinceMidnight() + sign * offset.SinceMidnight());
+    const std::int64_t time = start.SinceMidnight() + sign * offset.SinceMidnight();
+    // From the empty moment, the date is made from the offset's parts as though they had been given.
+    return start.Empty() ? MomentOf(date, time) : Moment::Normalized(DayNumber(date), time);
 }
 
 bool IsLeapYear(std::int64_t year)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Arithmetic on days and times. It knows nothing of locales, languages or data objects.
 
@@ -40,8 +41,8 @@ struct Moment {
     std::int32_t julianDay = 0;
     std::int32_t milliseconds = 0;
 
-    /// Carries whole days out of the milliseconds. A day beyond 32 bits becomes the nearest one that fits.
-    static Moment Normalized(std::int64_t julianDay, std::int64_t milliseconds);
+    /// Carries whole days out of the milliseconds; nothing when the day is beyond 32 bits.
+    static std::optional<Moment> Normalized(std::int64_t julianDay, std::int64_t milliseconds);
 
     bool Empty() const { return julianDay == 0 && milliseconds < 0; }
     /// The milliseconds, with the empty moment counting as midnight.
@@ -58,8 +59,11 @@ inline constexpr Moment emptyMoment{0, -1};
 
 enum class TimeDirection : int { Backward = -1, Forward = 1 };
 
-/// Moves by the span's days and milliseconds.
-Moment Shifted(Moment start, Moment span, TimeDirection direction);
+/// 0 is Sunday.
+int Weekday(std::int64_t julianDay);
+
+/// Moves by the span's days and milliseconds; nothing when that leaves the days a moment holds.
+std::optional<Moment> Shifted(Moment start, Moment span, TimeDirection direction);
 
 /// The Julian calendar up to a day of change, and the Gregorian one after it.
 class Calendar {
@@ -71,14 +75,17 @@ public:
     std::int64_t DayNumber(CalendarDate date) const;
     /// The same, except that a date without year and month holds a day number as its day.
     std::int64_t DayNumberOrCount(CalendarDate date) const;
+    /// As `DayNumberOrCount`, where all zeros make the empty moment; nothing for a day beyond 32 bits.
+    std::optional<Moment> MomentOf(CalendarDate date, std::int64_t milliseconds) const;
 
     CalendarDate DateOfDay(std::int64_t dayNumber) const;
     /// All zero for the empty moment.
     CalendarDate DateOf(Moment moment) const { return moment.Empty() ? CalendarDate() : DateOfDay(moment.julianDay); }
 
     /// Moves by as many years, months and days as the offset's date lies after 1 January of the year 1, and by its
-    /// time. An offset on day 0 is only a time.
-    Moment Advanced(Moment start, Moment offset, TimeDirection direction) const;
+    /// time. An offset on day 0 is only a time. The empty moment counts as the year, month and day 0. Nothing when
+    /// that leaves the days a moment holds.
+    std::optional<Moment> Advanced(Moment start, Moment offset, TimeDirection direction) const;
 
 private:
     std::int64_t lastJulianDay;

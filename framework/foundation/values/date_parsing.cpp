@@ -119,12 +119,12 @@ private:
         if (date.month != 0 && date.day > DaysInMonth(date.year, date.month))
             return std::nullopt;
 
-        const std::int64_t day = calendar.DayNumberOrCount(date);
-        if (day > INT32_MAX)
-            return std::nullopt;
         TimeOfDay time = fields.time;
         time.hour += fields.hourAdjustment;
-        return ParsedMoment{Moment::Normalized(day, time.Milliseconds()), text};
+        const std::optional<Moment> moment = Moment::Normalized(calendar.DayNumberOrCount(date), time.Milliseconds());
+        if (!moment)
+            return std::nullopt;
+        return ParsedMoment{*moment, text};
     }
 
     bool Convert(QelIChar letter)

@@ -9,7 +9,7 @@ struct Facts {
     Facts(Moment moment, const Calendar& calendar)
         : moment(moment), date(calendar.DateOf(moment)), time(moment.Time()), year(date.ShownYear()),
           weekday(moment.DayOfWeek()), dayOfYear(DayOfYear(date)),
-          newYearWeekday(Moment::Normalized(calendar.DayNumber({date.year, 1, 1}), 0).DayOfWeek())
+          newYearWeekday(Weekday(calendar.DayNumber({date.year, 1, 1})))
     {}
 
     std::int64_t Hour12() const { return time.hour % 12 == 0 ? 12 : time.hour % 12; }

@@ -5,6 +5,8 @@
 #include "foundation/values/number_reader.hpp"
 #include "foundation/values/standard_conversions.hpp"
 
+#include <limits>
+
 namespace qel {
 namespace {
 
@@ -15,10 +17,12 @@ constexpr std::size_t hundredsPlace = 2;
 
 constexpr QelIStringView lowerDigits = QEL_ITEXT("0123456789abcdef");
 constexpr QelIStringView upperDigits = QEL_ITEXT("0123456789ABCDEF");
+constexpr QelIStringView unsignedLetters = QEL_ITEXT("oOuUxX");
 
 struct SignedMagnitude {
     bool negative;
     std::uint64_t magnitude;
+    bool overflow = false; ///< the digits went beyond 64 bits
 };
 
 std::optional<std::int64_t> IntegerArgument(const PrintDirective& directive, const FormatArgument& argument)
@@ -131,33 +135,58 @@ int TakeRadixPrefix(NumberReader& reader, int radix)
     return leadingZero ? 8 : 10;
 }
 
-/// The value wraps; an opening parenthesis negates it, and the closing one is left for the format.
-std::optional<std::uint64_t> ReadInteger(ScanCursor& cursor, const ScanDirective& directive)
+/// Digits beyond what 64 bits hold are still taken, and make the number too large for any target.
+std::optional<SignedMagnitude> ReadInteger(ScanCursor& cursor, const ScanDirective& directive)
 {
     cursor.SkipSpace();
-    const bool credit = cursor.Skip(QEL_ITEXT("("));
     NumberReader reader(cursor, directive.width, maxInputWidth);
-    const bool minus = reader.TakeSign();
+    reader.TakeLeadingSign();
     const int radix = TakeRadixPrefix(reader, RadixOf(directive.letter));
 
-    std::optional<std::uint64_t> value;
-    while (const std::optional<int> digit = reader.TakeDigit(radix))
-        value = value.value_or(0) * radix + *digit;
-    if (!value || !reader.AtFieldEnd())
+    SignedMagnitude number{false, 0};
+    bool anyDigit = false;
+    while (const std::optional<int> digit = reader.TakeDigit(radix)) {
+        anyDigit = true;
+        number.overflow |= number.magnitude > (std::numeric_limits<std::uint64_t>::max() - *digit) / radix;
+        number.magnitude = number.magnitude * radix + *digit;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    reader.TakeTrailingSign();
+    if (!reader.AtFieldEnd())
         return std::nullopt;
     cursor = reader.Cursor();
-    return credit != minus ? -*value : *value;
+    number.negative = reader.Negative();
+    return number;
 }
 
-bool Store(std::uint64_t value, const ScanDirective& directive, const FormatArgument& target)
+/// A signed conversion holds its type's range; an unsigned one as many values of either sign, which wrap.
+bool Fits(const SignedMagnitude& number, const ScanDirective& directive)
 {
+    if (number.overflow)
+        return false;
+    if (directive.pointer)
+        return true;
+    const int bits = directive.isShort && !directive.dataObject ? 16 : 32;
+    const bool isSigned = unsignedLetters.find(directive.letter) == QelIStringView::npos;
+    const std::uint64_t limit =
+        isSigned ? (std::uint64_t{1} << (bits - 1)) - (number.negative ? 0 : 1) : (std::uint64_t{1} << bits) - 1;
+    return number.magnitude <= limit;
+}
+
+bool Store(const SignedMagnitude& number, const ScanDirective& directive, const FormatArgument& target)
+{
+    const std::uint64_t value = number.negative ? -number.magnitude : number.magnitude;
+    const bool fits = Fits(number, directive);
     if (!directive.dataObject)
-        return (directive.pointer && target.StoreAddress(value)) ||
-               target.StoreInteger(static_cast<std::uint32_t>(value));
+        return fits && ((directive.pointer && target.StoreAddress(value)) ||
+                        target.StoreInteger(static_cast<std::uint32_t>(value)));
     auto* data = ClassCast<QelIntegerData>(target.WritableData());
-    if (data)
+    if (data && fits)
         data->SetValue(static_cast<std::int32_t>(value));
-    return data != nullptr;
+    else if (data)
+        data->SetError(ERROR_OUT_OF_RANGE); // kept by the data's SetText, so that the field names the range
+    return data && fits;
 }
 
 } // namespace
@@ -177,7 +206,7 @@ void PrintInteger(QelIString& output, const PrintDirective& directive, FormatArg
 
 ScanResult ScanInteger(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets)
 {
-    const std::optional<std::uint64_t> value = ReadInteger(cursor, directive);
+    const std::optional<SignedMagnitude> value = ReadInteger(cursor, directive);
     if (value && directive.suppress)
         return ScanResult::Skipped;
     return value && Store(*value, directive, targets.Next()) ? ScanResult::Assigned : ScanResult::Mismatch;

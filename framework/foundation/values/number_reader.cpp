@@ -26,10 +26,36 @@ bool NumberReader::TakeSymbol(QelIChar plain, QelIStringView local)
     return true;
 }
 
-bool NumberReader::TakeSign()
+std::optional<bool> NumberReader::TakeAnySign()
 {
     const QelLocaleData& locale = QelLocaleData::Current();
-    return !TakeSymbol('+', locale.positiveSign) && TakeSymbol('-', locale.negativeSign);
+    if (TakeSymbol('+', locale.positiveSign))
+        return false;
+    if (TakeSymbol('-', locale.negativeSign))
+        return true;
+    return std::nullopt;
+}
+
+bool NumberReader::TakeSign()
+{
+    return TakeAnySign().value_or(false);
+}
+
+// The texts of a credit do not count towards the field's width.
+void NumberReader::TakeLeadingSign()
+{
+    credit = cursor.Skip(QelLocaleData::Current().creditLeftParen) || cursor.Skip(QEL_ITEXT("("));
+    const std::optional<bool> sign = TakeAnySign();
+    signTaken = sign.has_value();
+    minus = sign.value_or(false);
+}
+
+void NumberReader::TakeTrailingSign()
+{
+    if (const std::optional<bool> sign = signTaken || AtFieldEnd() ? std::nullopt : TakeAnySign())
+        minus = *sign;
+    if (credit && !AtFieldEnd())
+        cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
 }
 
 std::optional<int> NumberReader::TakeDigit(int radix)

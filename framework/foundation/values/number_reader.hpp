@@ -2,9 +2,12 @@
 
 #include "foundation/format/conversions.hpp"
 
+#include <optional>
+
 namespace qel {
 
-/// Takes the pieces of an integer or a real from a scan's input, as far as the field's width allows.
+/// Takes the pieces of an integer or a real from a scan's input, as far as the field's width allows. It reads the
+/// signs in each of the places where the locale writes them, and the texts that enclose a credit.
 class NumberReader {
 public:
     /// A width of 0 means `maxWidth`, which no field exceeds.
@@ -16,6 +19,13 @@ public:
     bool TakeSymbol(QelIChar plain, QelIStringView local);
     /// Takes a sign if there is one, and answers whether it was a minus.
     bool TakeSign();
+    /// Takes the text that opens a credit and a sign, where they stand before the digits.
+    void TakeLeadingSign();
+    /// Takes a sign behind the digits, unless one stood before them, and the text that closes a credit. Either is
+    /// left where the format goes on with it.
+    void TakeTrailingSign();
+    /// A credit and a minus sign cancel out.
+    bool Negative() const { return credit != minus; }
     /// Takes a digit of a radix up to 16 and answers its value.
     std::optional<int> TakeDigit(int radix);
 
@@ -24,8 +34,13 @@ public:
     const ScanCursor& Cursor() const { return cursor; }
 
 private:
+    std::optional<bool> TakeAnySign();
+
     ScanCursor cursor;
     int room;
+    bool credit = false;
+    bool minus = false;
+    bool signTaken = false;
 };
 
 } // namespace qel

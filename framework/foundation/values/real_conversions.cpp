@@ -121,15 +121,18 @@ std::optional<double> ReadReal(ScanCursor& cursor, int width)
 {
     cursor.SkipSpace();
     NumberReader reader(cursor, width, maxInputWidth);
-    const bool minus = reader.TakeSign();
+    reader.TakeLeadingSign();
     const std::string whole = TakeDigits(reader);
     const std::string decimals =
         reader.TakeSymbol('.', QelLocaleData::Current().decimalSeparator) ? TakeDigits(reader) : "";
     const std::optional<double> magnitude = ToMagnitude(whole, decimals, TakeExponent(reader));
-    if (!magnitude || !reader.AtFieldEnd())
+    if (!magnitude)
+        return std::nullopt;
+    reader.TakeTrailingSign();
+    if (!reader.AtFieldEnd())
         return std::nullopt;
     cursor = reader.Cursor();
-    return minus ? -*magnitude : *magnitude;
+    return reader.Negative() ? -*magnitude : *magnitude;
 }
 
 bool Store(double value, const ScanDirective& directive, const FormatArgument& target)

@@ -4,15 +4,23 @@
 #include "foundation/i18n/locale_data.hpp"
 #include "foundation/storage/persistence_level.hpp"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace qel {
 namespace {
 
 constexpr const QelIChar* storedFormat = QEL_ITEXT("%f");
-constexpr const QelIChar* storedFormatWhenLarge = QEL_ITEXT("%.16e");
+constexpr const QelIChar* storedFormatBySignificance = QEL_ITEXT("%.*g");
+constexpr const QelIChar* storedNegativeZero = QEL_ITEXT("-0");
 constexpr std::size_t maxStoredLength = 31;
+constexpr int roundTripDigits = std::numeric_limits<double>::max_digits10;
 
 /// These print as words, which the scanner does not read.
 constexpr double nonFiniteValues[] = {
@@ -26,11 +34,46 @@ const QelIChar* InputFormats(const QelIChar* formats)
     return IsEmpty(formats) ? QelLocaleData::Current().realInputFormat.c_str() : formats;
 }
 
+bool ReadsBackAs(const QelIString& text, double value)
+{
+    double read = 0;
+    return text.size() <= maxStoredLength && Sscanf(text.c_str(), storedFormat, &read) == 1 &&
+           std::bit_cast<std::uint64_t>(read) == std::bit_cast<std::uint64_t>(value);
+}
+
+/// The fewest significant digits that can name the value; the nearest text with that many need not, at a power of
+/// two, so the caller still checks it.
+int ShortestDigits(double value)
+{
+    std::array<char, sizeof("-1.2345678901234567e-308")> text{};
+    const std::to_chars_result written = std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific);
+    const std::string_view spelled(text.data(), written.ptr);
+    const std::string_view mantissa = spelled.substr(0, spelled.find('e'));
+    return static_cast<int>(
+        std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+/// As few significant digits as read back to the same double, in the current locale.
+QelIString ShortestText(double value)
+{
+    if (value == 0 && std::signbit(value))
+        return storedNegativeZero;
+    if (!std::isfinite(value))
+        return Sprintf(storedFormat, value);
+    for (int digits = ShortestDigits(value); digits < roundTripDigits; ++digits) {
+        if (QelIString text = Sprintf(storedFormatBySignificance, digits, value); ReadsBackAs(text, value))
+            return text;
+    }
+    return Sprintf(storedFormatBySignificance, roundTripDigits, value);
+}
+
+/// Six decimals where they name the value exactly, which is how plain values were always stored.
 QelIString StoredText(double value)
 {
     const CanonicalLocaleScope canonical;
-    const QelIString text = Sprintf(storedFormat, value);
-    return text.size() <= maxStoredLength ? text : Sprintf(storedFormatWhenLarge, value);
+    if (QelIString text = Sprintf(storedFormat, value); ReadsBackAs(text, value))
+        return text;
+    return ShortestText(value);
 }
 
 std::optional<double> StoredValue(const QelIChar* text)
@@ -78,6 +121,11 @@ void QelRealData::Clear()
     const UpdateScope update(*this);
     value = 0;
     error = ERROR_NONE;
+}
+
+QelIString QelRealData::ExactText() const
+{
+    return ShortestText(value);
 }
 
 QelIString QelRealData::FormattedText(const QelIChar* formats) const

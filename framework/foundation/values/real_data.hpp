@@ -4,8 +4,8 @@
 
 namespace qel {
 
-/// A double, stored with six decimals. A zero divisor leaves the value as it is. Without formats it is read and
-/// shown in the locale's.
+/// A double, stored so that it reads back exactly. A zero divisor leaves the value as it is. Without formats it is read
+/// and shown in the locale's.
 class QelRealData : public QelFormatData {
     QEL_STORED_CLASS(QelRealData, QelFormatData, ID_REAL_DATA)
 
@@ -20,6 +20,8 @@ class QelRealData : public QelFormatData {
     QelIString FormattedText(const QelIChar* formats = nullptr) const override;
 
     double Value() const { return value; }
+    /// The value in as few significant digits as name it exactly, as the current locale writes them.
+    QelIString ExactText() const;
     virtual int SetValue(double number);
     /// An empty text clears the value. One that no format accepts leaves it, and gives `ERROR_INVALID`.
     virtual int SetText(const QelIChar* text, const QelIChar* formats = nullptr);

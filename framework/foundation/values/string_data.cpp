@@ -32,6 +32,14 @@ QelStringData::QelStringData(const QelIChar* text, int maxLength, bool staticDat
     Take(text, maxLength);
 }
 
+QelStringData::QelStringData(QelIChar* buffer, int maxLength, bool staticData) : QelStringData(staticData)
+{
+    if (staticData && buffer)
+        TakeBuffer(buffer, maxLength, std::max<std::size_t>(View(buffer).size(), std::max(maxLength, 0)));
+    else
+        Take(buffer, maxLength);
+}
+
 QelStringData::QelStringData(const QelStringData& other)
     : QelFormatData(other), staticData(other.staticData), awaitsBuffer(other.staticData)
 {
@@ -98,8 +106,7 @@ bool QelStringData::SetStaticData(bool value)
 int QelStringData::SetText(const QelIChar* text, int limit)
 {
     const UpdateScope update(*this);
-    Take(text, limit);
-    return ERROR_NONE;
+    return Take(text, limit) ? ERROR_NONE : ERROR_OUT_OF_RANGE;
 }
 
 int QelStringData::Assign(const QelStringData& other)
@@ -179,8 +186,8 @@ QelStringData& QelStringData::Replace(int position, int deleteCount, const QelIC
 int QelStringData::SetChar(int position, QelIChar character, bool quiet)
 {
     const auto index = static_cast<std::size_t>(position);
-    const bool beyondKnownRoom = borrowed && maxLength < 0 && position > Length();
-    if (position < 0 || awaitsBuffer || beyondKnownRoom || !Fits(character ? index + 1 : index))
+    const std::size_t reach = character ? index + 1 : index;
+    if (position < 0 || awaitsBuffer || (borrowed && reach > room) || !Fits(reach))
         return ERROR_OUT_OF_RANGE;
 
     const UpdateScope update(*this, !quiet);
@@ -213,42 +220,57 @@ QelStringData& QelStringData::operator+=(QelIChar character)
     return Append(QelIString{character}.c_str());
 }
 
-void QelStringData::Take(const QelIChar* text, int limit)
+bool QelStringData::Take(const QelIChar* text, int limit)
+{
+    if (staticData && !text) {
+        TakeBuffer(nullptr, limit, 0);
+        return true;
+    }
+    maxLength = limit;
+    return Splice(0, toTheEnd, View(text));
+}
+
+void QelStringData::TakeBuffer(QelIChar* buffer, int limit, std::size_t bufferRoom)
 {
     maxLength = limit;
-    if (staticData && (awaitsBuffer || !text)) {
-        owned.clear();
-        ownedLength = 0;
-        borrowed = const_cast<QelIChar*>(text);
-        awaitsBuffer = !text;
-        CutToLimit();
-    } else {
-        Splice(0, toTheEnd, View(text));
-    }
+    owned.clear();
+    ownedLength = 0;
+    borrowed = buffer;
+    room = bufferRoom;
+    awaitsBuffer = !buffer;
+    CutToLimit();
 }
 
 void QelStringData::TakeFrom(const QelStringData& other)
 {
     // Only a caller's buffer can be shared: the characters that an object owns move and go with it.
-    if (other.HasBuffer() && !other.borrowed)
+    if (staticData && awaitsBuffer && other.borrowed) {
+        TakeBuffer(other.borrowed, other.maxLength, other.room);
+        return;
+    }
+    if (other.HasBuffer())
         awaitsBuffer = false;
     Take(other.HasBuffer() ? other.Text() : nullptr, other.maxLength);
 }
 
-/// Puts the text, which may be a piece of the present one, in the place of `count` characters.
-void QelStringData::Splice(std::size_t position, std::size_t count, QelIStringView text)
+/// Puts the text, which may be a piece of the present one, in the place of `count` characters. A static buffer
+/// without room for the result stays as it is.
+bool QelStringData::Splice(std::size_t position, std::size_t count, QelIStringView text)
 {
     if (borrowed) {
         QelIString result = DuplicateText().replace(position, count, text);
         if (!Fits(result.size()))
             result.resize(maxLength);
+        if (result.size() > room)
+            return false;
         std::copy_n(result.c_str(), result.size() + 1, borrowed);
-        return;
+        return true;
     }
     owned.resize(ownedLength);
     ownedLength = owned.replace(position, count, text).size();
     awaitsBuffer = false;
     CutToLimit();
+    return true;
 }
 
 void QelStringData::CutToLimit()

@@ -7,7 +7,9 @@ namespace qel {
 /// The text of a field, a prompt, a button or a title, cut to a maximum length if it has one.
 ///
 /// The object normally owns its characters. *Static* data works in a buffer that stays the caller's instead: the
-/// first text it is given is that buffer, which must be writable and have room for every text put into it.
+/// writable buffer that its constructor is given. The buffer holds the maximum length, or without one the length of
+/// the text it held then, and the object never writes beyond that: a text that does not fit leaves it unchanged. A
+/// constant text is never written into, so static data given one keeps a copy of its own.
 class QelStringData : public QelFormatData {
     QEL_STORED_CLASS(QelStringData, QelFormatData, ID_STRING_DATA)
 
@@ -17,6 +19,7 @@ class QelStringData : public QelFormatData {
     QelStringData() = default;
     explicit QelStringData(bool staticData) : staticData(staticData), awaitsBuffer(staticData) {}
     explicit QelStringData(const QelIChar* text, int maxLength = noLimit, bool staticData = false);
+    explicit QelStringData(QelIChar* buffer, int maxLength = noLimit, bool staticData = false);
     /// A copy of static data works in the same buffer.
     QelStringData(const QelStringData& other);
     QelStringData(const QelIChar* name, QelDataPersistence& persistence);
@@ -41,6 +44,7 @@ class QelStringData : public QelFormatData {
     /// False only for static data that has not been given its buffer.
     bool HasBuffer() const { return !awaitsBuffer; }
 
+    /// `ERROR_OUT_OF_RANGE` when the text does not fit into a static buffer, which then stays as it was.
     virtual int SetText(const QelIChar* text) { return SetText(text, maxLength); }
     virtual int SetText(const QelIChar* text, int limit);
     /// Takes the other's text and limit.
@@ -71,17 +75,19 @@ class QelStringData : public QelFormatData {
 private:
     QelIStringView Characters() const { return borrowed ? View(borrowed) : QelIStringView(owned.data(), ownedLength); }
     bool Fits(std::size_t length) const { return maxLength < 0 || length <= static_cast<std::size_t>(maxLength); }
-    void Take(const QelIChar* text, int limit);
+    bool Take(const QelIChar* text, int limit);
+    void TakeBuffer(QelIChar* buffer, int limit, std::size_t bufferRoom);
     void TakeFrom(const QelStringData& other);
-    void Splice(std::size_t position, std::size_t count, QelIStringView text);
+    bool Splice(std::size_t position, std::size_t count, QelIStringView text);
     void CutToLimit();
     void PutChar(std::size_t position, QelIChar character);
 
     bool staticData = false;
     bool awaitsBuffer = false;
     int maxLength = noLimit;
-    QelIChar* borrowed = nullptr;
-    QelIString owned; // goes on behind the text's NUL when `SetChar` has written there
+    QelIChar* borrowed = nullptr; ///< the caller's buffer
+    std::size_t room = 0;         ///< the characters it holds before its NUL
+    QelIString owned;             // goes on behind the text's NUL when `SetChar` has written there
     std::size_t ownedLength = 0;
 };
 

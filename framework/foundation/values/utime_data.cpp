@@ -20,10 +20,9 @@ Calendar CurrentCalendar()
     return CalendarOf(QelLocaleData::Current());
 }
 
-Moment MomentOf(CalendarDate date, TimeOfDay time)
+std::optional<Moment> MomentOf(CalendarDate date, TimeOfDay time)
 {
-    const Moment moment = Moment::Normalized(CurrentCalendar().DayNumberOrCount(date), time.Milliseconds());
-    return date == CalendarDate() && moment == Moment() ? emptyMoment : moment;
+    return CurrentCalendar().MomentOf(date, time.Milliseconds());
 }
 
 void Output(int* output, int value)
@@ -77,8 +76,15 @@ QelUTimeData::QelUTimeData()
 QelUTimeData::QelUTimeData(int seconds) : QelUTimeData(0, 0, 0, 0, 0, seconds, 0) {}
 
 QelUTimeData::QelUTimeData(int year, int month, int day, int hour, int minute, int second, int millisecond)
-    : moment(MomentOf({year, month, day}, {hour, minute, second, millisecond}))
-{}
+{
+    // A moment that cannot be held leaves the present one, as a change leaves the value that was there.
+    if (const std::optional<Moment> given = MomentOf({year, month, day}, {hour, minute, second, millisecond})) {
+        moment = *given;
+    } else {
+        QelUTimeData::Clear();
+        error = ERROR_OUT_OF_RANGE;
+    }
+}
 
 QelUTimeData::QelUTimeData(const QelIChar* text, const QelIChar* formats) : QelUTimeData()
 {
@@ -156,10 +162,12 @@ int QelUTimeData::Compare(const QelUTimeData& other) const
     return static_cast<int>(std::clamp<std::int64_t>(difference, INT32_MIN, INT32_MAX));
 }
 
-int QelUTimeData::SetMoment(Moment value)
+int QelUTimeData::SetMoment(std::optional<Moment> value)
 {
+    if (!value)
+        return error = ERROR_OUT_OF_RANGE;
     const UpdateScope update(*this);
-    moment = value;
+    moment = *value;
     return ERROR_NONE;
 }
 

@@ -61,18 +61,21 @@ class QelUTimeData : public QelFormatData {
     /// How many days this value is later, or on the same day how many milliseconds.
     int Compare(const QelUTimeData& other) const;
 
-    /// With year and month 0, the day is a Julian day number; all zeros make the value empty.
+    /// With year and month 0, the day is a Julian day number; all zeros make the value empty. A day beyond what the
+    /// value holds is refused with `ERROR_OUT_OF_RANGE`, and the value stays; the other changes and the operators
+    /// refuse it the same way, and leave that error in the object.
     virtual int SetDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);
     /// Year, month and day count from 0, which suits an offset for `Add`.
     virtual int SetZeroBased(int year, int month, int day, int hour, int minute, int second, int millisecond);
-    virtual int SetJulianDay(int day) { return SetMoment({day, moment.milliseconds}); }
+    virtual int SetJulianDay(int day) { return SetMoment(Moment{day, moment.milliseconds}); }
     /// Counted from the start of day 0.
     virtual int SetSeconds(int seconds) { return SetDateTime(0, 0, 0, 0, 0, seconds, 0); }
     virtual int SetUTime(const QelUTimeData& other) { return SetMoment(other.moment); }
     virtual int SetBaseYear(int year);
     virtual int SetZone(int number);
 
-    // The offset counts years, months and days from 1 January of the year 1. One on day 0 is only a time.
+    // The offset counts years, months and days from 1 January of the year 1. One on day 0 is only a time. Added to
+    // the empty value, the offset's parts less one are the date.
     virtual int Add(const QelUTimeData& offset);
     virtual int Subtract(const QelUTimeData& offset);
 
@@ -114,7 +117,8 @@ private:
     static DateNames StartUp();
 
     CalendarDate Date() const;
-    int SetMoment(Moment value);
+    /// Nothing is a moment out of range, which is refused.
+    int SetMoment(std::optional<Moment> value);
     QelUTimeData& Shift(Moment span, TimeDirection direction);
 
     DateNames names = StartUp();

@@ -142,9 +142,14 @@ void QelWindow::CreateOnScreen(QelWindowObject& object)
     // A new frame part stays hidden until the others have made room for it.
     const bool wasVisible = std::exchange(object.visible, false);
     object.Send(S_CREATE);
-    if (object.SupportObject())
+    if (object.SupportObject()) {
+        // It takes its space in the order that the window was shown with, not after the title's row.
+        OrderFrame();
         UpdateScreenRegion();
+    }
     object.SetVisible(wasVisible);
+    if (object.SupportObject())
+        RepaintFrame();
 }
 
 QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
@@ -159,7 +164,11 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
 
     const bool wasShown = object->Shown();
     const bool hadOwnScreenArea = wasShown && object->ScreenID() != screenID;
-    const QelRegion onScreen = hadOwnScreenArea ? object->ScreenRegion() : QelRegion();
+    QelRegion onScreen;
+    if (hadOwnScreenArea)
+        onScreen = object->ScreenRegion();
+    else if (wasShown)
+        onScreen = VisiblePartOf(*object);
     if (wasShown)
         object->Send(S_DEREGISTER_OBJECT);
 
@@ -175,10 +184,17 @@ QelWindowObject* QelWindow::Subtract(QelWindowObject* object)
 
     if (wasPart)
         UpdateScreenRegion();
-    if (hadOwnScreenArea)
+    if (hadOwnScreenArea) {
         windowManager->RedisplayRegion(onScreen, Repair::Now);
-    else if (wasShown)
-        RedisplayRegion(object->region, Repair::Later, wasPart ? Origin::Object : Origin::Client);
+    } else if (wasPart) {
+        if (wasShown)
+            RedisplayRegion(object->region, Repair::Later, Origin::Object);
+        RepaintFrame();
+    } else if (wasShown && Drawable()) {
+        // What a child leaves is repaired with the rest of the damage, so that a window that loses its children one
+        // by one is repainted once and not once for each.
+        windowManager->RedisplayRegion(onScreen, Repair::Later);
+    }
     return following;
 }
 

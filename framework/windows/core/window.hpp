@@ -373,7 +373,12 @@ private:
     bool HasOwnScreenArea() const;
     void ClaimScreenArea();
     QelRegion VisiblePart(QelRegion place) const;
+    /// What can be seen of a member's place, in the screen's coordinates.
+    QelRegion VisiblePartOf(const QelWindowObject& member) const;
     void RepaintPlace(const QelRegion& place, Repair when);
+    /// Paints all that lies around the client area: a part's look follows the others, as the buttons take the
+    /// title's colours.
+    void RepaintFrame();
     void DrawFrameGaps(const QelRegion& area);
     void RedisplaySupportObjects(const QelRegion& area, Repair when);
 

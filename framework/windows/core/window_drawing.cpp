@@ -29,6 +29,16 @@ QelRegion RelativeTo(const QelRegion& base, QelRegion area)
     return area;
 }
 
+/// What can be seen of a member's place in its container, in the screen's coordinates; empty when nothing is.
+QelRegion SeenPart(const QelWindowObject* container, const QelWindowObject& member, QelRegion place)
+{
+    QelRegion clip = QelGlobals::display->Bounds();
+    if (container)
+        container->ClipRegion(&member, clip, place);
+    place.Intersect(clip, place);
+    return place;
+}
+
 } // namespace
 
 void QelWindow::AssignScreenID()
@@ -47,11 +57,12 @@ bool QelWindow::HasOwnScreenArea() const
 /// What can be seen of a place in the container, in the screen's coordinates.
 QelRegion QelWindow::VisiblePart(QelRegion place) const
 {
-    QelRegion clip = display->Bounds();
-    if (const QelWindowObject* container = Container())
-        container->ClipRegion(this, clip, place);
-    place.Intersect(clip, place);
-    return place;
+    return SeenPart(Container(), *this, place);
+}
+
+QelRegion QelWindow::VisiblePartOf(const QelWindowObject& member) const
+{
+    return SeenPart(this, member, member.region);
 }
 
 void QelWindow::ClaimScreenArea()
@@ -71,6 +82,17 @@ void QelWindow::RepaintPlace(const QelRegion& place, Repair when)
         windowManager->RedisplayRegion(VisiblePart(place), when);
     else
         parent->RedisplayRegion(place, when, supportObject ? Origin::Object : Origin::Client);
+}
+
+void QelWindow::RepaintFrame()
+{
+    if (!Drawable())
+        return;
+    QelRegionList frame;
+    frame.Add(new QelRegionElement(0, OwnArea()));
+    frame.Split(0, normalRegion, false);
+    for (const QelRegionElement* band : frame)
+        RedisplayRegion(band->region, Repair::Later, Origin::Object);
 }
 
 void QelWindow::RedisplayRegion(std::optional<QelRegion> area, Repair when, Origin origin)

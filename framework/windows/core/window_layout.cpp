@@ -5,6 +5,7 @@
 #include "foundation/core/region_list.hpp"
 #include "foundation/core/scoped_value.hpp"
 #include "platform/display/display.hpp"
+#include "windows/core/move_size_tracker.hpp"
 #include "windows/core/window_manager.hpp"
 
 namespace qel {
@@ -277,6 +278,8 @@ QelEventType QelWindow::Restore()
 /// Moves the window to where `maximized` and `minimized` want it.
 void QelWindow::ApplyState()
 {
+    // An outline that the pointer is dragging would otherwise give the window a place of its own when let go.
+    MoveSizeTracker::Abandon(*this);
     UpdateStateButtons();
     if (!Shown()) {
         ReturnToNormalPlace();

@@ -107,6 +107,8 @@ private:
     // Events
     QelEventType Dispatch(const QelEvent& event, QelEventType code);
     QelEventType SendToFront(const QelEvent& event);
+    /// To the window that the event's object lies in, or to the front one.
+    QelEventType SendToAskingWindow(const QelEvent& event);
     QelEventType LeaveMenus(const QelEvent& event);
     QelEventType GrantFocus(const QelEvent& event);
     QelEventType NextWindow(const QelEvent& event);

@@ -101,7 +101,7 @@ QelEventType QelWindowManager::Dispatch(const QelEvent& event, QelEventType code
     case L_MOVE_MODE:
     case S_MOVE_MODE:
     case L_SIZE_MODE:
-    case S_SIZE_MODE:
+    case S_SIZE_MODE: return SendToAskingWindow(event);
     case L_RESTORE:
     case L_MINIMIZE:
     case L_MAXIMIZE: CloseTemporaryWindows(); return SendToFront(event);
@@ -121,6 +121,17 @@ QelEventType QelWindowManager::Dispatch(const QelEvent& event, QelEventType code
 QelEventType QelWindowManager::SendToFront(const QelEvent& event)
 {
     return First() ? First()->Send(event) : S_NO_OBJECT;
+}
+
+// A system menu's item names itself, and the window that it belongs to need not be the front one: it may be a
+// document inside it.
+QelEventType QelWindowManager::SendToAskingWindow(const QelEvent& event)
+{
+    auto* asking = ClassCast<QelWindowObject>(event.object);
+    const WeakPointer<QelWindowObject> window = asking ? asking->RootObject() : nullptr;
+    // A menu that asks for itself is closed here, and what it asked for goes to the front window.
+    CloseTemporaryWindows();
+    return window && window != this && window->Shown() ? window->Send(event) : SendToFront(event);
 }
 
 QelEventType QelWindowManager::GrantFocus(const QelEvent& event)

@@ -7,6 +7,8 @@
 #include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
 
+#include <algorithm>
+
 namespace qel {
 namespace {
 
@@ -20,6 +22,19 @@ QelRegion WithFrameAllowance(QelRegion area, int direction)
     area.right += direction * 2 * (QelGlobals::display->cellWidth - cellMargin);
     area.bottom += direction * 2 * (QelGlobals::display->cellHeight - cellMargin);
     return area;
+}
+
+/// Past this many separate areas, it costs less to repaint all that encloses them than to keep them apart.
+constexpr int mostDamagedAreas = 64;
+
+QelRegion Enclosing(const QelRegionList& areas, QelRegion whole)
+{
+    for (const QelRegionElement* element : areas) {
+        const QelRegion& area = element->region;
+        whole = {std::min(whole.left, area.left), std::min(whole.top, area.top), std::max(whole.right, area.right),
+                 std::max(whole.bottom, area.bottom), whole.coordinateType};
+    }
+    return whole;
 }
 
 /// Has the window repaint its share of the damage, and takes that share out of it.
@@ -38,9 +53,20 @@ void RepairWindow(QelWindowObject& window, QelRegionList& damage)
 
 void QelWindowManager::RedisplayRegion(std::optional<QelRegion> area, Repair when, Origin)
 {
-    if (QelRegion damaged; region.Intersect(area.value_or(region), damaged)) {
+    const auto alreadyDamaged = [&](const QelRegion& damaged) {
+        for (const QelRegionElement* element : damageList) {
+            if (damaged.Inside(element->region))
+                return true;
+        }
+        return false;
+    };
+    if (QelRegion damaged; region.Intersect(area.value_or(region), damaged) && !alreadyDamaged(damaged)) {
         if (!damageList.First() && damageTimer)
             damageTimer->Event(QelEvent(D_ON));
+        if (damageList.Count() >= mostDamagedAreas) {
+            damaged = Enclosing(damageList, damaged);
+            damageList.Destroy();
+        }
         damageList.Split(0, damaged, false);
         damageList.Add(new QelRegionElement(0, damaged));
     }

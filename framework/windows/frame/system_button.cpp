@@ -179,21 +179,29 @@ QelEventType QelSystemButton::ComputeSize()
 QelEventType QelSystemButton::Press()
 {
     doubleClicked = false;
-    if (!Menu().IsOpen()) {
+    if (Menu().IsOpen())
+        DismissMenu();
+    else
         OpenMenu();
-        return L_BEGIN_SELECT;
-    }
+    return L_BEGIN_SELECT;
+}
 
+void QelSystemButton::DismissMenu()
+{
+    if (!Menu().IsOpen())
+        return;
     // As after Esc, the focus goes back to where it was: on this button it could not be seen.
     CloseMenu();
     if (parent && focus)
         parent->Send(L_CANCEL);
-    return L_BEGIN_SELECT;
 }
 
-/// An application that ends between a double click and its release takes the mark with it.
+// The second press of a double click closes the menu that the first one opened, as another press would: the window
+// is closed on the release, and one that refuses to close is left as it was. An application that ends between a double
+// click and its release takes the mark with it.
 void QelSystemButton::MarkDoubleClick()
 {
+    DismissMenu();
     doubleClicked = true;
     RegisterStaticRelease(ForgetDoubleClick);
 }

@@ -66,7 +66,9 @@ private:
     QelEventType Release();
     QelEventType GiveFocusBack(const QelEvent& event);
     void OpenMenu();
-    static void MarkDoubleClick();
+    /// Closes the menu, if it is open, and gives the focus back.
+    void DismissMenu();
+    void MarkDoubleClick();
     static void ForgetDoubleClick(bool) { doubleClicked = false; }
 
     /// A double click has come, and its release has not.

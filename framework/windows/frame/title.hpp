@@ -24,6 +24,9 @@ class QelTitle : public QelButton {
     QelUserFunction SetUserFunction(QelUserFunction) override { return userFunction = nullptr; }
     /// Takes only the codes that maximize or restore.
     QelEventType SetSendMessageValue(QelEventType code) override;
+    /// A title in a frame has no hot key. The one that a notebook's page is stored with stands for the page's tab, and
+    /// carries the tab's.
+    void CarryTabHotKey(QelIChar character, int index) { hotKey = HotKey(character, index); }
 
 private:
     void BecomeTitle();

@@ -149,7 +149,9 @@ QelEventType QelMDIWindow::ComputeSize(const QelEvent& event)
 
 QelEventType QelMDIWindow::FollowSize(const QelEvent& event)
 {
-    if (auto* child = ClassCast<QelWindow>(Current()); child && child->Maximized() && !parent)
+    // A child that has not been placed yet still holds its normal place, which it notes when it is maximized there.
+    auto* child = ClassCast<QelWindow>(Current());
+    if (child && child->Maximized() && child->AwayFromNormalPlace() && !parent)
         child->SetRegion(ClientArea());
 
     const QelEventType answer = QelWindow::Event(event);

@@ -300,6 +300,7 @@ TEST_F(Panes, ANotebookStoredOrCopiedOnALaterPageOpensAtItsFirst)
     Show(window);
     notebook->SetCurrentPage(1);
     notebook->SetTabText("Second");
+    notebook->SetTabHotKey(1, 'c', 2);
 
     const std::unique_ptr<QelWindow> windows[] = {RoundTrip(*window), std::make_unique<QelWindow>(*window)};
     for (const auto& copy : windows) {
@@ -308,6 +309,9 @@ TEST_F(Panes, ANotebookStoredOrCopiedOnALaterPageOpensAtItsFirst)
         EXPECT_TRUE(book->First()->Visible());
         EXPECT_FALSE(book->Last()->Visible());
         EXPECT_STREQ(book->TabText(1), "Second");
+        EXPECT_EQ(book->TabHotKeyChar(1), 'C');
+        EXPECT_EQ(book->TabHotKeyIndex(1), 2);
+        EXPECT_EQ(book->TabHotKeyChar(0), 0);
         EXPECT_EQ(book->TabWidth(), 50);
     }
     EXPECT_EQ(notebook->Last()->Text(), nullptr);
@@ -330,6 +334,34 @@ TEST_F(Panes, ASplitterSharesItsAreaAndItsBarStopsAtTheEdges)
         EXPECT_EQ(splitter->Position(), position);
         ExpectCleanScreen();
     }
+}
+
+TEST_F(Panes, ASplitterKeepsItsBarInsideItsAreaWhateverItIsGiven)
+{
+    QelSplitter* splitter = Splitter(QEL_VERTICAL_SPLITTER);
+    Show(window);
+    const struct {
+        int position;
+        bool inPercent;
+        int barLeft;
+    } positions[] = {
+        {INT_MAX, false, 197}, {INT_MIN, false, 0}, {INT_MAX, true, 197}, {INT_MIN, true, 0}, {150, false, 150}};
+    for (const auto& [position, inPercent, barLeft] : positions) {
+        splitter->SetPosition(position, inPercent);
+        EXPECT_EQ(splitter->Position(), barLeft) << position;
+        EXPECT_EQ(splitter->PreviousPane()->Region(), (QelRegion{0, 0, barLeft - 1, 199})) << position;
+        EXPECT_EQ(splitter->NextPane()->Region(), (QelRegion{barLeft + 3, 0, 199, 199})) << position;
+        ExpectCleanScreen();
+    }
+
+    // A bar wider than its area covers it.
+    splitter->SetStringID("bar");
+    QelWindow* copy = RoundTrip(*window).release();
+    auto* wide = copy->GetAs<QelSplitter>("bar");
+    wide->SetThickness(INT_MAX);
+    Show(copy);
+    EXPECT_EQ(wide->PreviousPane()->Region().Width() + wide->NextPane()->Region().Width(), 0);
+    ExpectCleanScreen();
 }
 
 TEST_F(Panes, WithoutImmediateUpdateOnlyAnOutlineMovesUntilTheRelease)

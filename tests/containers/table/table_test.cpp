@@ -224,6 +224,26 @@ TEST_F(TableTest, RecordsComeAndGo)
     ExpectCleanScreen();
 }
 
+TEST_F(TableTest, TheLastNumberARecordCanHaveIsTheLastOne)
+{
+    Open(INT_MAX);
+    Press(KEY_END, M_CTRL);
+    ExpectFocusAt(INT_MAX, 0);
+    EXPECT_EQ(table->InsertRecord(INT_MAX) + table->InsertRecord(INT_MAX - 1) + table->InsertRecord(0), 3);
+    EXPECT_EQ(table->LastRecord(), INT_MAX);
+
+    EXPECT_EQ(table->DeleteRecord(INT_MAX), 0);
+    EXPECT_EQ(table->InsertRecord(INT_MAX), 0);
+    EXPECT_EQ(table->LastRecord(), INT_MAX);
+    EXPECT_NE(table->FindRecordRow(INT_MAX), nullptr);
+    for (const int delta : {INT_MIN, INT_MAX}) {
+        table->Send(QelEvent(S_VSCROLL, 0, QelScrollStruct{.delta = delta}));
+        Settle();
+    }
+    EXPECT_EQ(Top(), table->LastRecord() - rows + 1);
+    ExpectCleanScreen();
+}
+
 TEST_F(TableTest, ShrinkingAndClosingStoreWhatWasTyped)
 {
     Open(99);

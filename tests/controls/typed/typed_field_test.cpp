@@ -130,6 +130,59 @@ TEST_F(TypedFieldTest, AnInvalidValueStandsOnlyWhenAllowedAndConfirmed)
     ExpectCleanScreen();
 }
 
+TEST_F(TypedFieldTest, ANumberTheFieldCannotHoldIsRefusedWithItsRanges)
+{
+    const struct {
+        const char* ranges;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {nullptr, "99999999999", "The number 99999999999 is not in the range -2147483648..2147483647."},
+        {"1..10", "4294967301", "The number 4294967301 is not in the range 1..10."},
+        {"5..", "-4294967291", "The number -4294967291 is not in the range -2147483648..2147483647."},
+    };
+    for (const auto& [ranges, typed, message] : cases) {
+        errors.messages.clear();
+        QelInteger* field = ShowField(new QelInteger(1, 1, 20, 5), ranges);
+        field->SetAllowInvalid(true);
+        Retype(typed);
+        Type("\n");
+        EXPECT_THAT(errors.messages, ElementsAre(message));
+        EXPECT_EQ(errors.buttons, QEL_BUTTON_CANCEL) << typed;
+        EXPECT_STREQ(field->Text(), "5");
+        EXPECT_EQ(field->Validate(false), ERROR_NONE);
+        field->SetText(typed);
+        EXPECT_EQ(field->Value(), 5) << typed;
+    }
+
+    // A bignum's limits are too long to name.
+    errors.messages.clear();
+    const std::string tooLong(Decimal::wholeDigits + 1, '1');
+    QelBignum* bignum = ShowField(new QelBignum(1, 1, 40, 5));
+    Retype(tooLong);
+    Type("\n");
+    EXPECT_THAT(errors.messages, ElementsAre("The number " + tooLong + " is invalid."));
+    EXPECT_EQ(errors.buttons, QEL_BUTTON_OK);
+    EXPECT_STREQ(bignum->Text(), "5.00000000");
+}
+
+TEST_F(TypedFieldTest, ReadsANegativeNumberAsTheLocaleWritesIt)
+{
+    CommaLocale locale;
+    locale.negativeSignPrecedes = SIGN_ENCLOSES;
+    QelInteger* integer = ShowField(new QelInteger(1, 1, 10, -5));
+    EXPECT_STREQ(integer->Text(), "(5)");
+    Retype("(6)\n");
+    EXPECT_EQ(integer->Value(), -6);
+
+    locale.negativeSignPrecedes = SIGN_AT_END;
+    QelReal* real = ShowField(new QelReal(1, 1, 10, 1.0));
+    Retype("2,5-\n");
+    EXPECT_EQ(real->Value(), -2.5);
+    EXPECT_STREQ(real->Text(), "2,5-");
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(TypedFieldTest, LeavingTheWindowKeepsTheTextButNotTheValue)
 {
     QelInteger* field = ShowField(new QelInteger(1, 1, 10, 5), "1..10");

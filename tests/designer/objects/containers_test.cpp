@@ -289,6 +289,33 @@ TEST_F(DesignContainers, ANotebooksNewPagesAreNumberedAndKeepTheirTitles)
     SaveScreenshot("notebook");
 }
 
+TEST_F(DesignContainers, APagesTabHotKeyIsStoredReadAndTakenBack)
+{
+    auto* notebook = static_cast<QelNotebook*>(Place<QelNotebook>(*window, "Pages", 1, 1));
+    Place<QelWindow>(*notebook, nullptr, 0, 0);
+    Place<QelWindow>(*notebook, nullptr, 0, 0);
+    notebook->Get(1)->Send(D_SELECT);
+    sheet.Edit(property::tabHotKeyChar, "g");
+    sheet.Edit(property::tabHotKeyIndex, 3);
+    sheet.Apply();
+    ASSERT_EQ(notebook->TabHotKeyChar(1), 'G');
+
+    // A plain program reads it from the file, and an undo keeps it.
+    window->Send(D_STORE_OBJECT);
+    const std::unique_ptr<QelWindowObject> plain = ReadPlain(PathOf(*window));
+    const auto* stored = ClassCast<QelNotebook>(plain ? plain->GetObject("Pages") : nullptr);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->TabHotKeyChar(1), 'G');
+    EXPECT_EQ(stored->TabHotKeyIndex(1), 3);
+
+    sheet.Edit(property::text, "Other");
+    sheet.Apply();
+    ASSERT_NE(sheet.Undo(), nullptr);
+    EXPECT_EQ(notebook->TabHotKeyChar(1), 'G');
+    EXPECT_EQ(notebook->TabHotKeyIndex(1), 3);
+    EXPECT_EQ(sheet.Shows(property::tabHotKeyIndex), "3");
+}
+
 TEST_F(DesignContainers, AGroupNarrowsAChildThatWouldStickOut)
 {
     for (const auto& [groupWidth, right] : {std::pair{15, 13}, std::pair{9, 8}}) {
@@ -611,6 +638,48 @@ TEST_F(DesignContainers, AToolBarThatPlacesItsToolsDoesSoForEachNewOne)
         ASSERT_TRUE(first && second);
         EXPECT_EQ(second->Region().left > first->Region().left, wraps);
         DeleteElement(bar);
+    }
+}
+
+// The window keeps the default button for all that it holds; a group opened by itself shows the one that it holds.
+TEST_F(DesignContainers, AGroupOpenedAloneShowsTheDefaultButtonThatItHolds)
+{
+    auto* group = Place<QelGroup>(*window, "Frame");
+    Place<QelButton>(*group, "OK", 1, 1);
+    window->GetObject("Frame")->Send(D_SELECT);
+    sheet.Edit(property::defaultButton, "OK");
+    sheet.Apply();
+    window->Send(D_STORE_OBJECT);
+    ASSERT_NE(window->DefaultButton(), nullptr);
+
+    QelWindowObject* loaded = Load("~QelWindow~Main~Frame");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(sheet.Shows(property::defaultButton), "OK");
+}
+
+// The default button chosen in a group opened by itself is the window's, as a program reads it.
+TEST_F(DesignContainers, AGroupOpenedAloneStoresTheDefaultButtonChosenInIt)
+{
+    auto* group = Place<QelGroup>(*window, "Frame");
+    Place<QelButton>(*group, "OK", 1, 1);
+    Place<QelButton>(*group, "Other", 1, 3);
+    window->GetObject("Frame")->Send(D_SELECT);
+    sheet.Edit(property::defaultButton, "OK");
+    sheet.Apply();
+    window->Send(D_STORE_OBJECT);
+
+    for (const char* chosen : {"Other", "<none>"}) {
+        QelWindowObject* loaded = Load("~QelWindow~Main~Frame");
+        ASSERT_NE(loaded, nullptr);
+        sheet.Edit(property::defaultButton, chosen);
+        sheet.Apply();
+        QelWindowObject* container = loaded->RootObject();
+        container->Send(D_STORE_OBJECT);
+        const std::unique_ptr<QelWindowObject> plain = ReadPlain({"QelWindow", "Main"});
+        auto* stored = ClassCast<QelWindow>(plain.get());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_STREQ(NameOf(stored->DefaultButton()), View(chosen) == "<none>" ? nullptr : chosen);
+        DeleteElement(container);
     }
 }
 

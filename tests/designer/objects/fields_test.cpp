@@ -226,6 +226,26 @@ TEST_F(SpinControl, ItIsStoredWithoutTheMarkOfTheCurrentObject)
     EXPECT_EQ(Contents(PathOf(*spin)), selected);
 }
 
+// What the control writes into the file at an apply, it writes again when the apply is taken back.
+TEST_F(SpinControl, TakingBackAnotherClassOfFieldTakesItOutOfTheFile)
+{
+    window->Send(D_STORE_OBJECT);
+    sheet.Edit(property::spinFieldClass, ID_DATE);
+    sheet.Apply();
+    EXPECT_EQ(window->Send(D_CHECK_UNCHANGED), 0);
+
+    auto* restored = ClassCast<QelSpinControl>(sheet.Undo());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(BaseClassOf(*restored->Field()), ID_INTEGER);
+    const std::unique_ptr<QelWindowObject> stored = ReadPlain(PathOf(*restored));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(static_cast<QelSpinControl&>(*stored).Field()->ClassID(), ID_INTEGER);
+    for (const StoredEntry& entry : file->storage.Entries(PathOf(*restored)))
+        EXPECT_EQ(entry.name.find("QelDate"), std::string::npos) << entry.name;
+    // The file is as it was stored, so the window is unchanged again.
+    EXPECT_EQ(window->Send(D_CHECK_UNCHANGED), D_CHECK_UNCHANGED);
+}
+
 // Its field cannot be off the screen while the control is on it.
 TEST_F(SpinControl, AnUndoOnItsFieldTakesTheControlOffTheScreenFirst)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 namespace qel {
 namespace {
 
@@ -36,7 +39,14 @@ TEST(Scan, Integers)
         {"0xg", "%xx", 0},
         {"8", "%o", {}},
         {"-", "%d", {}},
-        {"4294967297", "%u", 1},
+        {"4294967297", "%u", {}},
+        {"-1", "%u", -1},
+        {"ffffffff", "%x", -1},
+        {"2147483647", "%d", 2147483647},
+        {"-2147483648", "%d", -2147483647 - 1},
+        {"2147483648", "%d", {}},
+        {"-2147483649", "%i", {}},
+        {"99999999999999999999999", "%d", {}},
         {"123", "%2d3", 12},
         {"123", "%2.1d", 123},
         {"1 2", "%*d %-5d", 2},
@@ -61,6 +71,29 @@ TEST(Scan, Reals)
     });
     const CommaLocale locale;
     ExpectScans<double>({{"1,5", "%f", 1.5}, {"1.5", "%f", 1.5}});
+}
+
+TEST(Scan, ReadsANegativeNumberWhereverTheLocaleWritesItsSign)
+{
+    CommaLocale locale;
+    for (const auto& [left, right] : {std::pair("(", ")"), std::pair("<", ">")}) {
+        locale.creditLeftParen = Internal(left);
+        locale.creditRightParen = Internal(right);
+        for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
+            locale.negativeSignPrecedes = locale.positiveSignPrecedes = position;
+            const QelIString integers = Sprintf(QEL_ITEXT("%d %+d"), -5, 7);
+            const QelIString real = Sprintf(QEL_ITEXT("%g"), -2.5);
+            int negative = 0;
+            int positive = 0;
+            double fraction = 0;
+            EXPECT_EQ(Sscanf(integers.c_str(), QEL_ITEXT("%d %d"), &negative, &positive), 2) << position;
+            EXPECT_EQ(Sscanf(real.c_str(), QEL_ITEXT("%g"), &fraction), 1) << position;
+            EXPECT_EQ(std::tuple(negative, positive, fraction), std::tuple(-5, 7, -2.5)) << position << left;
+        }
+    }
+    // A sign that the format itself goes on with is left to it.
+    locale.negativeSignPrecedes = SIGN_AT_END;
+    ExpectScans<int>({{"5-3", "%d-3", 5}, {"(5)", "%d)", -5}});
 }
 
 TEST(Scan, Texts)

@@ -2,7 +2,10 @@
 #include "foundation/i18n/i18n.hpp"
 #include "foundation/i18n/i18n_fixture.hpp"
 #include "foundation/values/date_data.hpp"
+#include "foundation/values/time_data.hpp"
 #include "host/system/country.hpp"
+
+#include <vector>
 
 namespace qel {
 namespace {
@@ -93,15 +96,50 @@ TEST_F(Locale, OneThatIsNotStoredFollowsTheCountry)
     EXPECT_EQ(&QelLocaleData::Current(), &locale);
 }
 
-TEST_F(Locale, EveryCountryReadsTheDatesThatItPrints)
+/// The built-in conventions, and those derived for each kind of country.
+std::vector<QelLocaleStruct> EveryKindOfLocale()
 {
     using enum host::DateOrder;
+    std::vector<QelLocaleStruct> locales(1);
     for (const host::DateOrder order : {MonthDayYear, DayMonthYear, YearMonthDay}) {
-        const host::FixedCountry country({.dateOrder = order});
-        I18nReset(QEL_ITEXT("xx_XX"));
-        const QelDateData date(2024, 3, 1);
-        const QelDateData typed(date.FormattedText(nullptr).c_str(), nullptr);
-        EXPECT_EQ(typed.FormattedText(QEL_ITEXT("%Y-%m-%d")), QEL_ITEXT("2024-03-01")) << static_cast<int>(order);
+        for (const bool clock24Hours : {false, true}) {
+            const host::FixedCountry country({.dateOrder = order, .clock24Hours = clock24Hours});
+            LocaleFromCountry(locales.emplace_back());
+        }
+    }
+    return locales;
+}
+
+TEST_F(Locale, EveryOneReadsBackWhatItPrints)
+{
+    struct Moment {
+        int year, month, day, hour, minute, second;
+    };
+    // Days and months that could swap, midnight and noon, a leap day.
+    constexpr Moment moments[] = {
+        {2024, 3, 1, 0, 5, 9}, {1999, 12, 5, 12, 30, 0}, {2000, 2, 29, 23, 59, 59}, {2012, 11, 10, 13, 1, 2}};
+    const QelIChar* const dateOnly = QEL_ITEXT("%Y-%m-%d");
+    const QelIChar* const timeOnly = QEL_ITEXT("%T");
+    const QelIChar* const both = QEL_ITEXT("%Y-%m-%d %T");
+
+    const std::vector<QelLocaleStruct> locales = EveryKindOfLocale();
+    for (std::size_t index = 0; index < locales.size(); ++index) {
+        QelLocaleData locale(locales[index]);
+        const LocaleScope scope(locale);
+        for (const auto& [year, month, day, hour, minute, second] : moments) {
+            const QelUTimeData moment(year, month, day, hour, minute, second, 0);
+            const QelUTimeData typedMoment(moment.FormattedText().c_str());
+            EXPECT_EQ(typedMoment.Format(both), moment.Format(both)) << index;
+
+            const QelDateData date(year, month, day);
+            const QelDateData typedDate(date.FormattedText().c_str());
+            EXPECT_EQ(typedDate.Format(dateOnly), date.Format(dateOnly)) << index;
+
+            const QelTimeData time(hour, minute, second, 0);
+            const QelTimeData typedTime(time.FormattedText().c_str());
+            EXPECT_EQ(typedTime.Format(timeOnly), time.Format(timeOnly)) << index;
+            EXPECT_EQ(typedMoment.Error() + typedDate.Error() + typedTime.Error(), ERROR_NONE) << index;
+        }
     }
 }
 

@@ -97,6 +97,27 @@ TEST_F(StorageTree, OpenModesKeepReplaceOrMakeAnObject)
     EXPECT_EQ(storage.Open(QEL_ITEXT("QelA~de"), FILE_REPLACE)->Length(), 0);
 }
 
+TEST_F(StorageTree, AWriteThatFailsLeavesWhatWasStored)
+{
+    const QelIString tooLong(QelFile::maxStringLength + 1, 'x');
+    for (const QelFileMode mode : {FILE_REPLACE, FILE_READ_WRITE}) {
+        std::unique_ptr<QelFile> file = storage.Open(QEL_ITEXT("QelA~en"), mode);
+        file->WriteString(QEL_ITEXT("new"));
+        EXPECT_EQ(file->WriteString(tooLong.c_str()), 0);
+        EXPECT_EQ(storage.Close(std::move(file)), ERROR_FAILED) << mode;
+        EXPECT_EQ(storage.Error(), ERROR_FILE_WRITE);
+        EXPECT_EQ(Bytes(QEL_ITEXT("QelA~en")), "english") << mode;
+    }
+
+    // A replacement takes the old object's place when it is closed, and not before.
+    std::unique_ptr<QelFile> file = storage.Open(QEL_ITEXT("QelA~en"), FILE_REPLACE);
+    file->WriteBytes("fresh", 5);
+    EXPECT_EQ(Bytes(QEL_ITEXT("QelA~en")), "english");
+    EXPECT_EQ(storage.Close(std::move(file)), 0);
+    EXPECT_EQ(Bytes(QEL_ITEXT("QelA~en")), "fresh");
+    EXPECT_THAT(List(storage, QEL_ITEXT("QelA~*")), ElementsAre(QEL_ITEXT("Sub"), QEL_ITEXT("de"), QEL_ITEXT("en")));
+}
+
 TEST_F(StorageTree, AnObjectRemovedWhileOpenStaysRemoved)
 {
     std::unique_ptr<QelFile> file = storage.Open(QEL_ITEXT("QelA~en"), FILE_READ_WRITE);

@@ -88,8 +88,9 @@ TEST(Bignum, ParsesAmountsAndRefusesTheRest)
     EXPECT_EQ(Shown(Big("$ 1,234.123456789-")), "-1234.12345678");
 
     QelBignumData number(7);
-    for (const std::string& text : {std::string("abc"), std::string("-."), std::string(31, '1')})
+    for (const std::string& text : {std::string("abc"), std::string("-.")})
         EXPECT_EQ(number.SetText(Internal(text).c_str()), ERROR_INVALID) << text;
+    EXPECT_EQ(number.SetText(Internal(std::string(31, '1')).c_str()), ERROR_OUT_OF_RANGE);
     EXPECT_EQ(number.Value(), Decimal(7));
 
     CommaLocale locale;

@@ -33,6 +33,45 @@ TEST(IntegerData, ArithmeticWrapsAndIgnoresAZeroDivisor)
     EXPECT_EQ((--data).Value(), Limits::max());
 }
 
+TEST(IntegerData, RefusesANumberItCannotHold)
+{
+    QelIntegerData data(3);
+    for (const QelIChar* text : {QEL_ITEXT("99999999999"), QEL_ITEXT("4294967301"), QEL_ITEXT("2147483648")}) {
+        EXPECT_EQ(data.SetText(text), ERROR_OUT_OF_RANGE);
+        EXPECT_EQ(data.Value(), 3);
+    }
+    EXPECT_EQ(data.SetText(QEL_ITEXT("-2147483648")), ERROR_NONE);
+    EXPECT_EQ(data.SetText(QEL_ITEXT("x")), ERROR_INVALID);
+}
+
+TEST(NumberData, ReadWhatTheyPrintInEveryLocale)
+{
+    CommaLocale locale;
+    const struct {
+        int position;
+        const char* integer;
+        const char* real;
+    } cases[] = {
+        {SIGN_ENCLOSES, "(5)", "(2,5)"},
+        {SIGN_AT_END, "5-", "2,5-"},
+        {SIGN_AFTER_NUMBER, "5-", "2,5-"},
+    };
+    for (const auto& [position, integerText, realText] : cases) {
+        locale.negativeSignPrecedes = position;
+        QelIntegerData integer(-5);
+        QelRealData real(-2.5);
+        EXPECT_EQ(integer.FormattedText(), Internal(integerText));
+        EXPECT_EQ(real.FormattedText(), Internal(realText));
+
+        QelIntegerData integerRead(1);
+        QelRealData realRead(1);
+        EXPECT_EQ(integerRead.SetText(integer.FormattedText().c_str()), ERROR_NONE) << integerText;
+        EXPECT_EQ(realRead.SetText(real.FormattedText().c_str()), ERROR_NONE) << realText;
+        EXPECT_EQ(integerRead.Value(), -5);
+        EXPECT_EQ(realRead.Value(), -2.5);
+    }
+}
+
 TEST(RealData, UsesTheLocalesFormats)
 {
     const CommaLocale locale;

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace qel::test {
 namespace {
@@ -57,6 +61,50 @@ TEST(StoredValues, HugeRealsComeBack)
     for (const double value : {1.2345678901234567e24, -1.7976931348623157e308, -HUGE_VAL}) {
         QelRealData real(value);
         EXPECT_EQ(RoundTrip(real)->Value(), value);
+    }
+}
+
+TEST(StoredValues, EveryRealComesBackBitForBit)
+{
+    using Limits = std::numeric_limits<double>;
+    const struct {
+        double value;
+        const char* text; ///< as stored, where the test cares
+    } reals[] = {
+        {3.14159265358979, "3.14159265358979"},
+        {1e-7, "1e-07"},
+        {0.1, "0.100000"},
+        {-2.5, "-2.500000"},
+        {123456789, "123456789.000000"},
+        {-0.0, "-0"},
+        {1.0 / 3, nullptr},
+        {Limits::denorm_min(), nullptr},
+        {Limits::min(), nullptr},
+        {Limits::lowest(), nullptr},
+        {Limits::epsilon(), nullptr},
+        {std::nextafter(1.0, 2.0), nullptr},
+        {0x1p60, nullptr}, // a power of two, where the nearest short text can miss
+    };
+    for (const auto& real : reals) {
+        ScratchStorage scratch;
+        QelRealData data(real.value);
+        const std::unique_ptr<QelRealData> copy = scratch.RoundTrip(data);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(copy->Value()), std::bit_cast<std::uint64_t>(real.value)) << real.value;
+        if (real.text) {
+            EXPECT_EQ(scratch.Bytes(data.StringID()), StoredForm(Internal(real.text)));
+        }
+    }
+}
+
+TEST(StoredValues, RealsWrittenWithSixDecimalsStillRead)
+{
+    for (const auto& [text, value] : {std::pair("3.141593", 3.141593), std::pair("0.000000", 0.0),
+                                      std::pair("1.2345678901234567e+24", 1.2345678901234567e24)}) {
+        ScratchStorage scratch;
+        QelRealData real(-1.0);
+        real.Write(scratch.persistence);
+        scratch.SetBytes(real.StringID(), StoredForm(Internal(text)));
+        EXPECT_EQ(QelRealData(real.StringID(), scratch.persistence).Value(), value) << text;
     }
 }
 

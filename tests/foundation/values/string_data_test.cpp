@@ -69,5 +69,32 @@ TEST(StringData, StaticDataWorksInTheCallersBuffer)
     EXPECT_EQ(bufferless.NewLocalText(), "not a buffer");
 }
 
+TEST(StringData, StaticDataNeverWritesBeyondItsBufferOrIntoAConstant)
+{
+    QelIChar memory[] = QEL_ITEXT("abc\0guard");
+    const QelIString guard(memory + 4);
+    QelStringData data(memory, QelStringData::noLimit, true);
+
+    EXPECT_EQ(data.SetText(QEL_ITEXT("longer")), ERROR_OUT_OF_RANGE);
+    data.Append(QEL_ITEXT("d")).Insert(0, QEL_ITEXT("x"));
+    data.SetFormattedText(QEL_ITEXT("overlong"), QEL_ITEXT("%s"));
+    EXPECT_EQ(data.SetChar(3, 'x'), ERROR_OUT_OF_RANGE);
+    data.SetMaxLength(20);
+    data += QEL_ITEXT("defgh");
+    EXPECT_TEXT(data, "abc");
+
+    EXPECT_EQ(data.SetText(QEL_ITEXT("xyz")), ERROR_NONE);
+    EXPECT_TEXT(QelStringData(data).Delete(0, 1), "yz");
+    EXPECT_EQ(View(memory), QEL_ITEXT("yz"));
+    EXPECT_EQ(QelIString(memory + 4), guard);
+
+    static const QelIChar constant[] = QEL_ITEXT("fixed");
+    QelStringData copied(constant, QelStringData::noLimit, true);
+    copied.Append(QEL_ITEXT(" and more"));
+    copied.SetChar(0, 'F');
+    EXPECT_TEXT(copied, "Fixed and more");
+    EXPECT_EQ(View(constant), QEL_ITEXT("fixed"));
+}
+
 } // namespace
 } // namespace qel

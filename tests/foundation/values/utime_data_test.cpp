@@ -141,6 +141,56 @@ TEST_F(UTimeData, AddsCalendarOffsetsAndPlainTimes)
     EXPECT_EQ(value.Compare(value + 86400 * 3), -3);
 }
 
+TEST_F(UTimeData, RefusesTheDaysThatItCannotHold)
+{
+    const QelUTimeData last(0, 0, INT32_MAX, 23, 59, 59, 999);
+    const QelUTimeData first(0, 0, INT32_MIN, 0, 0, 0, 0);
+    const std::pair<const QelUTimeData*, void (*)(QelUTimeData&)> changes[] = {
+        {&last, [](QelUTimeData& value) { ++value; }},
+        {&last, [](QelUTimeData& value) { value++; }},
+        {&last, [](QelUTimeData& value) { value += QelTimeData(0, 0, 0, 1); }},
+        {&last, [](QelUTimeData& value) { value.Add(QelTimeData(1, 0, 0, 0)); }},
+        {&last, [](QelUTimeData& value) { value.Add(QelDateData(1, 1, 2)); }},
+        {&last, [](QelUTimeData& value) { value.Add(QelDateData(2, 1, 1)); }},
+        {&first, [](QelUTimeData& value) { --value; }},
+        {&first, [](QelUTimeData& value) { value -= QelDateData(1, 1, 1); }},
+        {&first, [](QelUTimeData& value) { value.Subtract(QelDateData(1, 1, 2)); }},
+        {&first,
+         [](QelUTimeData& value) { EXPECT_EQ(value.SetDateTime(0, 0, INT32_MIN, -1, 0, 0, 0), ERROR_OUT_OF_RANGE); }},
+        {&first,
+         [](QelUTimeData& value) { EXPECT_EQ(value.SetDateTime(6000000, 1, 1, 0, 0, 0, 0), ERROR_OUT_OF_RANGE); }},
+    };
+    for (std::size_t index = 0; index < std::size(changes); ++index) {
+        const auto& [start, change] = changes[index];
+        QelUTimeData value(*start);
+        change(value);
+        EXPECT_EQ(value.Error(), ERROR_OUT_OF_RANGE) << index;
+        EXPECT_EQ(value.Compare(*start), 0) << index;
+        EXPECT_EQ(value.Milliseconds(), start->Milliseconds()) << index;
+    }
+    EXPECT_EQ(last.Error() + first.Error(), ERROR_NONE);
+    EXPECT_EQ((last - 1).Compare(last), -1000);
+
+    const QelUTimeData beyond(5900000, 1, 1, 0, 0, 0, 0);
+    EXPECT_EQ(Shown(beyond), "2024-03-01 08:09:10.110");
+    EXPECT_EQ(beyond.Error(), ERROR_OUT_OF_RANGE);
+    QelUTimeData typed;
+    EXPECT_EQ(typed.SetText(QEL_ITEXT("1/1/5900000")), ERROR_INVALID);
+}
+
+TEST_F(UTimeData, TheEmptyValueTakesAnOffsetAsTheDateItGives)
+{
+    QelUTimeData value(0, 0, 0, 0, 0, 0, 0);
+    value.Add(QelUTimeData(2000, 3, 5, 6, 0, 0, 0));
+    EXPECT_EQ(Shown(value), "1999-02-04 06:00:00.000");
+
+    QelUTimeData empty(0, 0, 0, 0, 0, 0, 0);
+    empty.Add(QelDateData(1, 1, 1));
+    EXPECT_TRUE(empty.Empty());
+    empty.Add(QelTimeData(0, 0, 0, 1));
+    EXPECT_EQ(std::pair(empty.JulianDay(), empty.Milliseconds()), std::pair(0, 1));
+}
+
 TEST_F(UTimeData, IsAConversionOfSprintfAndSscanf)
 {
     QelUTimeData value;

@@ -202,5 +202,36 @@ TEST_F(WindowScreen, AScrollOffsetAppliesOnceToPaintingAndToThePointer)
     ExpectCleanScreen();
 }
 
+/// A box that counts how often any of its kind is drawn.
+struct CountedBox : Box {
+    using Box::Box;
+    QelEventType Draw(const QelEvent& event, QelEventType code) override
+    {
+        ++draws;
+        return Box::Draw(event, code);
+    }
+    static inline int draws = 0;
+};
+
+TEST_F(WindowScreen, ChildrenTakenAwayOneByOneAreRepaintedOverOnce)
+{
+    constexpr int children = 200;
+    SpyWindow* window = NewWindow(30, 40);
+    for (int number = 0; number < children; ++number)
+        window->Add(new CountedBox(10 + number % 3, 10));
+    Show(window);
+    Show(NewWindow(150, 20));
+
+    CountedBox::draws = 0;
+    while (QelWindowObject* child = window->First()) {
+        window->Subtract(child);
+        DeleteElement(child);
+    }
+    Settle();
+    // Each may be drawn once as it takes the focus; each that went need not have the others drawn again.
+    EXPECT_LE(CountedBox::draws, children);
+    ExpectCleanScreen();
+}
+
 } // namespace
 } // namespace qel::test

@@ -4,6 +4,7 @@
 #include "windows/frame/frame_buttons.hpp"
 #include "windows/frame/system_button.hpp"
 #include "windows/frame/title.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +142,83 @@ TEST_F(Frame, MovingSizingMaximizingAndMinimizingLeaveNoTraces)
     ExpectCleanScreen();
 }
 
+TEST_F(Frame, MaximizingOrMinimizingEndsAMoveOrSizeUnderWay)
+{
+    QelWindow* window = Show(NewWindow("Busy"));
+    const QelRegion place = window->Region();
+    const std::function<void()> starts[] = {
+        [&] {
+            MoveTo(window->Title());
+            PressButton();
+        },
+        [&] { Press(KEY_F7, M_ALT); },
+        [&] { Press(KEY_F8, M_ALT); },
+    };
+    for (const bool maximize : {true, false}) {
+        for (const auto& start : starts) {
+            SCOPED_TRACE(testing::Message() << (maximize ? "maximize " : "minimize ") << &start - starts);
+            start();
+            const Point from = Spot(window->Title());
+            MoveTo({from.x + 25, from.y + 25});
+            MoveTo({from.x + 50, from.y + 50});
+            ASSERT_NE(window->MoveSizeMode(), 0);
+
+            if (maximize)
+                window->SetMaximized(true);
+            else
+                window->SetMinimized(true);
+            Settle();
+            EXPECT_EQ(window->MoveSizeMode(), 0);
+            ReleaseButton();
+            Click({from.x + 60, from.y + 60});
+            if (maximize) {
+                EXPECT_EQ(window->Region(), display->Bounds());
+            } else {
+                EXPECT_EQ(window->Region(), window->MinimizeIcon()->Region());
+            }
+            ExpectCleanScreen();
+
+            window->Send(S_RESTORE);
+            Settle();
+            EXPECT_EQ(window->Region(), place);
+        }
+    }
+}
+
+TEST_F(Frame, TakingAPartAwayOrAddingOneRepaintsTheWholeFrame)
+{
+    for (const QelNumberID number : {QEL_NUMID_TITLE, QEL_NUMID_CLOSE, QEL_NUMID_BORDER, QEL_NUMID_SYSTEM,
+                                     QEL_NUMID_MAXIMIZE, QEL_NUMID_MINIMIZE, QEL_NUMID_VERTICAL_SCROLL}) {
+        // In front, half covered, and inside another window
+        QelWindow* covered = NewWindow("Covered", 2, 1);
+        auto* pane = new QelWindow(1, 1, 20, 3);
+        covered->Add(pane->AddStandardFrame("Pane"));
+        pane->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+        Show(covered);
+        QelWindow* front = Show(NewWindow("Front", 20, 5));
+        for (QelWindow* window : {front, covered})
+            window->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+
+        for (QelWindow* window : {front, covered, pane}) {
+            SCOPED_TRACE(testing::Message() << window->Text() << ' ' << number);
+            QelWindowObject* part = window->FramePart(number);
+            ASSERT_NE(part, nullptr);
+            window->Subtract(part);
+            {
+                SCOPED_TRACE("taken away");
+                ExpectCleanScreen();
+            }
+            window->Add(part);
+            ExpectCleanScreen();
+        }
+        SaveScreenshot("frame_parts_back");
+        for (QelWindow* window : {front, covered}) {
+            windowManager->Subtract(window);
+            DeleteElement(window);
+        }
+    }
+}
+
 TEST_F(Frame, ThePointerShowsWhichWayTheBorderSizes)
 {
     const QelRegion place = Show(NewWindow("Main"))->Region();
@@ -249,6 +327,7 @@ TEST_F(Frame, ALockedWindowOrOneWhoseMenuLacksCloseStaysOpen)
         EXPECT_TRUE(CloseButton(window)->Disabled());
         Click(CloseButton(window));
         DoubleClick(window->SystemButton());
+        EXPECT_FALSE(window->SystemButtonMenu()->IsOpen());
         Press(KEY_ESCAPE);
         ASSERT_EQ(FrontWindow(), window);
 

@@ -1,7 +1,10 @@
 #include "windows/scroll/mdi_window.hpp"
 
 #include "support/screen_test.hpp"
+#include "windows/frame/system_button.hpp"
 #include "windows/scroll/scroll_bar.hpp"
+
+#include <functional>
 
 namespace qel::test {
 namespace {
@@ -174,6 +177,88 @@ TEST_F(MDIWindowTest, IsStoredWithItsChildren)
     ASSERT_NE(child, nullptr);
     EXPECT_STREQ(child->Text(), "K");
     EXPECT_EQ(child->SetMDIType(QEL_MDI_PARENT), QEL_MDI_CHILD);
+}
+
+TEST_F(MDIWindowTest, AStoredWindowGoesBackToItsNormalPlace)
+{
+    const QelRegion childPlace = front->Region();
+    const QelRegion deskPlace = desk->Region();
+    struct Case {
+        const char* state;
+        std::function<void()> leaveNormalPlace;
+    };
+    const Case cases[] = {
+        {"child_maximized", [&] { front->SetMaximized(true); }},
+        {"child_minimized", [&] { front->SetMinimized(true); }},
+        {"parent_maximized", [&] { desk->SetMaximized(true); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.state);
+        each.leaveNormalPlace();
+        auto* copy = Show(RoundTrip(*desk).release());
+        auto* child = ClassCast<QelMDIWindow>(copy->First());
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->Maximized() || child->Minimized() || copy->Maximized());
+        if (child->Maximized()) {
+            EXPECT_EQ(child->Region(), copy->ClientArea());
+        }
+        ExpectCleanScreen();
+        SaveScreenshot(std::string("mdi_stored_") + each.state);
+
+        child->Send(S_MDI_RESTORE);
+        copy->Send(S_RESTORE);
+        Settle();
+        EXPECT_EQ(child->Region(), childPlace);
+        EXPECT_EQ(copy->Region(), deskPlace);
+        ExpectCleanScreen();
+
+        windowManager->Subtract(copy);
+        DeleteElement(copy);
+        front->Send(S_MDI_RESTORE);
+        desk->Send(S_RESTORE);
+        Settle();
+    }
+}
+
+TEST_F(MDIWindowTest, MoveAndSizeInAChildsMenuActOnTheChild)
+{
+    const QelRegion deskPlace = desk->Region();
+    for (const POPUP_ITEM_TYPE type : {QEL_MOVE_ITEM, QEL_SIZE_ITEM}) {
+        SCOPED_TRACE(type);
+        const QelRegion before = front->Region();
+        Click(front->SystemButton());
+        QelWindowObject* item = nullptr;
+        for (QelWindowObject* each : *front->SystemButtonMenu()) {
+            if (ClassCast<QelPopUpItem>(each)->ItemType() == type)
+                item = each;
+        }
+        Click(item);
+        EXPECT_NE(front->MoveSizeMode(), 0);
+        EXPECT_EQ(desk->MoveSizeMode(), 0);
+
+        const Point start = Spot(front);
+        MoveTo({start.x + 40, start.y + 30});
+        Click({start.x + 40, start.y + 30});
+        EXPECT_EQ(front->MoveSizeMode(), 0);
+        EXPECT_NE(front->Region(), before);
+        EXPECT_EQ(front->Region().left != before.left, type == QEL_MOVE_ITEM);
+        EXPECT_EQ(desk->Region(), deskPlace);
+        ExpectCleanScreen();
+    }
+}
+
+TEST_F(MDIWindowTest, ADoubleClickOnAChildsSystemButtonClosesItUnlessItIsLocked)
+{
+    DoubleClick(middle->SystemButton());
+    EXPECT_EQ(Order(), "KM");
+    EXPECT_EQ(FrontWindow(), desk) << "no menu is left open";
+    ExpectCleanScreen();
+
+    QelMDIWindow* locked = AddChild("Z", 2, 2, true);
+    DoubleClick(locked->SystemButton());
+    EXPECT_EQ(Order(), "ZKM");
+    EXPECT_EQ(FrontWindow(), desk);
+    ExpectCleanScreen();
 }
 
 } // namespace

@@ -167,6 +167,24 @@ TEST_F(Browser, ListsADerivedClassAndDeletesItsNameAfterAWarning)
     Press(KEY_DELETE);
     EXPECT_FALSE(Storage().Exists({"QelDerivedObject", "MainWindow"}));
     EXPECT_EQ(Main().FilePersistence()->FindDerivedClass("MainWindow"), nullptr);
+    // The folder goes with its last entry, from the file and from the browser.
+    EXPECT_FALSE(Storage().Exists({"QelDerivedObject"}));
+    EXPECT_THAT(Items(), ElementsAre("QelWindow"));
+}
+
+// A file may hold a class's folder with nothing left in it; it lies in line with the others, box and all.
+TEST_F(Browser, DrawsAnEmptyClassFolderInLineWithTheOthers)
+{
+    NewWindow("Main");
+    ASSERT_TRUE(Storage().MakePath({"QelDerivedObject"}));
+    SaveAs("empty");
+    Restart({"empty.vdf"});
+    const QelBrowseItem* empty = View().FindItem({"QelDerivedObject"});
+    const QelBrowseItem* full = View().FindItem({"QelWindow"});
+    ASSERT_TRUE(empty && full);
+    EXPECT_TRUE(empty->Expandable());
+    EXPECT_EQ(CellsOf(*empty).left, CellsOf(*full).left);
+    SaveScreenshot("empty-class-folder");
 }
 
 TEST_F(Browser, EditsAStoredTreeListItemByItemAtItsPlaceInTheWindow)

@@ -103,6 +103,24 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
         EXPECT_THAT(directory.Read(name), Not(testing::ContainsRegex("[$\r]")));
 }
 
+TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
+{
+    settings.Set(setting::windows, "Say\"Hi Back\\slash");
+    settings.Set(setting::dataFiles, "a\"b.vdf");
+    settings.Set(setting::helpObject, "Tip\tof?\?=it");
+    MakeDirectory("~QelWindow");
+    MakeDirectory("~QelWindow~Say\"Hi", {"QelWindow", ID_WINDOW});
+    MakeEntry("~QelWindow~Say\"Hi~userObject", {"odd\"name"});
+
+    ASSERT_EQ(Generate(), Result::Done);
+    const std::string main = directory.Read("my.app.cpp");
+    for (const char* literal : {R"(QEL_ITEXT("Say\"Hi"))", R"(QEL_ITEXT("Back\\slash"))", R"(QEL_ITEXT("a\"b.vdf"))",
+                                R"(QEL_ITEXT("Tip\011of\?\?=it"))"})
+        EXPECT_THAT(main, HasSubstr(literal));
+    EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), odd"name })"));
+    EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
+}
+
 TEST_F(CodeGeneration, WritesNothingUnlessItCanWriteAll)
 {
     settings.Set(setting::directory, "missing");

@@ -1,12 +1,18 @@
 #include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
+#include "designer/objects/family/common_properties.hpp"
+#include "designer/objects/family/window_properties.hpp"
+#include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_view.hpp"
+#include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_editors.hpp"
+#include "designer/shell/sheet/property_notebook.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
+#include "foundation/format/format.hpp"
 #include "support/designer_test.hpp"
 
 #include <gmock/gmock.h>
@@ -186,6 +192,21 @@ TEST_F(CodeView, StoringOrDiscardingEndsTheEditingAndLeavesTheView)
     }
 }
 
+TEST_F(CodeView, ClosingItLeavesTheSheetWithoutTheHelpOfTheRowThatWasEdited)
+{
+    Command(D_CODE_SETTINGS);
+    QelWindowObject& helpLine = ChildOf(Sheet(), names::sheetHelpLine);
+    Click(At(Sheet().PageTable(710), 40, 5));
+    Press(KEY_ENTER);
+    ASSERT_STRNE(helpLine.Text(), "");
+
+    // The pointer on the way to Close lends the help line the button's tip.
+    Click(ChildOf(*Window(), names::cppFile.textField));
+    Click(test::ButtonLabelled(*Window(), "Close"));
+    EXPECT_FALSE(Window());
+    EXPECT_STREQ(helpLine.Text(), "");
+}
+
 TEST_F(CodeView, TypesTheNamesWithoutBlanksAndTheListsAsTheyAre)
 {
     Command(D_CODE_SETTINGS);
@@ -222,6 +243,56 @@ TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)
     WillSay("Code Generation", "Code generation was successful!");
     Command(D_GENERATE_CODE);
     EXPECT_THAT(Generated(), ElementsAre("demo.cpp", "demo.hpp", "demo.inc", "demo.vdf"));
+}
+
+TEST_F(CodeView, GeneratesWhatIsAppliedThoughNotYetStored)
+{
+    QelWindow* window = NewWindow("Main");
+    SaveAs("demo");
+    Place("QelButton", window);
+    Enter(property::userFunction, {"Greet"});
+    Enter(property::userObject, {"account"});
+    window->Send(D_SELECT);
+    Enter(property::compareFunction, {"ByName"});
+
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    WillSay("Code Generation", "Code generation was successful!");
+    Command(D_GENERATE_CODE);
+    const std::string tables = directory.Read("demo.inc");
+    for (const char* row : {"{ QEL_ITEXT(\"Greet\"), Greet }", "{ QEL_ITEXT(\"account\"), account }",
+                            "{ QEL_ITEXT(\"ByName\"), ByName }"})
+        EXPECT_THAT(tables, HasSubstr(row));
+}
+
+TEST_F(CodeView, RefusesAsTypedANameThatIsNoCppIdentifier)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* button = Place("QelButton", window);
+    const auto type = [](PropertyID id, const char* text) {
+        for (QelPropertyTable* table : Sheet().Notebook().Tables()) {
+            for (int row = 0; row <= table->LastRecord(); ++row) {
+                if (table->Property(row).propertyID == id)
+                    table->TakeEntry(row, {text});
+            }
+        }
+    };
+
+    for (const char* refused : {"Say\"Hi", "Back\\slash", "9lives", "two words", "int", "a-b"}) {
+        WillSay("Error", Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
+                                 "A name begins with a letter or \"_\", holds only letters, digits\n"
+                                 "and \"_\", and is not a C++ keyword.",
+                                 refused));
+        type(property::userFunction, refused);
+        Settle();
+        EXPECT_STREQ(Sheet().PropertyValue(property::userFunction)->text, "<none>") << refused;
+    }
+    type(property::userFunction, "_Greet2");
+    EXPECT_STREQ(Sheet().PropertyValue(property::userFunction)->text, "_Greet2");
+
+    // A name given without the sheet's editor is not taken either.
+    Enter(property::userObject, {"Say\"Hi"});
+    EXPECT_EQ(SupportOf(button)->userObjectName, nullptr);
 }
 
 } // namespace

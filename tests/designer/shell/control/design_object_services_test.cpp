@@ -1,5 +1,6 @@
 // What the designer's main window does for the design objects: derived names, test mode, and hiding itself.
 
+#include "designer/objects/family/window_properties.hpp"
 #include "designer/protocol/host.hpp"
 #include "support/designer_test.hpp"
 #include "windows/core/window_manager.hpp"
@@ -14,7 +15,8 @@ TEST_F(Services, ADerivedNameIsAnApplicationsClassOfOneBase)
     QelWindow* window = NewWindow("Main");
     QelWindowObject* button = Place("QelButton", window);
     const std::string tooLong(maxNameLength + 1, 'C');
-    for (const char* refused : {"QelWindow", "QelButton", ".", "a~b", "a*", "objectData", tooLong.c_str()})
+    for (const char* refused : {"QelWindow", "QelButton", ".", "a~b", "a*", "objectData", tooLong.c_str(), "Say\"Hi",
+                                "Back\\slash", "9Lives", "Two Words", "class"})
         EXPECT_FALSE(SetDerivedName(*button, refused)) << refused;
     EXPECT_EQ(DerivedName(*button), "");
 
@@ -42,6 +44,65 @@ TEST_F(Services, TestModeSelectsNothingAndMayEndWithItsHelpOpen)
     EXPECT_EQ(Main().CurrentObject(), button);
     EXPECT_TRUE(window->Shown());
     ExpectCleanScreen();
+}
+
+TEST_F(Services, EveryWindowCanBeTriedAndEndTestAlwaysEndsTheTrial)
+{
+    struct Case {
+        QelEventType kind;
+        std::vector<PropertyID> options;
+        bool endsByItsButton;
+    };
+    const Case cases[] = {
+        {D_NEW_WINDOW, {property::temporary}, false},
+        {D_NEW_DIALOG_WINDOW, {property::modal, property::locked}, false},
+        {D_NEW_DIALOG_WINDOW, {property::modal, property::locked}, true},
+    };
+    for (const Case& each : cases) {
+        QelWindow* window = NewWindow("Tried", each.kind);
+        for (const PropertyID option : each.options)
+            Enter(option, {"True", 1});
+        InModalLoop([&] {
+            QelWindowObject* trial = windowManager->GetObject("Tried");
+            ASSERT_TRUE(trial && trial->Shown() && trial == windowManager->First()) << each.kind;
+            auto* end = ClassCast<QelWindow>(windowManager->GetObject("EndTestModeWindow"));
+            ASSERT_TRUE(end && end->Shown());
+            SaveScreenshot("test_mode_" + std::to_string(each.kind));
+            if (each.endsByItsButton)
+                Post(QelEvent(S_DLG_OK));
+            else
+                Click(end->First());
+        });
+        Command(D_TEST_MODE);
+        Settle();
+        EXPECT_TRUE(Main().Shown()) << each.kind;
+        EXPECT_TRUE(window->Shown());
+        EXPECT_EQ(windowManager->GetObject("EndTestModeWindow"), nullptr);
+        Restart();
+    }
+}
+
+// The corner where "End Test" waits may be covered by the window being tried; a click there is that window's.
+TEST_F(Services, AClickOnATriedDialogOverEndTestIsTheDialogs)
+{
+    NewWindow("Tried", D_NEW_DIALOG_WINDOW);
+    for (const PropertyID option : {property::modal, property::locked})
+        Enter(option, {"True", 1});
+    InModalLoop([&] {
+        QelWindowObject* trial = windowManager->GetObject("Tried");
+        auto* end = ClassCast<QelWindow>(windowManager->GetObject("EndTestModeWindow"));
+        ASSERT_TRUE(trial && end);
+        trial->SetRegion(trial->Region().Moved(end->Region().right - trial->Region().right,
+                                               end->Region().bottom - trial->Region().bottom));
+        Click(end->First());
+    });
+    InModalLoop([&] {
+        EXPECT_NE(windowManager->GetObject("EndTestModeWindow"), nullptr) << "the trial goes on";
+        Post(QelEvent(S_DLG_OK));
+    });
+    Command(D_TEST_MODE);
+    Settle();
+    EXPECT_TRUE(Main().Shown());
 }
 
 TEST_F(Services, ASecondMinimizeLeavesTheDesignerToBeRestored)

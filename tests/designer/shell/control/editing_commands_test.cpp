@@ -125,6 +125,50 @@ TEST_F(EditingCommands, PlacesAnUnusualPaneOnlyAfterAYesAndNeverAsAWindowOfItsOw
     EXPECT_EQ(DesignWindows().size(), 2U);
 }
 
+TEST_F(EditingCommands, APastedSplitterHasThePanesThatCameWithItOrNone)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* splitter = ClassCast<QelSplitter>(Place("QelSplitterHz", window));
+    ASSERT_NE(splitter, nullptr);
+    const int lastLine = window->ClientArea().Height() / display->cellHeight - 1;
+    const auto placePanes = [&](QelWindow* target) {
+        Place("QelWindow", target, 2, 0);
+        Place("QelWindow", target, 2, lastLine);
+    };
+    const auto expectOwnPanes = [](const QelWindow& holder, const QelSplitter& bar) {
+        ASSERT_TRUE(bar.PreviousPane() && bar.NextPane());
+        EXPECT_NE(bar.PreviousPane(), bar.NextPane());
+        EXPECT_EQ(bar.PreviousPane()->Parent(), &holder);
+        EXPECT_EQ(bar.NextPane()->Parent(), &holder);
+    };
+    placePanes(window);
+    expectOwnPanes(*window, *splitter);
+
+    // Its panes stay behind, so it is pasted without any, and takes the next two objects placed as its panes.
+    splitter->Send(D_SELECT);
+    Command(D_COPY_OBJECT);
+    QelWindow* other = NewWindow("Other");
+    Command(D_PASTE);
+    auto* pasted = ClassCast<QelSplitter>(Main().CurrentObject());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->PreviousPaneID(), 0);
+    EXPECT_EQ(pasted->NextPaneID(), 0);
+    placePanes(other);
+    expectOwnPanes(*other, *pasted);
+    EXPECT_EQ(other->Count(), 3);
+
+    // A copied window brings the panes along, and its splitter has the copies.
+    window->Send(D_SELECT);
+    Command(D_COPY_OBJECT);
+    Main().SetCurrentObject(nullptr);
+    Command(D_PASTE);
+    auto* copy = ClassCast<QelWindow>(Main().CurrentObject());
+    ASSERT_TRUE(copy && copy != window);
+    auto* copiedSplitter = ClassCast<QelSplitter>(copy->First());
+    ASSERT_NE(copiedSplitter, nullptr);
+    expectOwnPanes(*copy, *copiedSplitter);
+}
+
 TEST_F(EditingCommands, MakesANewWindowRightOfTheBrowser)
 {
     const QelWindow* window = NewWindow();

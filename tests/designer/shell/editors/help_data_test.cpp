@@ -1,3 +1,4 @@
+#include "controls/text/text.hpp"
 #include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/editors/help_data.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
@@ -82,6 +83,35 @@ TEST_F(HelpEditing, ARefusedNameKeepsTheOldOneAndTheTitleIsCut)
     EXPECT_EQ(View(title).size(), DesignerHelpData::maxNameLength);
     EXPECT_STREQ(second.ReadText(), "kept");
     EXPECT_TRUE(Storage().Exists({"QelHelpSystem", "First"}));
+}
+
+TEST_F(HelpEditing, AHelpTextIsNeverLongerThanTheFileCanHold)
+{
+    DesignerHelpData& topic = NewTopic();
+    Enter({{property::helpText, "kept"}});
+    const QelIString tooLong(QelFile::maxStringLength + 1, 'x');
+    // A text that cannot be stored says so, as any write that fails.
+    WillSay("Error", "Error creating file.\n");
+    Enter({{property::helpText, tooLong.c_str()}});
+    EXPECT_STREQ(topic.ReadText(), "kept");
+    int beeps = console.BeepCount();
+
+    // Its editor takes what fits, and not a character more.
+    Sheet().OpenExtendedEditor(property::helpText, "", "Help", true);
+    Settle();
+    auto& field = ChildOf<QelText>(*FrontWindow(), names::extendedEditorText);
+    Click(field);
+    windowManager->clipboardText = tooLong;
+    Press(KEY_INSERT, M_SHIFT);
+    EXPECT_EQ(View(field.Text()).size(), 0u);
+    EXPECT_EQ(console.BeepCount(), ++beeps);
+    windowManager->clipboardText.pop_back();
+    Press(KEY_INSERT, M_SHIFT);
+    Type("y");
+    EXPECT_EQ(View(field.Text()).size(), std::size_t{QelFile::maxStringLength});
+    EXPECT_EQ(console.BeepCount(), ++beeps);
+    Press('o', M_ALT);
+    EXPECT_EQ(View(topic.ReadText()).size(), std::size_t{QelFile::maxStringLength});
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "containers/lists/tree_list.hpp"
 #include "designer/protocol/designer_persistence.hpp"
 #include "designer/protocol/names/editors.hpp"
+#include "designer/shell/browser/browse_item.hpp"
+#include "designer/shell/browser/browser.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/editors/editor_test.hpp"
 #include "designer/shell/editors/hierarchy_editor.hpp"
@@ -38,6 +40,11 @@ TEST_F(HierarchyEditing, MovingAChildUpChangesTheTabOrderThatIsStored)
         Place("QelButton", window, column, 1);
     const std::vector<QelIString> before = NamesOf(*window);
     ASSERT_EQ(before.size(), 3u);
+    SaveAs("order");
+    auto& browser = static_cast<QelBrowser&>(*Main().Browser());
+    browser.SelectPath({"QelWindow", "Main", before[0]});
+    const auto listed = [&] { return NamesOf(*browser.FindItem({"QelWindow", "Main"})); };
+    ASSERT_EQ(listed(), before);
 
     Command(D_EDIT_HIERARCHY);
     auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
@@ -58,7 +65,8 @@ TEST_F(HierarchyEditing, MovingAChildUpChangesTheTabOrderThatIsStored)
     EXPECT_EQ(HierarchyView::Open(), nullptr);
     const std::vector<QelIString> moved{before[2], before[0], before[1]};
     EXPECT_EQ(NamesOf(*window), moved);
-    SaveAs("order");
+    EXPECT_EQ(listed(), moved) << "the browser lists them in their new order";
+    Command(D_SAVE);
 
     Restart({"order.vdf"});
     auto* stored = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));

@@ -184,6 +184,50 @@ TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLef
         EXPECT_FALSE(DesignerLanguageData::IsValidLanguageName(name)) << name;
 }
 
+TEST_F(MessageEditing, AMessageIsNeverLongerThanTheFileCanHold)
+{
+    Command(D_NEW_LANGUAGE);
+    auto* set = dynamic_cast<DesignerLanguageData*>(Main().CurrentData());
+    ASSERT_NE(set, nullptr);
+    const QelIString language(View(set->Languages().front()->StringID()));
+    const QelIString tooLong(QelFile::maxStringLength + 1, 'x');
+
+    // The editor takes no more than fits.
+    const int beeps = console.BeepCount();
+    const auto fillAndPaste = [&](const char* name) {
+        Fill(name, "Open");
+        windowManager->clipboardText = tooLong;
+        Press(KEY_INSERT, M_SHIFT);
+    };
+    InModalLoop([&] {
+        Click(Named(names::newButton));
+        fillAndPaste(names::stringIdField);
+    });
+    InModalLoop([&] {
+        EXPECT_STREQ(Named(names::stringIdField).Text(), "Open");
+        fillAndPaste(names::textField);
+    });
+    InModalLoop([&] {
+        EXPECT_STREQ(Named(names::textField).Text(), "Open");
+        Click(Named(names::acceptButton));
+    });
+    InModalLoop([&] { Post(QelEvent(S_DLG_OK)); });
+    OpenMessages(*set);
+    EXPECT_EQ(console.BeepCount(), beeps + 2);
+    ASSERT_EQ(set->MessageCount(), 1);
+
+    // A set that the file cannot take leaves what the file has.
+    std::vector<MessageRow> rows = RowsOf(*set->Languages().front());
+    rows.front().text = tooLong;
+    SetRows(*set->Languages().front(), rows);
+    EXPECT_FALSE(set->WriteToFile());
+    const DesignerLanguageData stored(set->StringID(), *Main().FilePersistence());
+    ASSERT_EQ(stored.MessageCount(), 1);
+    const std::vector<MessageRow> kept = RowsOf(*stored.FindLanguage(language));
+    EXPECT_EQ(kept.front().stringID, "Open");
+    EXPECT_EQ(kept.front().text, QelIString("Open"));
+}
+
 TEST_F(MessageEditing, EditsASetWithoutALanguage)
 {
     DesignerLanguageData set;

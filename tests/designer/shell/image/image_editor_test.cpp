@@ -293,6 +293,18 @@ TEST_F(ImageEditing, APictureIsKeptInTheFileAndServesAButton)
     EXPECT_EQ(Corner(2, 2), (Rows{"0.", ".0"}));
 }
 
+// After an apply the sheet shows what the picture took, not a size that it refused.
+TEST_F(ImageEditing, TheSheetShowsTheSizeThatThePictureHasAfterAnApply)
+{
+    ApplyInSheet({{property::imageWidth, {{}, 9}}});
+    ASSERT_EQ(Canvas().Image().Width(), 9);
+    for (const int refused : {0, 100000}) {
+        ApplyInSheet({{property::imageWidth, {{}, refused}}});
+        EXPECT_EQ(Canvas().Image().Width(), 9);
+        EXPECT_EQ(Main().Sheet()->PropertyValue(property::imageWidth)->value, 9) << refused;
+    }
+}
+
 TEST_F(ImageEditing, ExchangesPicturesAsBmpFilesAndRefusesWhatItCannotRead)
 {
     ApplyInSheet({{property::imageWidth, {{}, 9}}, {property::imageHeight, {{}, 2}}});

@@ -138,6 +138,22 @@ TEST_F(PropertySheet, TellsTheObjectTheValueThatAnEditReplaced)
     EXPECT_EQ(Sheet().PropertyValue(1)->value, 12);
 }
 
+TEST_F(PropertySheet, ARealRowHandsOnEveryDigitTyped)
+{
+    constexpr QelPropertyDescriptor rows[] = {Row(1, generalPage, "Real", "A real").EditedAs(FieldKind::Real)};
+    Show(recorder, QelPropertyList({rows}));
+    Sheet().SetFocus(true);
+    Settle();
+    for (const char* typed : {"123456789", "3.14159265", "0.30000000000000004"}) {
+        Press(KEY_ENTER);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Type(typed);
+        Press(KEY_ENTER);
+        EXPECT_STREQ(Sheet().PropertyValue(1)->text, typed);
+    }
+}
+
 TEST(PropertyEditors, EditEachKindInTheControlThatItNames)
 {
     for (const FieldKind kind :
@@ -336,6 +352,21 @@ TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
     Command(D_UNDO);
     EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
     EXPECT_TRUE(HasChanges(*Main().CurrentObject())) << "what is stored is \"Second\"";
+}
+
+// Enter in a row applies at once; an Apply pressed after it has nothing to store, and keeps what Undo takes back.
+TEST_F(SheetUndo, AnApplyThatChangesNothingKeepsTheUndoCopy)
+{
+    NewWindow("Main");
+    Enter(property::text, {"First"});
+    const int changes = ChangeCount(*Main().CurrentObject());
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+    EXPECT_EQ(ChangeCount(*Main().CurrentObject()), changes);
+    EXPECT_TRUE(Enabled(names::undoButton));
+
+    Command(D_UNDO);
+    EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
 }
 
 } // namespace

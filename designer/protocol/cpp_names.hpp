@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/text/ichar.hpp"
+
+// How the names and texts of a data file stand in the C++ that the designer generates for it.
+
+namespace qel::designer {
+
+/// Whether C++ reads the name as an identifier: a letter or "_", then letters, digits and "_", and not a keyword.
+bool IsCppIdentifier(QelIStringView name);
+
+/// The text as it must be written between the quotes of a C++ string literal, to mean itself there.
+QelIString CppStringContent(QelIStringView text);
+
+} // namespace qel::designer
