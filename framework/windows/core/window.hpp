@@ -4,6 +4,7 @@
 #include "windows/core/frame_parts.hpp"
 #include "windows/core/window_object.hpp"
 
+#include <unordered_set>
 #include <vector>
 
 namespace qel {
@@ -328,7 +329,8 @@ private:
     // Storing
     void ReadData(QelFile& file, QelObjectPersistence& persistence);
     void CollectMembers(std::vector<QelWindowObject*>& members) const;
-    void NameMembers();
+    /// Answers the windows among them.
+    std::unordered_set<const QelWindowObject*> NameMembers();
     void MakeNamesUnique();
 
     // Events

@@ -8,14 +8,15 @@
 #include "windows/core/stored_members.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace qel {
 namespace {
 
 constexpr std::uint16_t selectionTypeMask = 0x0F;
 
-/// The window whose write has named all that it holds, while that write goes on.
-const QelWindow* namedTree = nullptr;
+/// While a window is written, the windows inside it that it has named already.
+const std::unordered_set<const QelWindowObject*>* namedWindows = nullptr;
 
 QelCompareFunction ReadCompareFunction(QelObjectPersistence& persistence)
 {
@@ -74,10 +75,11 @@ void QelWindow::ReadChildren(QelObjectPersistence& persistence)
 void QelWindow::Write(QelObjectPersistence& persistence)
 {
     // The outermost window names the whole tree once; naming it again for each window inside would cost the square.
-    const bool named = namedTree && namedTree->Holds(this);
-    if (!named)
-        NameMembers();
-    const ScopedValue naming(namedTree, named ? namedTree : this);
+    // A window that it holds but does not list, as a menu item holds its menu, names its own.
+    std::unordered_set<const QelWindowObject*> named;
+    if (!namedWindows || !namedWindows->contains(this))
+        named = NameMembers();
+    const ScopedValue naming(namedWindows, named.empty() ? namedWindows : &named);
 
     // A maximized or minimized window stores the place that it would go back to.
     const ScopedValue normalPlace(region, restoreClientArea ? restoreRegion : region);
@@ -164,7 +166,7 @@ void QelWindow::CollectMembers(std::vector<QelWindowObject*>& members) const
 
 // The whole tree is named before anything is written, because the root stores the counter of the numbers and the name
 // of the default button.
-void QelWindow::NameMembers()
+std::unordered_set<const QelWindowObject*> QelWindow::NameMembers()
 {
     std::vector<QelWindowObject*> members;
     CollectMembers(members);
@@ -187,10 +189,14 @@ void QelWindow::NameMembers()
     }
 
     MakeNamesUnique();
+    std::unordered_set<const QelWindowObject*> windows;
     for (QelWindowObject* member : members) {
-        if (auto* window = ClassCast<QelWindow>(member))
+        if (auto* window = ClassCast<QelWindow>(member)) {
             window->MakeNamesUnique();
+            windows.insert(window);
+        }
     }
+    return windows;
 }
 
 void QelWindow::MakeNamesUnique()
