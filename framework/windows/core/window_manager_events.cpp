@@ -27,6 +27,13 @@ constexpr QelEventMapEntry eventMap[] = {
     OnKey(L_HELP, KEY_F1, M_ALT),
 };
 
+bool InTable(const QelWindowObject* object)
+{
+    while (object && !object->IsAClassID(ID_TABLE))
+        object = object->Parent();
+    return object != nullptr;
+}
+
 bool IsModal(const QelWindowObject* object)
 {
     const auto* window = ClassCast<QelWindow>(object);
@@ -145,8 +152,8 @@ QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
 
 QelEventType QelWindowManager::NextWindow(const QelEvent& event)
 {
-    // The key is the front window's first, for what has a use of its own for it: a table lets the focus out with it.
-    if (event.InputType() == E_KEY) {
+    // In a table, where Tab moves from field to field, the key lets the focus out of the table instead.
+    if (event.InputType() == E_KEY && InTable(focusObject)) {
         const QelEventType answer = SendToFront(event);
         if (answer != S_UNKNOWN)
             return answer;
