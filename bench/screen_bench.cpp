@@ -5,6 +5,7 @@
 #include "containers/lists/vt_list.hpp"
 #include "containers/table/table.hpp"
 #include "controls/string/string.hpp"
+#include "controls/text/text.hpp"
 #include "host/console/pc_keyboard.hpp"
 #include "platform/events/input_codes.hpp"
 #include "windows/core/window_manager.hpp"
@@ -46,27 +47,69 @@ void FullRepaint(benchmark::State& state)
 }
 BENCHMARK(FullRepaint)->UseManualTime();
 
-void KeystrokeInAField(benchmark::State& state)
+constexpr char typedLetter = 'x';
+
+/// Types a letter and rubs it out by turns, which keeps the text as it was, against a full repaint.
+void TypeAndRubOut(benchmark::State& state, HeadlessProgram& program)
 {
-    HeadlessProgram program(With::Designer);
-    auto* field = ShowAlone(program, new QelString(1, 1, 30, QEL_ITEXT("some text"), 40), 40, 4);
-    const int letter = host::CharacterKeyCode('x').value();
-    // The field marks its text when it takes the focus; End leaves the caret after it.
-    program.Press(KEY_END);
-    program.Press(letter);
-    if (std::strcmp(field->Text(), "some textx") != 0)
-        state.SkipWithError("The field does not take the keystroke.");
-    program.Press(KEY_BACKSPACE);
+    const int letter = host::CharacterKeyCode(typedLetter).value();
     Ratio ratio(state, 0.1);
     bool typed = false;
     for (auto _ : state) {
-        // Typing and rubbing out by turns keeps the field as it was.
         ratio.Work([&] { program.Press(typed ? KEY_BACKSPACE : letter); });
         typed = !typed;
         ratio.Yardstick([&] { program.RepaintAll(); });
     }
 }
+
+void KeystrokeInAField(benchmark::State& state)
+{
+    HeadlessProgram program(With::Designer);
+    auto* field = ShowAlone(program, new QelString(1, 1, 30, QEL_ITEXT("some text"), 40), 40, 4);
+    // The field marks its text when it takes the focus; End leaves the caret after it.
+    program.Press(KEY_END);
+    program.Press(host::CharacterKeyCode(typedLetter).value());
+    if (std::strcmp(field->Text(), "some textx") != 0)
+        state.SkipWithError("The field does not take the keystroke.");
+    program.Press(KEY_BACKSPACE);
+    TypeAndRubOut(state, program);
+}
 BENCHMARK(KeystrokeInAField)->UseManualTime();
+
+/// A key typed at the top of a multi-line text, through to the presented frame.
+void KeystrokeInAText(benchmark::State& state, const std::string& contents, bool wordWrap)
+{
+    HeadlessProgram program(With::Designer);
+    auto* text = new QelText(1, 1, 60, 16, contents.c_str());
+    text->SetWordWrap(wordWrap);
+    ShowAlone(program, text, 64, 20);
+    program.Press(host::CharacterKeyCode(typedLetter).value());
+    if (QelIString(View(text->Text()).substr(0, 2)) != typedLetter + contents.substr(0, 1))
+        state.SkipWithError("The text does not take the keystroke.");
+    program.Press(KEY_BACKSPACE);
+    TypeAndRubOut(state, program);
+}
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string result;
+    result.reserve(piece.size() * count);
+    for (int time = 0; time < count; ++time)
+        result += piece;
+    return result;
+}
+
+void KeystrokeAtTheTopOf128000Lines(benchmark::State& state)
+{
+    KeystrokeInAText(state, Repeated("a line of text\n", 128'000), false);
+}
+BENCHMARK(KeystrokeAtTheTopOf128000Lines)->UseManualTime();
+
+void KeystrokeInAParagraphOf64000Words(benchmark::State& state)
+{
+    KeystrokeInAText(state, Repeated("words ", 64'000), true);
+}
+BENCHMARK(KeystrokeInAParagraphOf64000Words)->UseManualTime();
 
 void ScrollAListOf20000ByALine(benchmark::State& state)
 {

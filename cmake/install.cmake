@@ -14,7 +14,7 @@ install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/i18n.vdf ${CMAKE_RUNTIME_OUTPUT_
     DESTINATION ${data_directory})
 
 install(DIRECTORY framework/ host DESTINATION include/orvo
-    FILES_MATCHING PATTERN *.hpp PATTERN tools EXCLUDE)
+    FILES_MATCHING PATTERN *.hpp PATTERN tools EXCLUDE PATTERN secrets EXCLUDE)
 
 set(floors system raster console foundation platform windows controls containers dialogs application)
 list(TRANSFORM floors PREPEND orvo_)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     git g++ cmake ninja-build ccache
-    libsdl2-dev libfreetype-dev libx11-dev xfonts-75dpi xfonts-base
+    libsdl2-dev libsodium-dev pkg-config libfreetype-dev libx11-dev xfonts-75dpi xfonts-base
     libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-xkb-utils
     clang-format clang-tidy clang libclang-rt-14-dev
     libbenchmark-dev

@@ -86,6 +86,8 @@ public:
     virtual void SetCurrentData(QelData* data) = 0;
 
     virtual void SaveUndo(QelWindowObject& object) = 0;
+    /// Whether a copy of the object of that path was kept, as it was before an apply.
+    virtual bool HasUndo(const StoragePath& path) = 0;
     virtual std::unique_ptr<QelWindowObject> LoadUndo(const StoragePath& path) = 0;
     virtual std::unique_ptr<QelWindowObject> LoadBackup(const StoragePath& path) = 0;
 

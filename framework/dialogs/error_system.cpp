@@ -88,10 +88,16 @@ ErrorWindow::ErrorWindow(int lines)
     destroyable = false;
 }
 
-QelPopUpItem* NewCommand(const QelIChar* text, POPUP_ITEM_TYPE type)
+/// An item of the window's own commands, as the report's language rows give it: a kind of item would otherwise bring
+/// the general texts of its kind, which lack the key that a tab sets apart.
+QelPopUpItem* NewCommand(const LanguageHandle& texts, ErrorText text, POPUP_ITEM_TYPE type)
 {
-    auto* item = new QelPopUpItem(text);
+    auto* item = new QelPopUpItem(nullptr);
     item->SetItemType(type);
+    QelIChar hotKey = 0;
+    int hotKeyIndex = noHotKey;
+    item->SetText(texts->GetMessage(NumberOf(text), true, &hotKey, &hotKeyIndex));
+    item->SetHotKey(hotKey, hotKeyIndex);
     item->SetSendMessageWhenSelected(true);
     return item;
 }
@@ -99,8 +105,8 @@ QelPopUpItem* NewCommand(const QelIChar* text, POPUP_ITEM_TYPE type)
 void ErrorWindow::AddFrame(const QelIChar* titleText, const LanguageHandle& texts)
 {
     auto* systemButton = new QelSystemButton(QEL_STANDARD_SYSTEM_MENU);
-    systemButton->Add(NewCommand(texts.Text(NumberOf(ErrorText::Move)), QEL_MOVE_ITEM));
-    systemButton->Add(NewCommand(texts.Text(NumberOf(ErrorText::Close)), QEL_CLOSE_ITEM));
+    systemButton->Add(NewCommand(texts, ErrorText::Move, QEL_MOVE_ITEM));
+    systemButton->Add(NewCommand(texts, ErrorText::Close, QEL_CLOSE_ITEM));
 
     auto* title = new QelTitle(titleText ? titleText : texts.Text(NumberOf(ErrorText::Title)));
     title->SetPaletteData(new QelPaletteData(titlePalette, true));

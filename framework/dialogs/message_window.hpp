@@ -127,6 +127,7 @@ private:
     /// The width that the title needs.
     int MeasureTitle() const;
     QelRegion MeasureMessage() const;
+    int MessageLineHeight() const;
     QelRegion MeasureIcon(const QelEvent& event);
     int MeasureButtonWidth() const;
     int ButtonCount() const;

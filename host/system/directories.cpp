@@ -82,7 +82,8 @@ std::string TemporaryDirectory()
 std::string AbsolutePath(const std::string& path)
 {
     std::error_code error;
-    return fs::absolute(path, error);
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? std::string() : absolute.lexically_normal().string();
 }
 
 std::string FollowLinks(const std::string& path)

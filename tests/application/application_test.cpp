@@ -1,16 +1,20 @@
 #include "support/application_test.hpp"
 
+#include "host/system/environment.hpp"
 #include "qel.hpp"
 
 namespace qel::test {
 namespace {
 
 struct Application : ApplicationTest {
-    Application() { arguments.push_back("caf\xE9.vdf"); }
+    Application() { arguments.push_back("caf\xC3\xA9.vdf"); }
+
+    const host::ScopedEnvironment locale{"LC_ALL", "C.UTF-8"};
 
     QelWindow* ShowWindow() { return Show((new QelWindow(1, 1, 30, 4))->AddStandardFrame("Main")); }
 };
 
+// The arguments come in the locale's encoding, here UTF-8, and reach the program as internal text.
 TEST_F(Application, KeepsItsArgumentsAndFindsTheI18nFileBesideTheProgram)
 {
     ASSERT_EQ(program->argc, 2);

@@ -1,6 +1,10 @@
 #include "dialogs/error_system.hpp"
 
 #include "support/screen_test.hpp"
+#include "windows/frame/system_button.hpp"
+#include "windows/popup/pop_up_item.hpp"
+
+#include <tuple>
 
 namespace qel::test {
 namespace {
@@ -67,11 +71,32 @@ TEST_F(ErrorSystemTest, AHugeMessageLeavesTheButtonsOnTheScreen)
     EXPECT_EQ(Report(QEL_BUTTON_OK, message, step), QEL_ANSWER_OK);
 }
 
+TEST_F(ErrorSystemTest, ItsOwnSystemMenuItemsKeepTheTextsAndHotKeysOfItsLanguageRows)
+{
+    const auto step = [&] {
+        QelPopUpMenu& menu = FrontWindow()->SystemButton()->Menu();
+        auto* close = ClassCast<QelPopUpItem>(menu.Last());
+        auto* move = ClassCast<QelPopUpItem>(menu.Last()->Previous());
+        ASSERT_TRUE(close && move);
+        EXPECT_EQ(std::make_tuple(View(move->Text()), move->HotKeyChar(), move->HotKeyIndex()),
+                  std::make_tuple(QelIStringView("Move"), 'M', 0));
+        EXPECT_EQ(std::make_tuple(View(close->Text()), close->HotKeyChar(), close->HotKeyIndex()),
+                  std::make_tuple(QelIStringView("Close\tAlt+F4"), 'C', 0));
+        Click(FrontWindow()->SystemButton());
+    };
+    InModalLoop(step);
+    InModalLoop([&] {
+        SaveScreenshot("error_report_system_menu");
+        Press(KEY_ESCAPE);
+    });
+    EXPECT_EQ(Report(QEL_BUTTON_OK, "Look at the menu.", [&] { Type("\n"); }), QEL_ANSWER_OK);
+}
+
 TEST_F(ErrorSystemTest, TheFirstIsTheGlobalOneWhileItLives)
 {
     {
         const QelErrorSystem first;
-        QelErrorSystem();
+        const QelErrorSystem second;
         EXPECT_EQ(errorSystem, &first);
     }
     EXPECT_EQ(errorSystem, nullptr);

@@ -1,8 +1,10 @@
 #include "dialogs/message_window.hpp"
 
+#include "controls/text/text.hpp"
 #include "support/scratch_storage.hpp"
 #include "support/screen_test.hpp"
 #include "windows/frame/title.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 namespace qel::test {
 namespace {
@@ -107,6 +109,48 @@ TEST_F(MessageWindowTest, AHugeMessageReadsBackAndLeavesTheButtonsOnTheScreen)
 
     box.SetMessageSized(4, "%s", message);
     EXPECT_STREQ(box.Message(), "xxx");
+}
+
+// Too long and too wide for the screen, it shows whole lines and lets the rest be reached by keys and by mouse.
+TEST_F(MessageWindowTest, AMessageLargerThanTheScreenScrolls)
+{
+    std::string message;
+    for (int line = 0; line < 81; ++line)
+        message += "line " + std::to_string(line) + (line == 40 ? std::string(300, 'w') + " end" : "") + "\n";
+    message += "Tq";
+    QelMessageWindow box("Long", QEL_NO_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s", message);
+    QelScrollBar* down = nullptr;
+    QelScrollBar* across = nullptr;
+    InModalLoop([&] {
+        EXPECT_TRUE(box.Region().Inside(display->Bounds()));
+        auto* text = ClassCast<QelText>(box.First());
+        ASSERT_NE(text, nullptr);
+        down = QelScrollBar::Of(*text, Axis::Vertical);
+        across = QelScrollBar::Of(*text, Axis::Horizontal);
+        ASSERT_TRUE(down && across);
+        display->SetAttributes(text->LogicalPalette(PALETTE_TEXT, text->PaletteState()));
+        const int lineHeight = display->TextSize("Tq").Height() + QelText::lineSpacing;
+        EXPECT_EQ(text->ClientArea().Height(), down->Scroll().showing * lineHeight) << "whole lines only";
+        EXPECT_EQ(down->Scroll().maximum + down->Scroll().showing, 82);
+        EXPECT_GT(across->Scroll().maximum, 0);
+        SaveScreenshot("long_message");
+        Click(At(down, down->Region().Width() / 2, down->Region().Height() - 4));
+        Click(At(across, across->Region().Width() - 4, across->Region().Height() / 2));
+    });
+    InModalLoop([&] {
+        EXPECT_EQ(down->Scroll().current, 1);
+        EXPECT_EQ(across->Scroll().current, 1);
+        Press(KEY_TAB);
+        Press(KEY_END, M_CTRL);
+    });
+    InModalLoop([&] {
+        EXPECT_EQ(down->Scroll().current, down->Scroll().maximum);
+        SaveScreenshot("long_message_at_its_end");
+        ExpectCleanScreen();
+        Press(KEY_TAB);
+        Press(KEY_ENTER);
+    });
+    EXPECT_EQ(box.Control(), S_DLG_OK);
 }
 
 TEST_F(MessageWindowTest, ACopyStoresItsTitleWhetherOrNotItWasShown)

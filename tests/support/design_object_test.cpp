@@ -255,6 +255,11 @@ void DesignObjectTest::SaveUndo(QelWindowObject& object)
     EXPECT_TRUE(undoCopies->persistence.WriteObject(object, DirectoryOf(object)));
 }
 
+bool DesignObjectTest::HasUndo(const StoragePath& path)
+{
+    return undoCopies->storage.Exists(path);
+}
+
 std::unique_ptr<QelWindowObject> DesignObjectTest::LoadUndo(const StoragePath& path)
 {
     return undoCopies->persistence.ReadObject(path);

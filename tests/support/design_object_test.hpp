@@ -112,6 +112,7 @@ protected:
     QelData* CurrentData() const override { return currentData; }
     void SetCurrentData(QelData* data) override { currentData = data; }
     void SaveUndo(QelWindowObject& object) override;
+    bool HasUndo(const designer::StoragePath& path) override;
     std::unique_ptr<QelWindowObject> LoadUndo(const designer::StoragePath& path) override;
     std::unique_ptr<QelWindowObject> LoadBackup(const designer::StoragePath& path) override;
     void ReplaceWindowEntry(QelWindowObject&, QelWindowObject&) override {}

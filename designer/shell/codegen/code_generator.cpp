@@ -32,7 +32,10 @@ struct Output {
 
     bool Write() const
     {
-        const std::string bytes = QelCodeSetData::Current().ConvertToOS(text);
+        // The compiler passes the bytes of a literal on as they are, so the program gets the characters as typed.
+        std::string bytes;
+        for (const QelIChar character : View(text))
+            bytes += character;
         QelAsciiFile file(path.c_str(), FILE_REPLACE | FILE_TEXT);
         file.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
         return file.Close() == ERROR_NONE;

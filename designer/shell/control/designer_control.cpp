@@ -257,6 +257,11 @@ void DesignerControl::SaveUndo(QelWindowObject& object)
     backups->SaveUndo(object, DirectoryOf(object));
 }
 
+bool DesignerControl::HasUndo(const StoragePath& path)
+{
+    return backups->HasUndo(path);
+}
+
 std::unique_ptr<QelWindowObject> DesignerControl::LoadUndo(const StoragePath& path)
 {
     return backups->LoadUndo(path);

@@ -69,6 +69,7 @@ public:
     void SetCurrentData(QelData* data) override;
 
     void SaveUndo(QelWindowObject& object) override;
+    bool HasUndo(const StoragePath& path) override;
     std::unique_ptr<QelWindowObject> LoadUndo(const StoragePath& path) override;
     std::unique_ptr<QelWindowObject> LoadBackup(const StoragePath& path) override;
 

@@ -13,7 +13,6 @@
 #include "dialogs/message_window.hpp"
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/search_path.hpp"
-#include "host/system/directories.hpp"
 #include "platform/display/display.hpp"
 #include "platform/events/event_manager.hpp"
 #include "windows/core/window_manager.hpp"
@@ -102,7 +101,7 @@ void DesignerSession::OpenFirstFile()
 {
     FileCommands& files = designerControl->Files();
     for (int index = 1; index < application.argc; ++index) {
-        const QelIString name = InternalName(host::AbsolutePath(OsName(application.argv[index])));
+        const QelIString name = OsAbsolutePath(application.argv[index]);
         if (files.OpenFile(name.c_str(), true) == FileResult::Done)
             return;
     }

@@ -26,10 +26,6 @@ namespace {
 
 using Item = QelLanguageEditor::Item;
 
-/// How far the reference part reaches below the rest, in lines.
-constexpr int referenceLines = 6;
-constexpr int tallestWithoutReference = 15;
-
 constexpr QelIStringView moreLabel = "More  >>";
 constexpr QelIStringView lessLabel = "<<  Less";
 constexpr QelIStringView addLabel = "Add";
@@ -103,7 +99,8 @@ QelLanguageEditor::QelLanguageEditor(DesignerLanguageData& data)
       nextButton(ChildOf<QelButton>(*this, names::nextButton)),
       previousButton(ChildOf<QelButton>(*this, names::previousButton)),
       undoButton(ChildOf<QelButton>(*this, names::undoMessageButton)),
-      languageOrderButton(ChildOf<QelButton>(*this, names::languageOrderButton))
+      languageOrderButton(ChildOf<QelButton>(*this, names::languageOrderButton)),
+      referencePart(ChildOf(*this, names::referenceArea)), wholeClientHeight(ClientArea().Height())
 {
     if (Error() != ERROR_NONE)
         MissingResource(names::languageEditor);
@@ -112,10 +109,6 @@ QelLanguageEditor::QelLanguageEditor(DesignerLanguageData& data)
     currentIndex = data.MessageCount() > 0 ? 0 : -1;
     if (!RestoreWindowPlace(*this))
         QelWindowManager::Center(this);
-
-    const int lines = display->ConvertYValue(Region().Height(), QEL_PIXEL, QEL_CELL);
-    if (lines > tallestWithoutReference)
-        Label(moreButton, QelIString(lessLabel).c_str(), 'L', 4);
     languageOrderButton.SetSelected(true);
     for (QelButton* button : {&deleteButton, &previousButton, &nextButton, &undoButton})
         button->SetDisabled(true);
@@ -492,18 +485,34 @@ void QelLanguageEditor::Undo()
 
 void QelLanguageEditor::ToggleMore()
 {
-    QelRegion place = Region();
-    const int lines = display->ConvertYValue(referenceLines, QEL_CELL, place.coordinateType);
-    if (View(moreButton.Text()) == moreLabel) {
-        place.bottom += lines;
+    ShowReferencePart(View(moreButton.Text()) == moreLabel);
+}
+
+void QelLanguageEditor::ShowReferencePart(bool shown)
+{
+    if (shown)
         Label(moreButton, QelIString(lessLabel).c_str(), 'L', 4);
-    } else {
-        place.bottom -= lines;
+    else
         Label(moreButton, QelIString(moreLabel).c_str(), 'M', 0);
-    }
+
+    QelRegion place = Region();
+    const int frameHeight = place.Height() - ClientArea().Height();
+    const int clientHeight = shown ? wholeClientHeight : referencePart.Region().top;
+    place.bottom = place.top + frameHeight + clientHeight - 1;
+    // Grown on the screen's lower edge, it moves up rather than lose its buttons there.
+    place = place.Moved(0, -std::clamp(place.bottom - (display->height - 1), 0, std::max(place.top, 0)));
     QelEvent size(S_SIZE);
     size.region = place;
     Event(size);
+}
+
+/// A place saved earlier gives the editor its place, and tells whether the reference part was shown; its height comes
+/// from the parts that it shows, so that no saved size can cut off a button.
+QelEventType QelLanguageEditor::Create(const QelEvent& event)
+{
+    const QelEventType answer = QelDialogWindow::Event(event);
+    ShowReferencePart(ClientArea().Height() >= wholeClientHeight);
+    return answer;
 }
 
 void QelLanguageEditor::Delete()
@@ -581,6 +590,7 @@ QelEventType QelLanguageEditor::Event(const QelEvent& event)
     case D_MSG_PREVIOUS: Step(event.type == D_MSG_NEXT); return event.type;
     case D_MSG_UNDO: Undo(); return event.type;
     case D_MSG_MORE: ToggleMore(); return event.type;
+    case S_CREATE: return Create(event);
     case D_MSG_DELETE: Delete(); return event.type;
     case D_MSG_NEW: StartNew(); return event.type;
     case D_MSG_LANGUAGES: EditLanguages(); return event.type;

@@ -82,6 +82,9 @@ private:
     void Step(bool forwards);
     void Undo();
     void ToggleMore();
+    /// Shows the editor whole, or without its reference part, which holds none of its buttons.
+    void ShowReferencePart(bool shown);
+    QelEventType Create(const QelEvent& event);
     void Delete();
     void StartNew();
     void EditLanguages();
@@ -113,6 +116,9 @@ private:
     QelButton& previousButton;
     QelButton& undoButton;
     QelButton& languageOrderButton;
+    QelWindowObject& referencePart;
+    /// The height of the client area with the reference part shown, in pixels, as the editor was made.
+    int wholeClientHeight = 0;
 };
 
 /// Adds, renames and deletes the languages of a set. The set changes only when it ends with OK.

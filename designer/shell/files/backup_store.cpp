@@ -22,9 +22,14 @@ void BackupStore::BackupObject(QelWindowObject& object, const StoragePath& direc
     Keep(object, StoragePath{backupDirectory} / directory);
 }
 
+StoragePath BackupStore::UndoPath(const StoragePath& path)
+{
+    return StoragePath{undoDirectory} / path;
+}
+
 void BackupStore::SaveUndo(QelWindowObject& object, const StoragePath& directory)
 {
-    Keep(object, StoragePath{undoDirectory} / directory);
+    Keep(object, UndoPath(directory));
 }
 
 std::unique_ptr<QelWindowObject> BackupStore::LoadBackup(const StoragePath& path)
@@ -34,7 +39,7 @@ std::unique_ptr<QelWindowObject> BackupStore::LoadBackup(const StoragePath& path
 
 std::unique_ptr<QelWindowObject> BackupStore::LoadUndo(const StoragePath& path)
 {
-    return Load(StoragePath{undoDirectory} / path);
+    return Load(UndoPath(path));
 }
 
 // Half a copy would later be taken for a whole one.

@@ -12,6 +12,7 @@ public:
 
     void BackupObject(QelWindowObject& object, const StoragePath& directory);
     void SaveUndo(QelWindowObject& object, const StoragePath& directory);
+    bool HasUndo(const StoragePath& path) { return backupStorage.Exists(UndoPath(path)); }
     // Null when there is no copy.
     std::unique_ptr<QelWindowObject> LoadBackup(const StoragePath& path);
     std::unique_ptr<QelWindowObject> LoadUndo(const StoragePath& path);
@@ -21,6 +22,8 @@ public:
     void Clear();
 
 private:
+    static StoragePath UndoPath(const StoragePath& path);
+
     void Keep(QelWindowObject& object, const StoragePath& directory);
     std::unique_ptr<QelWindowObject> Load(const StoragePath& path);
 

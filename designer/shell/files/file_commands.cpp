@@ -15,6 +15,7 @@
 #include "dialogs/message_window.hpp"
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
+#include "foundation/format/format.hpp"
 
 namespace qel::designer {
 namespace {
@@ -43,6 +44,32 @@ void ReportWrongVersion(const QelIChar* name)
                      "convert it using the CONVERT utility and try again.",
                      name)
         .Control();
+}
+
+/// The one spelling of a path, by which the open file and the recent ones are known. The placeholder stays bare.
+QelIString KnownName(const QelIChar* name)
+{
+    return View(name) == FileCommands::unnamed ? QelIString(name) : OsAbsolutePath(name);
+}
+
+/// A name that came from the system may hold characters that the designer cannot give back to it, as may one typed
+/// for a system whose encoding lacks them. Another file of a name that looks like it must not be opened in its place.
+bool ReportUnnameable(const QelIChar* name)
+{
+    if (OsName(name))
+        return false;
+    ReportError(Sprintf("The name of the file %s holds characters that cannot be passed to the system.", name).c_str());
+    return true;
+}
+
+/// A new file that cannot be made is most often one in a directory where the user may not write.
+void ReportNotCreated(const QelIChar* name)
+{
+    const QelIString path = OsAbsolutePath(name);
+    ReportError(Sprintf("Could not create the file %s in the directory %s.\n"
+                        "Please open a file, or create one in another directory.",
+                        FileNamePart(path.c_str()).c_str(), DirectoryPart(path.c_str()).c_str())
+                    .c_str());
 }
 
 } // namespace
@@ -87,9 +114,11 @@ void FileCommands::CountChange(QelEventType code)
 
 FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
 {
-    const QelIString chosen = name ? name : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
+    const QelIString chosen = name ? KnownName(name) : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
     if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
         return FileResult::Cancelled;
+    if (ReportUnnameable(chosen.c_str()))
+        return FileResult::Failed;
 
     const bool hadFile = file != nullptr;
     if (hadFile && !Leave())
@@ -120,6 +149,8 @@ FileResult FileCommands::Load(const QelIChar* name, bool openExisting)
     }
     if (opened->error == ERROR_FILE_FORMAT)
         ReportWrongVersion(name);
+    else if (opened->error != ERROR_NONE && !openExisting)
+        ReportNotCreated(name);
     if (opened->error != ERROR_NONE)
         return FileResult::Failed;
     if (!VerifyPassword(opened->storage))
@@ -214,6 +245,8 @@ FileResult FileCommands::SaveAs(bool storeWindows)
     const QelIString name = ChooseDataFile(QEL_FILE_SAVE);
     if (name.empty() || name == FullName() || !MayReplace(name))
         return FileResult::Cancelled;
+    if (ReportUnnameable(name.c_str()))
+        return FileResult::Failed;
 
     const ProgressWindow progress(ProgressWindow::savingAs);
     if (!StoreEdits(storeWindows))

@@ -20,7 +20,7 @@ QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension)
     if (dialog.Run(mode) != S_DLG_OK)
         return {};
 
-    QelIString name = dialog.FullPath();
+    const QelIString name = OsAbsolutePath(dialog.FullPath().c_str());
     if (FileNamePart(name.c_str()).empty())
         return {};
     return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), extension);
@@ -34,7 +34,8 @@ QelIString ChooseDataFile(QelFileDialogMode mode)
 bool MayReplace(const QelIString& name)
 {
     const QelIString question = Sprintf("The file %s already exists.\nWould you like to replace it?", name.c_str());
-    return !host::NameIsTaken(OsName(name.c_str())) || AskYesNo("Replace File", question.c_str(), Answer::No);
+    const std::optional<std::string> path = OsName(name.c_str());
+    return !path || !host::NameIsTaken(*path) || AskYesNo("Replace File", question.c_str(), Answer::No);
 }
 
 ProgressWindow::ProgressWindow(const Wording& wording) : window(0, 0, wording.width, 5)

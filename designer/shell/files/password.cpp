@@ -4,7 +4,7 @@
 #include "designer/protocol/questions.hpp"
 #include "designer/shell/control/resource_window.hpp"
 #include "designer/shell/files/sha256.hpp"
-#include "host/system/random.hpp"
+#include "host/secrets/password_hash.hpp"
 #include "platform/devices/beep.hpp"
 
 #include <charconv>
@@ -12,31 +12,53 @@
 namespace qel::designer {
 namespace {
 
-/// The salt and then the digest follow it, in hexadecimal.
-constexpr QelIStringView digestMarker = "$sha256$";
+/// The form that files were given before: the salt and then one SHA-256 digest of it and the password follow it, in
+/// hexadecimal. It is still read, and stored anew in the slow form once the password has been given.
+constexpr QelIStringView saltedDigestMarker = "$sha256$";
 constexpr std::size_t saltSize = 16;
 constexpr int tries = 3;
-
-using Salt = std::array<std::uint8_t, saltSize>;
 
 StoragePath PasswordPath()
 {
     return {names::applicationDirectory, "PASSWORD"};
 }
 
-QelIString Hexadecimal(std::span<const std::uint8_t> bytes)
+/// False unless the text is nothing but the hexadecimal digits of exactly as many bytes.
+bool ReadHexadecimal(QelIStringView text, std::span<std::uint8_t> bytes)
 {
-    constexpr QelIStringView digits = "0123456789abcdef";
-    QelIString text;
-    for (const std::uint8_t byte : bytes)
-        text.append({digits[byte / digits.size()], digits[byte % digits.size()]});
-    return text;
+    constexpr int base = 16;
+    if (text.size() != 2 * bytes.size())
+        return false;
+    for (std::uint8_t& byte : bytes) {
+        const QelIChar* end = text.data() + 2;
+        const auto [stop, failure] = std::from_chars(text.data(), end, byte, base);
+        if (failure != std::errc() || stop != end)
+            return false;
+        text.remove_prefix(2);
+    }
+    return true;
 }
 
-QelIString DigestForm(const Salt& salt, QelIStringView password)
+bool SaltedDigestMatches(QelIStringView stored, QelIStringView typed)
 {
-    const Sha256Digest digest = Sha256(std::string(salt.begin(), salt.end()).append(password));
-    return QelIString(digestMarker) + Hexadecimal(salt) + Hexadecimal(digest);
+    std::array<std::uint8_t, saltSize> salt{};
+    Sha256Digest digest{};
+    const QelIStringView digits = stored.substr(saltedDigestMarker.size());
+    if (digits.size() != 2 * (salt.size() + digest.size()) ||
+        !ReadHexadecimal(digits.substr(0, 2 * salt.size()), salt) ||
+        !ReadHexadecimal(digits.substr(2 * salt.size()), digest))
+        return false;
+    return Sha256(std::string(salt.begin(), salt.end()).append(typed)) == digest;
+}
+
+/// A password that matched a value in an older form is stored again, slowly digested. The file gets it when next saved.
+void Renew(QelDesignerStorage& storage, QelIStringView stored, QelIStringView typed)
+{
+    if (host::LooksLikePasswordHash(stored))
+        return;
+    // When that cannot be done the file keeps the older form, which still opens it.
+    if (const std::optional<QelIString> renewed = StoredPassword(typed))
+        storage.WriteText(PasswordPath(), renewed->c_str());
 }
 
 } // namespace
@@ -45,22 +67,17 @@ std::optional<QelIString> StoredPassword(QelIStringView password)
 {
     if (password.empty())
         return QelIString();
-    Salt salt{};
-    return host::RandomBytes(salt) ? std::optional(DigestForm(salt, password)) : std::nullopt;
+    const std::string digest = host::HashPassword(password);
+    return digest.empty() ? std::nullopt : std::optional<QelIString>(digest);
 }
 
 bool PasswordMatches(QelIStringView stored, QelIStringView typed)
 {
-    if (!stored.starts_with(digestMarker) || stored.size() < digestMarker.size() + 2 * saltSize)
-        return stored == typed;
-
-    Salt salt{};
-    const QelIChar* digits = stored.data() + digestMarker.size();
-    for (std::uint8_t& byte : salt) {
-        std::from_chars(digits, digits + 2, byte, 16);
-        digits += 2;
-    }
-    return stored == DigestForm(salt, typed);
+    if (host::LooksLikePasswordHash(stored))
+        return host::PasswordHashMatches(stored, typed);
+    if (stored.starts_with(saltedDigestMarker))
+        return SaltedDigestMatches(stored, typed);
+    return stored == typed;
 }
 
 bool VerifyPassword(QelDesignerStorage& storage)
@@ -74,8 +91,11 @@ bool VerifyPassword(QelDesignerStorage& storage)
         const std::unique_ptr<QelDialogWindow> dialog = ReadDialog(names::verifyPasswordDialog);
         if (dialog->Control() != S_DLG_OK)
             return false;
-        if (PasswordMatches(View(stored), View(ChildOf(*dialog, names::passwordField).Text())))
+        const QelIStringView typed = View(ChildOf(*dialog, names::passwordField).Text());
+        if (PasswordMatches(View(stored), typed)) {
+            Renew(storage, View(stored), typed);
             return true;
+        }
     }
     Beep();
     return false;

@@ -6,9 +6,10 @@
 
 namespace qel::designer {
 
-/// What a file keeps of a password: a salted digest, or nothing for an empty one. None when no salt can be had.
+/// What a file keeps of a password: a slow, salted digest, or nothing for an empty one. None when no digest can be
+/// made.
 std::optional<QelIString> StoredPassword(QelIStringView password);
-/// A stored value that is not a digest is the password itself.
+/// A stored value that is not a digest is the password itself; a damaged digest matches nothing.
 bool PasswordMatches(QelIStringView stored, QelIStringView typed);
 
 /// True when the file has no password, or the user gives it within three tries.

@@ -248,13 +248,17 @@ void QelPropertySheet::Apply()
         return;
 
     ++applyCount;
+    // The copy that an undo would go back to is kept by the path that the object has before the apply.
+    const std::optional<StoragePath> undoPath =
+        ClassCast<QelWindowObject>(shown.Get()) ? std::optional(PathOf(*shown)) : std::nullopt;
     TellShownObject(QelEvent(D_APPLY_BEGIN));
     ForEachTable([](QelPropertyTable& table) { table.StoreProperties(); });
     TellShownObject(QelEvent(D_APPLY_END));
     // A data object takes a new name as its row is stored, with no showing anew.
     SetText(TitleFor(shown.Get()).c_str());
 
-    if (const auto* object = ClassCast<QelWindowObject>(shown.Get()); object && object->Shown())
+    if (const auto* object = ClassCast<QelWindowObject>(shown.Get());
+        object && object->Shown() && undoPath && designerHost && designerHost->HasUndo(*undoPath))
         EnableUndo(true);
 }
 

@@ -65,8 +65,12 @@ private:
             return;
         outlineShown = on;
 
-        QelRegion band = splitter.region.Moved(axis, offset - start - (splitter.bordered ? 0 : edgeWidth));
-        band.End(axis) = band.Start(axis) + splitter.thickness + 2 * edgeWidth - 1;
+        // The outline is as wide as the bar is laid out, which a plain bar's edges widen on both sides.
+        QelRegion band = splitter.region.Moved(axis, offset - start);
+        if (!splitter.bordered) {
+            band.Start(axis) -= edgeWidth;
+            band.End(axis) += edgeWidth;
+        }
         QelRegion clip = display->Bounds();
         splitter.parent->ClipRegion(&splitter, clip, band);
 

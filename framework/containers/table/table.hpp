@@ -3,6 +3,7 @@
 #include "containers/table/table_header.hpp"
 #include "containers/table/table_record.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace qel {
@@ -69,8 +70,8 @@ class QelTable : public QelWindow {
 
     /// The highest record number; -1 when there are no records.
     int LastRecord() const { return lastRecord; }
-    /// Takes the highest record number, not the count.
-    virtual int SetMaxRecords(int last) { return lastRecord = last; }
+    /// Takes the highest record number, not the count; any number below -1 also leaves no records.
+    virtual int SetMaxRecords(int last) { return lastRecord = std::max(last, noRecord); }
     // These tell the table of what has been done to the data.
     virtual int InsertRecord(int record);
     virtual int DeleteRecord(int record);

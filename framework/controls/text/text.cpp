@@ -112,7 +112,7 @@ int QelText::UpdateData()
 QelIString QelText::EditedText() const
 {
     // A text that came with bare line feeds may have no room for CR LF, and the data would cut off its end.
-    return HasRoom({}, {}) ? buffer->StoredText(0, buffer->Length()) : buffer->Characters();
+    return HasRoom({}, {}) ? buffer->StoredText(0, buffer->Length()) : QelIString(buffer->Characters());
 }
 
 bool QelText::DataChanged()

@@ -25,43 +25,131 @@ int LengthWithCrLf(QelIStringView plain)
     return static_cast<int>(std::ssize(plain) + std::ranges::count(plain, lineBreak));
 }
 
-/// How many characters of a paragraph go on its first line: whole words if possible, else as much of one word as
-/// fits. Where not even one character fits, wrapping is given up.
-std::size_t FirstLineLength(QelIStringView paragraph, const TextMetrics& metrics)
+int LineBreaksIn(QelIStringView plain)
 {
-    if (!metrics.wrapWidth)
-        return paragraph.size();
-
-    std::size_t wordStart = 0;
-    int width = 0;
-    for (std::size_t column = 0; column < paragraph.size(); ++column) {
-        width += metrics.characterWidths[CodeOf(paragraph[column])];
-        if (paragraph[column] == ' ')
-            wordStart = column + 1;
-        else if (width >= *metrics.wrapWidth && column == 0)
-            break;
-        else if (width >= *metrics.wrapWidth)
-            return wordStart > 0 ? wordStart : column;
-    }
-    return paragraph.size();
+    return static_cast<int>(std::ranges::count(plain, lineBreak));
 }
+
+/// Room for this many more characters is made whenever the gap is used up, besides a part of the text's length.
+constexpr int leastGap = 64;
+constexpr int gapPartOfLength = 4;
 
 } // namespace
 
+GapText::GapText(QelIString characters) : storage(std::move(characters)), gapStart(static_cast<int>(storage.size())) {}
+
+QelIStringView GapText::View(int from, int to) const
+{
+    if (from < gapStart && gapStart < to)
+        MoveGap(gapStart - from < to - gapStart ? from : to);
+    const QelIStringView whole(storage);
+    return whole.substr(from < gapStart ? from : from + gapLength, to - from);
+}
+
+void GapText::MoveGap(int offset) const
+{
+    const auto begin = storage.begin();
+    if (offset < gapStart)
+        std::copy_backward(begin + offset, begin + gapStart, begin + gapStart + gapLength);
+    else
+        std::copy(begin + gapStart + gapLength, begin + offset + gapLength, begin + gapStart);
+    gapStart = offset;
+}
+
+void GapText::Replace(int from, int to, QelIStringView inserted)
+{
+    MoveGap(from);
+    gapLength += to - from;
+    const int size = static_cast<int>(inserted.size());
+    if (size > gapLength) {
+        const int growth = size - gapLength + leastGap + Length() / gapPartOfLength;
+        storage.insert(static_cast<std::size_t>(gapStart), static_cast<std::size_t>(growth), QelIChar{});
+        gapLength += growth;
+    }
+    std::ranges::copy(inserted, storage.begin() + gapStart);
+    gapStart += size;
+    gapLength -= size;
+}
+
 TextBuffer::TextBuffer(QelIStringView source, const TextMetrics& metrics)
-    : text(WithPlainBreaks(source)), metrics(metrics), lines(BreakIntoLines(0, Length()))
-{}
+    : text(WithPlainBreaks(source)), metrics(metrics), lineBreaks(LineBreaksIn(text.View(0, text.Length())))
+{
+    LayOutAll();
+}
 
 void TextBuffer::SetMetrics(const TextMetrics& newMetrics)
 {
     metrics = newMetrics;
-    lines = BreakIntoLines(0, Length());
+    LayOutAll();
+}
+
+void TextBuffer::LayOutAll()
+{
+    lines.clear();
+    widths.clear();
+    shiftedFrom = shift = 0;
+    for (int start = 0;;) {
+        const Break next = BreakAt(start);
+        lines.push_back(next.line);
+        CountWidth(next.line.width, 1);
+        if (next.before == Break::Before::End)
+            return;
+        start += next.line.length + (next.before == Break::Before::Paragraph ? 1 : 0);
+    }
+}
+
+/// Whole words go on a line if possible, else as much of one word as fits. Where not even one character fits, the
+/// paragraph is not wrapped at all.
+TextBuffer::Break TextBuffer::BreakAt(int start) const
+{
+    const auto lineTo = [start](int end, int width, Break::Before before) {
+        return Break{{start, end - start, width}, before};
+    };
+    bool wrapping = metrics.wrapWidth.has_value();
+    std::optional<int> wordStart;
+    int widthToWord = 0;
+    int width = 0;
+    int offset = start;
+    for (; offset < Length(); ++offset) {
+        const QelIChar character = text[offset];
+        if (character == lineBreak)
+            return lineTo(offset, width, Break::Before::Paragraph);
+        width += Width(character);
+        if (!wrapping)
+            continue;
+        if (character == ' ') {
+            wordStart = offset + 1;
+            widthToWord = width;
+        } else if (width >= *metrics.wrapWidth && offset == start) {
+            wrapping = false;
+        } else if (width >= *metrics.wrapWidth) {
+            return wordStart ? lineTo(*wordStart, widthToWord, Break::Before::NextLine)
+                             : lineTo(offset, width - Width(character), Break::Before::NextLine);
+        }
+    }
+    return lineTo(offset, width, Break::Before::End);
+}
+
+void TextBuffer::MoveShiftTo(int line)
+{
+    const int from = std::min(line, shiftedFrom);
+    const int to = std::max(line, shiftedFrom);
+    const int change = line > shiftedFrom ? shift : -shift;
+    for (int each = from; each < to; ++each)
+        lines[each].start += change;
+    shiftedFrom = line;
+}
+
+void TextBuffer::CountWidth(int width, int count)
+{
+    if ((widths[width] += count) == 0)
+        widths.erase(width);
 }
 
 QelIString TextBuffer::StoredText(int from, int to) const
 {
     QelIString result;
-    for (const QelIChar character : QelIStringView(text).substr(from, to - from)) {
+    for (const QelIChar character : text.View(from, to)) {
         if (character == lineBreak)
             result += '\r';
         result += character;
@@ -71,7 +159,7 @@ QelIString TextBuffer::StoredText(int from, int to) const
 
 int TextBuffer::StoredLength(int from, int to) const
 {
-    return LengthWithCrLf(QelIStringView(text).substr(from, to - from));
+    return LengthWithCrLf(text.View(from, to));
 }
 
 int TextBuffer::StoredLength(QelIStringView source)
@@ -79,56 +167,63 @@ int TextBuffer::StoredLength(QelIStringView source)
     return LengthWithCrLf(WithPlainBreaks(source));
 }
 
+/// Lays out the lines again from the one above the change, which may now take the first word of the changed line, down
+/// to the first line below the change that starts where an old line started: from there on, the lines are the old ones.
 TextBuffer::Edit TextBuffer::Replace(int from, int to, QelIStringView source)
 {
-    int first = PositionOf(from).line;
-    while (first > 0 && IsWrapped(first - 1))
-        --first;
-    int last = PositionOf(to).line;
-    while (IsWrapped(last))
-        ++last;
-
     const QelIString inserted = WithPlainBreaks(source);
-    const int insertedLength = static_cast<int>(inserted.size());
-    const int growth = insertedLength - (to - from);
-    text.replace(from, to - from, inserted);
+    const int growth = static_cast<int>(inserted.size()) - (to - from);
+    const int editedLine = PositionOf(from).line;
+    int first = std::max(editedLine - 1, 0);
+    int old = PositionOf(to).line;
+    lineBreaks += LineBreaksIn(inserted) - LineBreaksIn(text.View(from, to));
+    text.Replace(from, to, inserted);
+    const int editEnd = from + static_cast<int>(inserted.size());
 
-    const std::vector<LineSpan> fresh = BreakIntoLines(lines[first].start, OffsetOf(LineEnd(last)) + growth);
-    for (int line = last + 1; line < LineCount(); ++line)
-        lines[line].start += growth;
-    lines.insert(lines.erase(lines.begin() + first, lines.begin() + last + 1), fresh.begin(), fresh.end());
-    return {first, first + static_cast<int>(fresh.size()) - 1, from + insertedLength};
-}
-
-std::vector<TextBuffer::LineSpan> TextBuffer::BreakIntoLines(int from, int to) const
-{
-    std::vector<LineSpan> result;
-    for (int start = from; start <= to; ++start) {
-        QelIStringView paragraph = QelIStringView(text).substr(start);
-        paragraph = paragraph.substr(0, paragraph.find(lineBreak));
-        do {
-            const QelIStringView line = paragraph.substr(0, FirstLineLength(paragraph, metrics));
-            result.push_back({start, static_cast<int>(line.size()), Width(line)});
-            start += result.back().length;
-            paragraph.remove_prefix(line.size());
-        } while (!paragraph.empty());
+    std::vector<LineSpan> fresh;
+    for (int start = Start(first);;) {
+        const Break next = BreakAt(start);
+        fresh.push_back(next.line);
+        if (next.before == Break::Before::End) {
+            old = LineCount();
+            break;
+        }
+        start += next.line.length + (next.before == Break::Before::Paragraph ? 1 : 0);
+        while (old < LineCount() && Start(old) + growth < start)
+            ++old;
+        if (start >= editEnd && old < LineCount() && Start(old) + growth == start)
+            break;
     }
-    return result;
-}
+    // The line above is redrawn only if it has changed.
+    if (first < editedLine && fresh.size() > 1 &&
+        fresh.front() == LineSpan{Start(first), lines[first].length, lines[first].width}) {
+        fresh.erase(fresh.begin());
+        ++first;
+    }
 
-bool TextBuffer::IsWrapped(int line) const
-{
-    return line + 1 < LineCount() && lines[line + 1].start == OffsetOf(LineEnd(line));
+    MoveShiftTo(old);
+    for (int line = first; line < old; ++line)
+        CountWidth(lines[line].width, -1);
+    for (const LineSpan& line : fresh)
+        CountWidth(line.width, 1);
+    const auto replaced = lines.begin() + first;
+    const auto kept =
+        std::ranges::copy(fresh.begin(), fresh.begin() + std::min<std::ptrdiff_t>(std::ssize(fresh), old - first),
+                          replaced)
+            .out;
+    if (std::ssize(fresh) > old - first)
+        lines.insert(kept, fresh.begin() + (old - first), fresh.end());
+    else
+        lines.erase(kept, lines.begin() + old);
+    shiftedFrom = first + static_cast<int>(fresh.size());
+    shift += growth;
+    return {first, shiftedFrom - 1, editEnd};
 }
 
 QelIStringView TextBuffer::Line(int line) const
 {
-    return QelIStringView(text).substr(lines[line].start, lines[line].length);
-}
-
-int TextBuffer::WidestLine() const
-{
-    return std::ranges::max(lines, {}, &LineSpan::width).width;
+    const int start = Start(line);
+    return text.View(start, start + lines[line].length);
 }
 
 int TextBuffer::Width(QelIStringView run) const
@@ -141,8 +236,17 @@ int TextBuffer::Width(QelIStringView run) const
 
 TextPosition TextBuffer::PositionOf(int offset) const
 {
-    const auto line = std::ranges::upper_bound(lines, offset, {}, &LineSpan::start) - 1;
-    return {static_cast<int>(line - lines.begin()), offset - line->start};
+    // The first line that starts behind the offset, found by halves.
+    int low = 0;
+    int high = LineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (Start(middle) <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return {low - 1, offset - Start(low - 1)};
 }
 
 int TextBuffer::OffsetOfIndex(int index) const

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,32 @@ struct TextMetrics {
     bool operator==(const TextMetrics&) const = default;
 };
 
+/// Characters with a gap at the place of the last change, so that typing moves none of the characters around it.
+class GapText {
+public:
+    explicit GapText(QelIString characters = {});
+
+    int Length() const { return static_cast<int>(storage.size()) - gapLength; }
+    QelIChar operator[](int offset) const { return storage[offset < gapStart ? offset : offset + gapLength]; }
+    /// The characters from one offset to another, side by side: the gap moves out of their way, which costs little
+    /// near it. The view is good until the next call.
+    QelIStringView View(int from, int to) const;
+    void Replace(int from, int to, QelIStringView inserted);
+
+private:
+    void MoveGap(int offset) const;
+
+    // Moving the gap changes no character, so a look at the text may move it.
+    mutable QelIString storage;
+    mutable int gapStart = 0;
+    int gapLength = 0;
+};
+
 /// A text that is being edited, and the lines that it falls into. It knows nothing of the screen.
 ///
 /// An *offset* counts a line break as one character. An *index* counts it as two, the CR LF that it is stored as.
+/// An edit costs what it changes, however long the text: it lays out only the lines that it reaches, and the lines
+/// below it move without being touched.
 class TextBuffer {
 public:
     /// The lines that look different after an edit. When the number of lines has changed, so do all below them.
@@ -47,12 +71,14 @@ public:
 
     // --- The text
 
-    int Length() const { return static_cast<int>(text.size()); }
+    int Length() const { return text.Length(); }
     /// The text, with LF for a line break.
-    const QelIString& Characters() const { return text; }
+    QelIStringView Characters() const { return text.View(0, Length()); }
     /// A part of it, with CR LF for a line break.
     QelIString StoredText(int from, int to) const;
     int StoredLength(int from, int to) const;
+    /// How long the whole text is with CR LF for a line break.
+    int StoredLength() const { return Length() + lineBreaks; }
     /// How long any text is once its line breaks are CR LF.
     static int StoredLength(QelIStringView source);
 
@@ -61,15 +87,15 @@ public:
     // --- Lines
 
     int LineCount() const { return static_cast<int>(lines.size()); }
-    /// Without its line break.
+    /// Without its line break. The view is good until the text is looked at again.
     QelIStringView Line(int line) const;
-    int WidestLine() const;
+    int WidestLine() const { return widths.rbegin()->first; }
     int Width(QelIChar character) const { return metrics.characterWidths[CodeOf(character)]; }
     int Width(QelIStringView run) const;
 
     // --- Places
 
-    int OffsetOf(TextPosition position) const { return lines[position.line].start + position.column; }
+    int OffsetOf(TextPosition position) const { return Start(position.line) + position.column; }
     /// Where a line is wrapped, the start of the next one.
     TextPosition PositionOf(int offset) const;
     int OffsetOfIndex(int index) const;
@@ -92,15 +118,34 @@ private:
         int start;
         int length;
         int width;
+
+        bool operator==(const LineSpan&) const = default;
+    };
+    /// A line, and what follows it.
+    struct Break {
+        enum class Before { NextLine, Paragraph, End };
+
+        LineSpan line;
+        Before before;
     };
 
-    /// The lines of whole paragraphs.
-    std::vector<LineSpan> BreakIntoLines(int from, int to) const;
-    bool IsWrapped(int line) const;
+    /// Where the line that starts there ends.
+    Break BreakAt(int start) const;
+    void LayOutAll();
+    int Start(int line) const { return lines[line].start + (line >= shiftedFrom ? shift : 0); }
+    /// Makes the lines above that one exact, and lets the shift start there.
+    void MoveShiftTo(int line);
+    void CountWidth(int width, int count);
 
-    QelIString text;
+    GapText text;
     TextMetrics metrics;
     std::vector<LineSpan> lines; ///< never empty
+    /// The lines from this one on start `shift` characters later than they say.
+    int shiftedFrom = 0;
+    int shift = 0;
+    /// How many lines there are of each width.
+    std::map<int, int> widths;
+    int lineBreaks = 0;
 };
 
 } // namespace qel

@@ -88,7 +88,7 @@ bool QelText::HasRoom(QelIStringView text, Mark replaced) const
 {
     if (!stringData || stringData->MaxLength() < 0)
         return true;
-    const int kept = buffer->StoredLength(0, replaced.From()) + buffer->StoredLength(replaced.To(), buffer->Length());
+    const int kept = buffer->StoredLength() - buffer->StoredLength(replaced.From(), replaced.To());
     return kept + TextBuffer::StoredLength(text) <= stringData->MaxLength();
 }
 

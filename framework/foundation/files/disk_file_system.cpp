@@ -18,7 +18,9 @@ struct DiskSearch : QelFindInfo::Search {
     DiskSearch(const QelIChar* path, bool literal) : pattern(FileNamePart(path)), literal(literal)
     {
         const QelIString directory = DirectoryPart(path);
-        entries = host::ListDirectory(directory.empty() ? "." : OsName(directory.c_str()));
+        const std::optional<std::string> osDirectory = directory.empty() ? "." : OsName(directory.c_str());
+        if (osDirectory)
+            entries = host::ListDirectory(*osDirectory);
     }
 
     bool Matches(const QelIString& name) const
@@ -50,13 +52,14 @@ QelIString QelDiskFileSystem::GetCWD()
 
 int QelDiskFileSystem::MkDir(const QelIChar* path, QelEntryTag)
 {
-    return StatusCode(host::MakeDirectory(OsName(path)));
+    const std::optional<std::string> directory = OsName(path);
+    return StatusCode(directory && host::MakeDirectory(*directory));
 }
 
 int QelDiskFileSystem::RmDir(const QelIChar* path, bool recursive)
 {
-    const std::string directory = OsName(path);
-    return StatusCode(recursive ? host::RemoveTree(directory) : host::RemoveDirectory(directory));
+    const std::optional<std::string> directory = OsName(path);
+    return StatusCode(directory && (recursive ? host::RemoveTree(*directory) : host::RemoveDirectory(*directory)));
 }
 
 int QelDiskFileSystem::Remove(const QelIChar* path)

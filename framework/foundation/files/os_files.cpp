@@ -8,7 +8,7 @@
 
 namespace qel {
 
-std::string OsName(const QelIChar* name)
+std::optional<std::string> OsName(const QelIChar* name)
 {
     return QelCodeSetData::Current().ConvertToOS(name);
 }
@@ -20,7 +20,8 @@ QelIString InternalName(const std::string& osName)
 
 int OsChDir(const QelIChar* name)
 {
-    return StatusCode(host::ChangeDirectory(OsName(name)));
+    const std::optional<std::string> path = OsName(name);
+    return StatusCode(path && host::ChangeDirectory(*path));
 }
 
 QelIString OsGetCwd()
@@ -28,20 +29,29 @@ QelIString OsGetCwd()
     return InternalName(host::CurrentDirectory());
 }
 
+QelIString OsAbsolutePath(const QelIChar* name)
+{
+    const std::optional<std::string> path = OsName(name);
+    return path ? InternalName(host::AbsolutePath(*path)) : QelIString(View(name));
+}
+
 int OsRename(const QelIChar* oldName, const QelIChar* newName)
 {
-    return StatusCode(host::RenameFile(OsName(oldName), OsName(newName)));
+    const std::optional<std::string> oldPath = OsName(oldName);
+    const std::optional<std::string> newPath = OsName(newName);
+    return StatusCode(oldPath && newPath && host::RenameFile(*oldPath, *newPath));
 }
 
 int OsRemove(const QelIChar* name)
 {
-    const std::string path = OsName(name);
-    return StatusCode(host::RemoveFile(path) || host::RemoveDirectory(path));
+    const std::optional<std::string> path = OsName(name);
+    return StatusCode(path && (host::RemoveFile(*path) || host::RemoveDirectory(*path)));
 }
 
 std::unique_ptr<host::File> OsOpenFile(const QelIChar* name, host::OpenMode mode)
 {
-    return host::File::Open(OsName(name), mode);
+    const std::optional<std::string> path = OsName(name);
+    return path ? host::File::Open(*path, mode) : nullptr;
 }
 
 QelIString OsTempName()
@@ -56,21 +66,24 @@ QelIString OsProgramPath()
 
 bool FileExists(const QelIChar* name, bool create)
 {
-    const std::string path = OsName(name);
-    if (host::File::Open(path, host::OpenMode::Read))
+    const std::optional<std::string> path = OsName(name);
+    if (!path)
+        return false;
+    if (host::File::Open(*path, host::OpenMode::Read))
         return true;
     if (!create)
         return false;
-    if (host::NameIsTaken(path))
-        return host::MayReplace(path);
-    return host::File::Open(path, host::OpenMode::CreateNew) && host::RemoveFile(path);
+    if (host::NameIsTaken(*path))
+        return host::MayReplace(*path);
+    return host::File::Open(*path, host::OpenMode::CreateNew) && host::RemoveFile(*path);
 }
 
 QelIString MakeTempName(const QelIChar* directory)
 {
     for (int number = 0;; ++number) {
         QelIString name = AppendPath(directory, TempFileName(number).c_str());
-        if (!host::NameIsTaken(OsName(name.c_str())))
+        const std::optional<std::string> path = OsName(name.c_str());
+        if (!path || !host::NameIsTaken(*path))
             return name;
     }
 }

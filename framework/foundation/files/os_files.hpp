@@ -3,17 +3,23 @@
 #include "foundation/text/ichar.hpp"
 #include "host/system/file.hpp"
 
-// The operating system's file services, for names in the internal code set. An `int` is 0 on success, else -1.
+#include <optional>
+
+// The operating system's file services, for names in the internal code set. An `int` is 0 on success, else -1. A name
+// that the code set has no bytes for names no file, and every operation on it fails.
 
 namespace qel {
 
-// A name on its way through the current code set, out and in.
-std::string OsName(const QelIChar* name);
+// A name on its way through the current code set, out and in. Nothing when it has no bytes for the system.
+std::optional<std::string> OsName(const QelIChar* name);
 QelIString InternalName(const std::string& osName);
 
 int OsChDir(const QelIChar* name);
 /// Empty when the current directory cannot be found.
 QelIString OsGetCwd();
+/// The one spelling of the name as seen from the root, by which two spellings of one path compare equal; empty when
+/// the current directory is needed and cannot be found. A name that has no bytes for the system stays as it is.
+QelIString OsAbsolutePath(const QelIChar* name);
 int OsRename(const QelIChar* oldName, const QelIChar* newName);
 /// Removes a file or an empty directory.
 int OsRemove(const QelIChar* name);

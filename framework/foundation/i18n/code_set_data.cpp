@@ -4,6 +4,9 @@
 #include "foundation/i18n/static_release.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "foundation/text/text.hpp"
+#include "host/system/locale_text.hpp"
+
+#include <limits>
 
 namespace qel {
 namespace {
@@ -30,12 +33,34 @@ std::unique_ptr<Lookup> CopyOf(const std::unique_ptr<Lookup>& lookup)
     return lookup ? std::make_unique<Lookup>(*lookup) : nullptr;
 }
 
-QelCodeSetData* NewBuiltInCodeSet(int error = ERROR_NONE)
+/// The last character that internal text holds.
+constexpr char32_t lastCharacter = std::numeric_limits<std::make_unsigned_t<QelIChar>>::max();
+
+bool Holds(char32_t character)
 {
-    auto* codeSet = new QelCodeSetData;
-    codeSet->SetStringID(QelCodeSetData::builtInName);
-    codeSet->SetError(error);
-    return codeSet;
+    constexpr char32_t firstSurrogate = 0xD800;
+    constexpr char32_t lastSurrogate = 0xDFFF;
+    return character <= lastCharacter && (character < firstSurrogate || character > lastSurrogate) &&
+           character != static_cast<char32_t>(QelCodeSetData::unrepresentable);
+}
+
+QelIString FromLocale(const char* bytes)
+{
+    QelIString text;
+    for (const char32_t character : host::DecodeLocaleText(bytes ? std::string_view(bytes) : std::string_view()))
+        text += Holds(character) ? static_cast<QelIChar>(character) : QelCodeSetData::unrepresentable;
+    return text;
+}
+
+std::optional<std::string> ToLocale(const QelIChar* text)
+{
+    std::u32string characters;
+    for (const QelIChar character : View(text))
+        characters += static_cast<char32_t>(static_cast<std::make_unsigned_t<QelIChar>>(character));
+    // The stand-in has no bytes of its own, so that a name that held it can never open another file.
+    if (characters.find(static_cast<char32_t>(QelCodeSetData::unrepresentable)) != std::u32string::npos)
+        return std::nullopt;
+    return host::EncodeLocaleText(characters);
 }
 
 } // namespace
@@ -46,7 +71,7 @@ QelCodeSetData::QelCodeSetData(const QelCharLookup::Entry* isoToLocalTable, cons
 
 QelCodeSetData::QelCodeSetData(const QelCodeSetData& other)
     : QelI18nData(other), isoToLocal(CopyOf(other.isoToLocal)), localToIso(CopyOf(other.localToIso)),
-      separator(other.separator)
+      separator(other.separator), followsLocale(other.followsLocale)
 {
 #ifdef QEL_WIDE
     unicodeToLocal = CopyOf(other.unicodeToLocal);
@@ -92,8 +117,10 @@ void QelCodeSetData::Write(QelDataPersistence& persistence)
     }
 }
 
-std::string QelCodeSetData::ConvertToOS(const QelIChar* text) const
+std::optional<std::string> QelCodeSetData::ConvertToOS(const QelIChar* text) const
 {
+    if (followsLocale)
+        return ToLocale(text);
     std::string result;
     for (const QelIChar character : View(text)) {
         char bytes[maxCharBytes + 1];
@@ -104,6 +131,8 @@ std::string QelCodeSetData::ConvertToOS(const QelIChar* text) const
 
 QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
 {
+    if (followsLocale)
+        return FromLocale(bytes);
     QelIString result;
     while (bytes && *bytes) {
         QelIChar character = 0;
@@ -175,6 +204,15 @@ void QelCodeSetData::ReleaseCodeSet(bool release)
         return;
     Unshare(Selected());
     CurrentCodeSet().Reset();
+}
+
+QelCodeSetData* QelCodeSetData::NewBuiltInCodeSet(int error)
+{
+    auto* codeSet = new QelCodeSetData;
+    codeSet->SetStringID(builtInName);
+    codeSet->SetError(error);
+    codeSet->followsLocale = true;
+    return codeSet;
 }
 
 QelCodeSetData* QelCodeSetData::Find(const QelIChar* name, int* readError)

@@ -3,6 +3,8 @@
 #include "foundation/i18n/char_lookup.hpp"
 #include "foundation/i18n/i18n_data.hpp"
 
+#include <optional>
+
 #ifdef QEL_WIDE
 #include "foundation/wide/wchar_lookup.hpp"
 #endif
@@ -10,12 +12,16 @@
 namespace qel {
 
 /// The translation between internal text and the bytes of the operating system. One code set is current for the
-/// whole process, and every file name, argument and environment text passes through it exactly once.
+/// whole process, and every file name, argument and environment text passes through it exactly once. The built-in
+/// one translates between internal text and the encoding of the user's locale; a stored one, through its tables.
 class QelCodeSetData : public QelI18nData {
     QEL_STORED_CLASS(QelCodeSetData, QelI18nData, ID_CODE_SET_DATA)
 
-    /// The code set that translates nothing and needs no file.
+    /// The code set that needs no file.
     static constexpr const QelIChar* builtInName = QEL_ITEXT("ISO8859-1");
+    /// Stands in text from the system for each character that internal text cannot hold, and for each byte that is
+    /// no character of the locale's encoding. A text that holds it has no bytes for the system.
+    static constexpr QelIChar unrepresentable = 0x1A;
 
     /// Each table has 256 entries, or is null to translate nothing.
     explicit QelCodeSetData(const QelCharLookup::Entry* isoToLocalTable = nullptr,
@@ -27,7 +33,8 @@ class QelCodeSetData : public QelI18nData {
     void Clear() override {}
 
     // A null text converts to the empty one.
-    std::string ConvertToOS(const QelIChar* text) const;
+    /// Nothing when the system's encoding has no bytes for one of the characters.
+    std::optional<std::string> ConvertToOS(const QelIChar* text) const;
     QelIString ConvertFromOS(const char* bytes) const;
 
     static constexpr int maxCharBytes = 2;
@@ -85,9 +92,12 @@ private:
     static constexpr char hostSeparator = '/';
 
     static QelCodeSetData* Find(const QelIChar* name, int* readError = nullptr);
+    static QelCodeSetData* NewBuiltInCodeSet(int error = ERROR_NONE);
     static void MakeCurrent(QelCodeSetData* codeSet);
 
     QelIChar separator = hostSeparator;
+    /// Whether texts go to and from the encoding of the user's locale, rather than through the tables.
+    bool followsLocale = false;
 };
 
 } // namespace qel

@@ -8,7 +8,8 @@ namespace qel {
 OwnedText OsGetEnv(const QelIChar* name)
 {
     const QelCodeSetData& codeSet = QelCodeSetData::Current();
-    const std::optional<std::string> value = host::GetEnvironment(codeSet.ConvertToOS(name));
+    const std::optional<std::string> variable = codeSet.ConvertToOS(name);
+    const std::optional<std::string> value = variable ? host::GetEnvironment(*variable) : std::nullopt;
     return value ? OwnedText(codeSet.ConvertFromOS(value->c_str())) : OwnedText();
 }
 

@@ -27,9 +27,11 @@ QelIString WithExtension(const QelIChar* name)
     return HasExtension(name) ? name : ChangeExtension(name, defaultExtension);
 }
 
+/// Empty for a name that has no bytes for the system, which no scratch file is made beside.
 std::string DiskPathOf(const QelIChar* name)
 {
-    return host::AbsolutePath(OsName(name));
+    const std::optional<std::string> path = OsName(name);
+    return path ? host::AbsolutePath(*path) : std::string();
 }
 
 bool HasLostWrite(const QelDirectoryElement& root)
@@ -159,6 +161,8 @@ int QelStorage::SaveAs(const QelIChar* newName, int backups)
 
     const QelIString fullName = WithExtension(newName);
     std::string destination = DiskPathOf(fullName.c_str());
+    if (destination.empty())
+        return Fail(ERROR_FILE_OPEN);
     if (const int failure = SaveTo(destination, backups))
         return failure;
     SetName(fullName);

@@ -14,7 +14,10 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Beside(const std::string& companio
         return nullptr;
 
     for (int number = 0;; ++number) {
-        std::string path = host::SiblingPath(companion, OsName(TempFileName(number).c_str()));
+        const std::optional<std::string> name = OsName(TempFileName(number).c_str());
+        if (!name)
+            return nullptr;
+        std::string path = host::SiblingPath(companion, *name);
         std::unique_ptr<host::File> handle = host::File::Open(path, host::OpenMode::CreateNew);
         if (!handle && errno == EEXIST)
             continue;

@@ -78,7 +78,7 @@ void QelStringData::Clear()
 
 std::string QelStringData::NewLocalText() const
 {
-    return QelCodeSetData::Current().ConvertToOS(Text());
+    return QelCodeSetData::Current().ConvertToOS(Text()).value_or(std::string());
 }
 
 int QelStringData::Compare(const QelIChar* text, bool ignoreCase) const

@@ -32,7 +32,7 @@ class QelStringData : public QelFormatData {
     const QelIChar* Text() const { return borrowed ? borrowed : owned.c_str(); }
     int Length() const { return static_cast<int>(Characters().size()); }
     QelIString DuplicateText() const { return QelIString(Characters()); }
-    /// The text in the operating system's code set.
+    /// The text in the operating system's code set; empty when that has no bytes for one of its characters.
     std::string NewLocalText() const;
     virtual int Compare(const QelIChar* text, bool ignoreCase = false) const;
 

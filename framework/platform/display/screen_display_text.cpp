@@ -88,7 +88,8 @@ int QelScreenDisplay::FontLoad(int index, const QelIChar* fileName)
     if (index < 0 || index >= fontCount || !fileName)
         return fontNotLoaded;
 
-    QelScreenFont row = DecodeFont(ReadFontFile(QelCodeSetData::Current().ConvertToOS(fileName)));
+    const std::optional<std::string> path = QelCodeSetData::Current().ConvertToOS(fileName);
+    QelScreenFont row = path ? DecodeFont(ReadFontFile(*path)) : QelScreenFont();
     if (!row.data)
         return fontNotLoaded;
     row.fileName = Characters(fileName, longestFontName);

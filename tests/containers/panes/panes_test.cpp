@@ -384,6 +384,23 @@ TEST_F(Panes, WithoutImmediateUpdateOnlyAnOutlineMovesUntilTheRelease)
     ExpectCleanScreen();
 }
 
+TEST_F(Panes, TheOutlineOfABarWiderThanItsAreaStaysInside)
+{
+    QelSplitter* splitter = Splitter(QEL_HORIZONTAL_SPLITTER);
+    splitter->SetImmediateUpdate(false);
+    splitter->SetThickness(INT_MAX);
+    Show(window);
+    const QelRegion bar = splitter->Region();
+    const Point grip = Spot(splitter);
+
+    InModalLoop([&] { MoveTo({grip.x, grip.y + 10}); });
+    InModalLoop([&] { ReleaseButton(); });
+    MoveTo(grip);
+    PressButton();
+    EXPECT_EQ(splitter->Region(), bar);
+    ExpectCleanScreen();
+}
+
 TEST_F(Panes, TheEndOfTheProgramEndsADrag)
 {
     QelSplitter* splitter = Splitter(QEL_VERTICAL_SPLITTER);

@@ -248,6 +248,13 @@ TEST_F(TableTest, TheLastNumberARecordCanHaveIsTheLastOne)
     }
     EXPECT_EQ(Top(), table->LastRecord() - rows + 1);
     ExpectCleanScreen();
+
+    // A number below the first record's leaves none.
+    EXPECT_EQ(table->SetMaxRecords(INT_MIN), QelTable::noRecord);
+    table->ReloadRows(QelTable::allRecords);
+    Press(KEY_END, M_CTRL);
+    EXPECT_EQ(table->Count(), 0);
+    ExpectCleanScreen();
 }
 
 TEST_F(TableTest, ShrinkingAndClosingStoreWhatWasTyped)

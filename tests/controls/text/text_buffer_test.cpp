@@ -50,17 +50,55 @@ TEST(TextBuffer, AnIndexCountsALineBreakTwiceAndAWrapNever)
 TEST(TextBuffer, EditsLeaveTheLinesThatLoadingGives)
 {
     constexpr const char* pieces[] = {"", "", "a", " ", "\n", "word ", "two\nlines", "a_very_long_word", "   "};
-    std::mt19937 random(1);
-    TextBuffer buffer("", Columns(8));
-    std::string model;
-    for (int step = 0; step < 2000; ++step) {
-        const int from = static_cast<int>(random() % (model.size() + 1));
-        const int to = std::min(from + static_cast<int>(random() % 11), buffer.Length());
-        const char* piece = pieces[random() % std::size(pieces)];
-        buffer.Replace(from, to, piece);
+    TextMetrics unwrapped = Columns(8);
+    unwrapped.wrapWidth.reset();
+    for (const TextMetrics& metrics : {Columns(8), unwrapped}) {
+        std::mt19937 random(1);
+        TextBuffer buffer("", metrics);
+        std::string model;
+        for (int step = 0; step < 2000; ++step) {
+            const int from = static_cast<int>(random() % (model.size() + 1));
+            const int to = std::min(from + static_cast<int>(random() % 11), buffer.Length());
+            const char* piece = pieces[random() % std::size(pieces)];
+            buffer.Replace(from, to, piece);
+            model.replace(from, to - from, piece);
+            ASSERT_EQ(buffer.Characters(), model);
+            const TextBuffer loaded(model, metrics);
+            ASSERT_EQ(Lines(buffer), Lines(loaded)) << step;
+            ASSERT_EQ(buffer.WidestLine(), loaded.WidestLine()) << step;
+            ASSERT_EQ(buffer.StoredLength(), loaded.StoredLength(0, loaded.Length())) << step;
+        }
+    }
+}
+
+// Typing in a paragraph of many lines lays out, and redraws, only the lines about the change.
+TEST(TextBuffer, AnEditInALongParagraphChangesOnlyTheLinesAboutIt)
+{
+    // Words of many lengths, so that a change of one line's breaks dies out in the lines below.
+    std::string paragraph;
+    for (int word = 0; word < 2000; ++word)
+        paragraph += std::string(1 + word * 7 % 9, 'w') + ' ';
+    const int middle = static_cast<int>(paragraph.size()) / 2 + 2;
+    const std::tuple<int, int, const char*> edits[] = {
+        {middle, middle, "x"},
+        {middle, middle, " "},
+        {middle, middle + 1, ""},
+        {middle - 2, middle - 1, ""},
+        {middle, middle, "\n"},
+        {middle, middle, "a_very_long_word "},
+        {0, 0, "x"},
+        {static_cast<int>(paragraph.size()), static_cast<int>(paragraph.size()), "x"},
+    };
+    const TextBuffer original(paragraph, Columns(22));
+    for (const auto& [from, to, piece] : edits) {
+        TextBuffer buffer(paragraph, Columns(22));
+        const TextBuffer::Edit edit = buffer.Replace(from, to, piece);
+        std::string model = paragraph;
         model.replace(from, to - from, piece);
-        ASSERT_EQ(buffer.Characters(), model);
-        ASSERT_EQ(Lines(buffer), Lines(TextBuffer(model, Columns(8)))) << step;
+        EXPECT_TRUE(Lines(buffer) == Lines(TextBuffer(model, Columns(22)))) << from << piece;
+        EXPECT_LE(edit.lastLine - edit.firstLine, 4) << from << piece;
+        for (int line = 0; line < edit.firstLine; line += edit.firstLine / 8 + 1)
+            ASSERT_EQ(buffer.Line(line), original.Line(line)) << from << piece;
     }
 }
 

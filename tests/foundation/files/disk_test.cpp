@@ -29,9 +29,9 @@ TEST(Paths, SplitPathFindsTheFourParts)
     };
     for (const auto& [path, expected] : cases) {
         const PathParts parts = SplitPath(InternalName(path).c_str());
-        std::string joined = OsName(parts.directory.c_str());
+        std::string joined = *OsName(parts.directory.c_str());
         for (const QelIString& part : {parts.fileName, parts.objectPath, parts.objectName})
-            joined += '|' + OsName(part.c_str());
+            joined += '|' + *OsName(part.c_str());
         EXPECT_EQ(joined, expected);
     }
 }
@@ -53,7 +53,8 @@ protected:
         std::vector<std::string> found;
         QelFindInfo info;
         for (int end = disk.FindFirst(info, pattern); !end; end = disk.FindNext(info, pattern))
-            found.push_back(OsName(info.name.c_str()) + (info.IsDirectory() ? "/" : ':' + std::to_string(info.length)));
+            found.push_back(*OsName(info.name.c_str()) +
+                            (info.IsDirectory() ? "/" : ':' + std::to_string(info.length)));
         return found;
     }
 
@@ -61,7 +62,7 @@ protected:
     {
         std::vector<std::string> elements;
         for (const QelPathElement* element : path)
-            elements.push_back(OsName(element->StringID()) + '=' + OsName(element->Path()));
+            elements.push_back(*OsName(element->StringID()) + '=' + *OsName(element->Path()));
         return elements;
     }
 

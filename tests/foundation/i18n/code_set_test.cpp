@@ -2,21 +2,75 @@
 #include "foundation/i18n/environment.hpp"
 #include "foundation/i18n/i18n_fixture.hpp"
 
+#include <iconv.h>
+
 namespace qel {
 namespace {
 
 using CodeSet = test::I18nFixture;
 
-TEST_F(CodeSet, TheBuiltInOnePassesAnyBytesOfAnyLength)
+/// Latin-1 bytes in UTF-8, as iconv writes them.
+std::string Utf8Of(std::string latin1)
 {
-    std::string bytes;
-    for (int i = 0; i < 5000; ++i)
-        bytes += static_cast<char>(1 + i % 255);
-    const host::ScopedEnvironment variable("ORVO_TEST_VALUE", bytes.c_str());
+    iconv_t converter = iconv_open("UTF-8", "ISO-8859-1");
+    std::string utf8(2 * latin1.size(), '\0');
+    char* from = latin1.data();
+    char* to = utf8.data();
+    std::size_t unread = latin1.size();
+    std::size_t room = utf8.size();
+    EXPECT_EQ(iconv(converter, &from, &unread, &to, &room), 0U);
+    iconv_close(converter);
+    utf8.resize(utf8.size() - room);
+    return utf8;
+}
 
-    EXPECT_EQ(QelCodeSetData::Current().ConvertToOS(OsGetEnv(QEL_ITEXT("ORVO_TEST_VALUE"))), bytes);
+QelIString Internal(const std::string& latin1)
+{
+    QelIString text;
+    for (const char byte : latin1)
+        text += Widened(byte);
+    return text;
+}
+
+// Texts of any length go to and from the locale's encoding, here as they pass through the environment.
+TEST_F(CodeSet, TheBuiltInOneSpeaksTheEncodingOfTheLocale)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    std::string latin1;
+    for (int i = 0; i < 5000; ++i)
+        latin1 += static_cast<char>(' ' + i % (256 - ' '));
+    const host::ScopedEnvironment variable("ORVO_TEST_VALUE", Utf8Of(latin1).c_str());
+
+    const OwnedText value = OsGetEnv(QEL_ITEXT("ORVO_TEST_VALUE"));
+    EXPECT_EQ(View(value), Internal(latin1));
+    EXPECT_EQ(QelCodeSetData::Current().ConvertToOS(value), Utf8Of(latin1));
     EXPECT_EQ(OsGetEnv(QEL_ITEXT("ORVO_TEST_UNSET")).Get(), nullptr);
     EXPECT_EQ(QelCodeSetData::Current().Separator(), '/');
+}
+
+// What internal text cannot hold, and bytes that are no character, come in as a stand-in that has no way back out;
+// so does the stand-in itself. A character that the locale has no bytes for has no way out either.
+TEST_F(CodeSet, WhatEitherSideCannotHoldHasNoWayBack)
+{
+    const QelIChar standIn = QelCodeSetData::unrepresentable;
+    const QelCodeSetData& codeSet = QelCodeSetData::Current();
+    {
+        const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+#ifdef QEL_WIDE
+        EXPECT_EQ(codeSet.ConvertFromOS("\xE6\x97\xA5 \xF0\x9F\x98\x80"), QelIString(u"\u65E5 ") + standIn);
+        EXPECT_EQ(codeSet.ConvertToOS(u"\u65E5"), "\xE6\x97\xA5");
+#else
+        EXPECT_EQ(codeSet.ConvertFromOS("\xE6\x97\xA5 \xF0\x9F\x98\x80"), (QelIString{standIn, ' ', standIn}));
+#endif
+        for (const char* bytes : {"caf\xE9", "caf\xC3", "caf\x1A"}) {
+            EXPECT_EQ(codeSet.ConvertFromOS(bytes), QelIString(QEL_ITEXT("caf")) + standIn) << bytes;
+            EXPECT_EQ(codeSet.ConvertToOS(codeSet.ConvertFromOS(bytes).c_str()), std::nullopt) << bytes;
+        }
+    }
+    const host::ScopedEnvironment locale("LC_ALL", "C");
+    EXPECT_EQ(codeSet.ConvertFromOS("caf\xC3\xA9"), QelIString(QEL_ITEXT("caf")) + standIn + standIn);
+    EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), std::nullopt);
+    EXPECT_EQ(codeSet.ConvertToOS(QEL_ITEXT("cafe")), "cafe");
 }
 
 #ifndef QEL_WIDE
@@ -41,8 +95,9 @@ TEST_F(CodeSet, AStoredOneTranslatesBothWays)
     EXPECT_EQ(QelCodeSetData::Current().Error(), ERROR_INVALID);
     EXPECT_EQ(QelCodeSetData(QelCodeSetData::Current()).ConvertToOS("caf\xE9"), "caf\x82");
 
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
     EXPECT_EQ(QelCodeSetData::SetCodeSet("iso8859-1"), ERROR_NONE);
-    EXPECT_EQ(QelCodeSetData::Current().ConvertToOS("caf\xE9"), "caf\xE9");
+    EXPECT_EQ(QelCodeSetData::Current().ConvertToOS("caf\xE9"), "caf\xC3\xA9");
 }
 
 TEST_F(CodeSet, ALookupCoversItsStoredRangeAndNothingWhenDamagedOrMissing)

@@ -87,7 +87,7 @@ TEST_F(WideTables, SurviveACopyAndAStorage)
     EXPECT_EQ(Bytes(u"~QelCodeSetData~Copy~unicodeToLocal"), "\xFF\xFF\xFF\xFF\x0E\x0F?\0"s);
     EXPECT_TRUE(stored->unicodeToLocal->leadBytes.IsShift());
     EXPECT_EQ(stored->unicodeToLocal->CharLength("\x0E"), 1);
-    EXPECT_EQ(stored->ConvertFromOS(stored->ConvertToOS(u"Aあé").c_str()), u"Aあé");
+    EXPECT_EQ(stored->ConvertFromOS(stored->ConvertToOS(u"Aあé")->c_str()), u"Aあé");
 }
 
 TEST_F(WideTables, TheReaderTakesWhatItCanHold)

@@ -1,6 +1,8 @@
+#include "designer/objects/family/common_properties.hpp"
 #include "designer/protocol/names/sheet.hpp"
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/files/configuration.hpp"
+#include "host/system/directory_fence.hpp"
 #include "support/designer_test.hpp"
 
 #include <filesystem>
@@ -41,6 +43,31 @@ TEST_F(Session, OpensTheFirstFileOfItsCommandLineThatOpens)
 
     Restart({"missing.vdf"});
     EXPECT_STREQ(Main().Text(), "Orvo Designer - noname.vdf");
+}
+
+// Where it may make nothing, not even its scratch files, the designer says so, and works on a file made elsewhere,
+// though without an undo copy to offer.
+TEST_F(Session, StartedWhereItMayWriteNothingItSaysSoAndLetsAFileBeMadeElsewhere)
+{
+    std::filesystem::create_directory(directory.Path("elsewhere"));
+    const host::DirectoryFence fence{{directory.Path("elsewhere")}};
+    WillSay("Error", "Could not create the file noname.vdf in the directory " + directory.Path() +
+                         ".\nPlease open a file, or create one in another directory.");
+    Restart();
+    EXPECT_STREQ(Main().Text(), "Orvo Designer - <no file>");
+    for (const names::Name name : {names::saveItem, names::undoItem, names::undoButton})
+        EXPECT_FALSE(Enabled(name)) << name;
+    ExpectCleanScreen();
+
+    WillChooseFile(directory.Path("elsewhere/work"));
+    Command(D_NEW_FILE);
+    EXPECT_EQ(Main().Text(), "Orvo Designer - " + directory.Path("elsewhere/work.vdf"));
+    ASSERT_TRUE(ResourceWindow::Find(names::browserWindow) && ResourceWindow::Find(names::propertySheet));
+    NewWindow("Main");
+    Enter(property::text, {"Changed"});
+    for (const names::Name name : {names::undoItem, names::undoButton})
+        EXPECT_FALSE(Enabled(name)) << name;
+    SaveScreenshot("started_where_nothing_is_written");
 }
 
 /// The main window, the browser and the property sheet lie on the screen; on a usual one, unless the user has moved

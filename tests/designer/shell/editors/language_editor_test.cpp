@@ -10,8 +10,12 @@
 #include "foundation/i18n/language_manager.hpp"
 #include "foundation/storage/data_persistence.hpp"
 
+#include "designer/shell/control/designer_control.hpp"
+#include "designer/shell/control/resource_window.hpp"
 #include "support/designer_test.hpp"
+
 #include <cstdlib>
+#include <gmock/gmock.h>
 
 namespace qel::designer {
 namespace {
@@ -38,6 +42,48 @@ protected:
         Press(KEY_DELETE);
         Type(text);
     }
+
+    /// The editor's buttons, the reference part's aside, that its client area does not show whole.
+    static std::vector<std::string> HiddenButtons(QelWindow& editor)
+    {
+        const QelRegion client = editor.ConvertToScreenRegion(editor.First(), editor.ClientArea());
+        std::vector<std::string> hidden;
+        const std::function<void(QelWindow&)> look = [&](QelWindow& parent) {
+            for (QelWindowObject* child : parent) {
+                auto* inner = ClassCast<QelWindow>(child);
+                if (inner && View(child->StringID()) != names::referenceArea)
+                    look(*inner);
+                else if (child->IsAClassID(ID_BUTTON) && !child->ScreenRegion().Inside(client))
+                    hidden.emplace_back(View(child->Text()));
+            }
+        };
+        look(editor);
+        return hidden;
+    }
+
+    /// Opens the editor, expects the label of its More button and all its buttons shown, and presses More.
+    void ToggleMore(DesignerLanguageData& set, const char* label, std::optional<QelRegion> expected = {})
+    {
+        QelLanguageEditor editor(set);
+        InModalLoop([&] {
+            if (expected) {
+                EXPECT_EQ(editor.Region(), *expected);
+            }
+            EXPECT_STREQ(Named(names::moreButton).Text(), label);
+            EXPECT_THAT(HiddenButtons(editor), testing::ElementsAre());
+            Click(Named(names::moreButton));
+        });
+        InModalLoop([&] {
+            EXPECT_STRNE(Named(names::moreButton).Text(), label);
+            EXPECT_THAT(HiddenButtons(editor), testing::ElementsAre());
+            SaveScreenshot(std::string("message_editor_after_") + label);
+            Post(QelEvent(S_DLG_OK));
+        });
+        editor.Control();
+        shrunk = editor.Region();
+    }
+
+    QelRegion shrunk;
 
     void OpenMessages(DesignerLanguageData& set)
     {
@@ -182,6 +228,21 @@ TEST_F(MessageEditing, ReadsEveryLanguageAlignedAndWritesBackOnlyThoseThatAreLef
         EXPECT_TRUE(DesignerLanguageData::IsValidLanguageName(name)) << name;
     for (const char* name : {"de.at", "", "~x", "*"})
         EXPECT_FALSE(DesignerLanguageData::IsValidLanguageName(name)) << name;
+}
+
+TEST_F(MessageEditing, LessHidesNoButtonAndNoSavedSizeDoes)
+{
+    DesignerLanguageData set;
+    ToggleMore(set, "<<  Less");
+    const QelRegion lesser = shrunk;
+    ToggleMore(set, "More  >>", lesser);
+    const QelRegion full = shrunk;
+    EXPECT_GT(full.Height(), lesser.Height());
+
+    // A size that an earlier "Less" cut too short comes back whole, with the reference part hidden.
+    const QelIString name = RunTimeName(names::languageEditor);
+    Main().Config().SaveWindowPosition(name.c_str(), QelRegion::Sized(full.left, full.top, full.Width(), 200));
+    ToggleMore(set, "More  >>", lesser);
 }
 
 TEST_F(MessageEditing, AMessageIsNeverLongerThanTheFileCanHold)

@@ -1,7 +1,11 @@
+#include "containers/lists/list_window.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/files/file_commands.hpp"
+#include "dialogs/file_dialog.hpp"
+#include "foundation/i18n/code_set_data.hpp"
+#include "host/system/environment.hpp"
 #include "support/designer_test.hpp"
 #include "windows/core/error_stub.hpp"
 
@@ -246,6 +250,89 @@ TEST_F(Files, APasswordIsKeptAsADigestAndOpensTheFileWithinThreeTries)
     Command(D_SAVE);
     OpenWithPasswords("locked", {});
     EXPECT_EQ(Main().Text(), Title("locked.vdf"));
+}
+
+// A password of an older designer's form opens the file, which then keeps the slow digest at its next save.
+TEST_F(Files, APasswordOfAnOlderFormOpensTheFileAndIsStoredAnewWhenItIsSaved)
+{
+    const StoragePath password{names::applicationDirectory, "PASSWORD"};
+    const auto storedPassword = [&] {
+        QelDesignerStorage storage(directory.Path("older.vdf").c_str(), FILE_READ);
+        return QelIString(View(storage.ReadText(password)));
+    };
+    // The salt "0123456789abcdef" and the SHA-256 digest of it and "open sesame".
+    const QelIString older = "$sha256$30313233343536373839616263646566"
+                             "206a7a3d2ae674ab80864d6fb70e02539d8ac1a555252416c2dca08552bce0ef";
+    {
+        QelDesignerStorage storage(directory.Path("older.vdf").c_str(), FILE_REPLACE);
+        ASSERT_TRUE(storage.WriteText(password, older.c_str()));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    }
+
+    OpenWithPasswords("older", {"open sesame"});
+    ASSERT_EQ(Main().Text(), Title("older.vdf"));
+    EXPECT_EQ(storedPassword(), older);
+    Command(D_SAVE);
+    EXPECT_TRUE(storedPassword().starts_with("$argon2id$")) << storedPassword();
+
+    OpenWithPasswords("older", {"open sesame"});
+    EXPECT_EQ(Main().Text(), Title("older.vdf"));
+}
+
+// However a name is spelt, the file is known by one path: in the title, in the recent list and to Save As, which
+// does not take the open file for another one to replace.
+TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
+{
+    const std::string here = std::filesystem::path(directory.Path()).filename();
+    directory.Write("dir/other.vdf", "");
+    SaveAs("dir/./demo");
+    EXPECT_EQ(Main().Text(), Title("dir/demo.vdf"));
+
+    for (const std::string& spelling :
+         {"../" + here + "/dir/demo.vdf", std::string("dir//demo.vdf"), std::string("dir/../dir/demo")}) {
+        SaveAs(spelling);
+        EXPECT_EQ(Main().Text(), Title("dir/demo.vdf")) << spelling;
+    }
+    Open("./dir/../dir/demo.vdf");
+    EXPECT_EQ(Main().Text(), Title("dir/demo.vdf"));
+
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("dir/demo.vdf"));
+}
+
+// Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,
+// or that is no text of that encoding, is listed; chosen, it is said not to open, and opens no other file.
+TEST_F(Files, AFileNameIsWhatTheSystemHoldsInTheEncodingOfTheLocale)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    SaveAs("caf\xC3\xA9"); // as typed
+    EXPECT_THAT(directory.Names(), testing::Contains("caf\xC3\xA9.vdf"));
+    EXPECT_EQ(Main().Text(), Title("caf\xE9.vdf"));
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("caf\xE9.vdf"));
+
+    const std::string unnameable[] = {"\xE6\x97\xA5.vdf", "caf\xE9.vdf"};
+    for (const std::string& name : unnameable)
+        directory.Write(name, "not a data file");
+    const QelIChar standIn = QelCodeSetData::unrepresentable;
+    InModalLoop([&] {
+        auto& files = static_cast<ListWindow*>(FrontWindow()->GetObject(QelFileDialog::fileListName))->Items();
+        std::vector<QelIString> listed;
+        for (QelWindowObject* entry : files)
+            listed.emplace_back(View(entry->Text()));
+        EXPECT_THAT(listed, testing::ElementsAre(QelIString(1, standIn) + ".vdf",
+                                                 "caf" + QelIString(1, standIn) + ".vdf", "caf\xE9.vdf"));
+        SaveScreenshot("names_in_the_file_dialog");
+        DoubleClick(files.First());
+    });
+    WillSay("Error", "The name of the file " + directory.Path("") + "/" + standIn +
+                         ".vdf holds characters that cannot be passed to the system.");
+    Command(D_OPEN_FILE);
+    EXPECT_EQ(Main().Text(), Title("caf\xE9.vdf"));
+    for (const std::string& name : unnameable)
+        EXPECT_EQ(directory.Read(name), "not a data file");
 }
 
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)

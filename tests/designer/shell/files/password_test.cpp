@@ -34,24 +34,60 @@ TEST(Sha256, GivesThePublishedDigests)
         EXPECT_EQ(Hex(Sha256(message)), digest) << message.size() << " bytes";
 }
 
-TEST(Password, IsKeptSaltedSoThatNeitherItNorItsDigestCanBeRecognised)
+/// What files were given before the slow digest: a salt and one SHA-256 digest of it and the password.
+std::string SaltedDigest(const std::string& salt, const std::string& password)
+{
+    std::string saltDigits;
+    for (const char byte : salt) {
+        constexpr const char* digits = "0123456789abcdef";
+        saltDigits += digits[static_cast<std::uint8_t>(byte) >> 4];
+        saltDigits += digits[byte & 0xF];
+    }
+    return "$sha256$" + saltDigits + Hex(Sha256(salt + password));
+}
+
+TEST(Password, IsKeptAsASlowSaltedDigestThatGivesNothingAway)
 {
     const std::optional<QelIString> first = StoredPassword("open sesame");
     const std::optional<QelIString> second = StoredPassword("open sesame");
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
+    EXPECT_TRUE(first->starts_with("$argon2id$")) << *first;
     EXPECT_EQ(first->find("open sesame"), QelIString::npos);
-    EXPECT_EQ(first->find(Hex(Sha256("open sesame"))), QelIString::npos);
 
     EXPECT_TRUE(PasswordMatches(*first, "open sesame"));
     EXPECT_TRUE(PasswordMatches(*second, "open sesame"));
     for (const char* wrong : {"", "open", "open sesame ", "Open sesame"})
         EXPECT_FALSE(PasswordMatches(*first, wrong)) << wrong;
-
     EXPECT_EQ(StoredPassword(""), QelIString());
-    // What an older designer wrote is the password itself.
+}
+
+// What older designers wrote still opens with its password; a damaged digest opens with nothing, its own text least.
+TEST(Password, OlderFormsMatchTheirPasswordAndADamagedDigestMatchesNothing)
+{
+    const std::string salt = "sixteen bytes!!!";
+    const std::string older = SaltedDigest(salt, "open sesame");
+    EXPECT_TRUE(PasswordMatches(older, "open sesame"));
+    EXPECT_FALSE(PasswordMatches(older, "open sesam"));
     EXPECT_TRUE(PasswordMatches("plain", "plain"));
     EXPECT_FALSE(PasswordMatches("plain", "plan"));
+
+    const std::string slow = *StoredPassword("open sesame");
+    const std::string damaged[] = {
+        "$sha256$",
+        older.substr(0, older.size() - 1),
+        older + "0",
+        older.substr(0, 8) + "zz" + older.substr(10),
+        older.substr(0, 8) + "-1" + older.substr(10),
+        "$argon2id$",
+        slow.substr(0, slow.size() - 4),
+        slow.substr(0, slow.rfind('$')),
+        slow + std::string(200, 'A'),
+    };
+    for (const std::string& stored : damaged) {
+        EXPECT_FALSE(PasswordMatches(stored, stored)) << stored;
+        EXPECT_FALSE(PasswordMatches(stored, "open sesame")) << stored;
+    }
 }
 
 } // namespace
