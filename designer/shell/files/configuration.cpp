@@ -91,9 +91,10 @@ void Configuration::UpdateRecentFiles(const QelIString& name, bool add)
 {
     const std::vector<QelIString> before = RecentFiles();
     std::vector<QelIString> files = before;
-    std::erase(files, name);
+    QelIString known = OsAbsolutePath(name.c_str());
+    std::erase(files, known);
     if (add)
-        files.insert(files.begin(), name);
+        files.insert(files.begin(), std::move(known));
     if (files == before)
         return;
 
