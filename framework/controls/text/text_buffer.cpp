@@ -173,7 +173,7 @@ TextBuffer::Edit TextBuffer::Replace(int from, int to, QelIStringView source)
 {
     const QelIString inserted = WithPlainBreaks(source);
     const int growth = static_cast<int>(inserted.size()) - (to - from);
-    const int editedLine = PositionOf(from).line;
+    const int editedLine = FirstLineOfWordAt(PositionOf(from));
     int first = std::max(editedLine - 1, 0);
     int old = PositionOf(to).line;
     lineBreaks += LineBreaksIn(inserted) - LineBreaksIn(text.View(from, to));
@@ -218,6 +218,19 @@ TextBuffer::Edit TextBuffer::Replace(int from, int to, QelIStringView source)
     shiftedFrom = first + static_cast<int>(fresh.size());
     shift += growth;
     return {first, shiftedFrom - 1, editEnd};
+}
+
+/// A change at the very start of a line reaches back into the word that the line above broke off for want of room:
+/// what is left of it, the line above that one may now take. Further in, the word's part before the change is already
+/// wider than a line.
+int TextBuffer::FirstLineOfWordAt(TextPosition position) const
+{
+    const int above = position.line - 1;
+    if (position.column > 0 || above < 0)
+        return position.line;
+    const int end = Start(above) + lines[above].length;
+    const bool wordGoesOn = end == Start(position.line) && lines[above].length > 0 && text[end - 1] != ' ';
+    return wordGoesOn ? above : position.line;
 }
 
 QelIStringView TextBuffer::Line(int line) const

@@ -131,6 +131,8 @@ private:
 
     /// Where the line that starts there ends.
     Break BreakAt(int start) const;
+    /// The line from which a change at that place may alter how the words fall, apart from the line above it.
+    int FirstLineOfWordAt(TextPosition position) const;
     void LayOutAll();
     int Start(int line) const { return lines[line].start + (line >= shiftedFrom ? shift : 0); }
     /// Makes the lines above that one exact, and lets the shift start there.
