@@ -222,6 +222,43 @@ void ListItems(benchmark::State& state)
 }
 BENCHMARK(ListItems)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// A shown list that keeps its items sorted, filled in no order with its automatic update off. Only the filling is
+/// timed: a list in that order is read back and destroyed in an order that the memory does not follow.
+void SortedListItems(benchmark::State& state)
+{
+    // A prime that shares no factor with either count visits every number once, out of order.
+    constexpr int stride = 7'919;
+    HeadlessProgram program;
+    const auto fill = [&](int count) {
+        auto* window = new QelWindow(1, 1, 40, 16);
+        auto* list = new QelVtList(1, 1, 30, 12);
+        list->SetAutoSort(true);
+        list->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
+        window->Add(list);
+        QelGlobals::windowManager->Add(window);
+        program.Settle();
+        const double seconds = Seconds(
+            [&] {
+                list->SetAutomaticUpdate(false);
+                for (int number = 0; number < count; ++number)
+                    list->Add(new QelString(0, 0, 0, Numbered("item ", number * stride % count).c_str()));
+                list->SetAutomaticUpdate(true);
+                program.Settle();
+            },
+            Timing::Processor, Heap::Trimmed);
+        QelGlobals::windowManager->Subtract(window);
+        delete window;
+        program.Settle();
+        return seconds;
+    };
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state) {
+        const double work = fill(manyThings);
+        ratio.Add(work, fill(fewThings));
+    }
+}
+BENCHMARK(SortedListItems)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void TreeItems(benchmark::State& state)
 {
     HeadlessProgram program;

@@ -72,6 +72,7 @@ public:
 
     /// Even an MDI child is edited as a part of the window around it.
     QelWindowObject* RootObject() override { return TopmostObject(); }
+    bool AnswersRootObject() const override { return true; }
 
     QelEventType Event(const QelEvent& event) override
     {

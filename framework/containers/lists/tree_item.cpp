@@ -254,6 +254,11 @@ QelTreeList* QelTreeItem::TreeList() const
     return static_cast<QelTreeList*>(ancestor);
 }
 
+QelWindowObject* QelTreeItem::RootObject()
+{
+    return rootOfWalk ? rootOfWalk : QelWindow::RootObject();
+}
+
 QelTreeItem* QelTreeItem::ParentItem() const
 {
     return AsItem(parent);

@@ -55,6 +55,8 @@ class QelTreeItem : public QelWindow {
     // --- Ways through the tree
 
     QelTreeList* TreeList() const;
+    QelWindowObject* RootObject() override;
+    bool AnswersRootObject() const override { return rootOfWalk != nullptr; }
     /// Null for an item at the top level.
     QelTreeItem* ParentItem() const;
     int Depth() const;
@@ -98,6 +100,8 @@ class QelTreeItem : public QelWindow {
     // --- Events
 
     QelEventType Event(const QelEvent& event) override;
+    /// Reaches every item below this one, at any depth, in the order of the rows.
+    void BroadcastEvent(const QelEvent& event, int depth = 0) override;
     QelEventType DragDropEvent(const QelEvent& event) override;
     QelWindowObject* FocusObject() override;
     QelWindowObject* NotifySelection(QelWindowObject* object, bool isSelected) override;
@@ -133,6 +137,9 @@ protected:
     bool expanded = false;
 
 private:
+    /// While an item above walks the items below it with a broadcast, the root of them all.
+    QelWindowObject* rootOfWalk = nullptr;
+
     friend class QelTreeList;
 
     void ReadFields(QelFile& file, QelObjectPersistence& persistence);

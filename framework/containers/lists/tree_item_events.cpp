@@ -57,6 +57,44 @@ QelEventType QelTreeItem::RedisplayText(const QelEvent& event)
 
 // NOLINTEND(bugprone-parent-virtual-call)
 
+// A tree can be far deeper than the stack, so no item hands a broadcast to its children to pass on: the first item
+// that is given it walks everything below, and keeps pinned the items between it and the one that it has reached.
+void QelTreeItem::BroadcastEvent(const QelEvent& event, int)
+{
+    const Pin pin(this);
+    for (QelWindowObject* part : supportList)
+        part->Send(event);
+    for (QelWindowObject* child : *this) {
+        if (!ClassCast<QelTreeItem>(child))
+            child->Send(event);
+    }
+    if (rootOfWalk)
+        return;
+
+    AncestorPins path(this);
+    QelWindowObject* const root = RootObject();
+    for (auto* item = ClassCast<QelTreeItem>(First()); item;) {
+        const Pin held(item);
+        item->rootOfWalk = root;
+        item->Send(event);
+        item->rootOfWalk = nullptr;
+        if (item->Deleted())
+            break;
+
+        if (auto* child = ClassCast<QelTreeItem>(item->First())) {
+            path.Push(*item);
+            item = child;
+            continue;
+        }
+        while (item && item != this && !item->NextSibling()) {
+            item = item->ParentItem();
+            if (item != this)
+                path.Pop();
+        }
+        item = item && item != this ? item->NextSibling() : nullptr;
+    }
+}
+
 QelEventType QelTreeItem::LeaveScreen()
 {
     if (focus)
@@ -79,7 +117,11 @@ QelWindowObject* QelTreeItem::FocusObject()
 
 QelWindowObject* QelTreeItem::NotifySelection(QelWindowObject* object, bool isSelected)
 {
-    return parent ? parent->NotifySelection(object, isSelected) : object;
+    // Past the items above, straight to what holds them all, whose rule the selection follows.
+    QelWindowObject* owner = parent;
+    while (ClassCast<QelTreeItem>(owner))
+        owner = owner->Parent();
+    return owner ? owner->NotifySelection(object, isSelected) : object;
 }
 
 QelEventType QelTreeItem::DragDropEvent(const QelEvent& event)

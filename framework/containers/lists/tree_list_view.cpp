@@ -200,6 +200,8 @@ QelEventType QelTreeList::ScrollRows(const QelEvent& event)
     if (topItem)
         topItem = RowsAway(*topItem, event.scroll.delta);
     LayoutItems();
+    // Rows that come into view may lie deeper, or be wider, than any before.
+    ComputeHorizontalRange();
     RedisplayClientArea();
     // The bar knows of the moves that it has made itself.
     if (event.type == S_VSCROLL)

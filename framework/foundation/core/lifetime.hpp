@@ -67,8 +67,18 @@ public:
 /// Postpones the freeing of an element (null is accepted) by `DeleteElement` to the end of the scope.
 class Pin : ElementLink {
 public:
+    Pin() : ElementLink(Kind::Pinning, nullptr) {}
     explicit Pin(QelElement* target) : ElementLink(Kind::Pinning, target) {}
     ~Pin() { Unpin(); }
+
+    /// Null once the element has been destroyed, as a container destroys what it holds.
+    QelElement* Held() const { return Element(); }
+    /// Lets go of the element held before, if any.
+    void Hold(QelElement* target)
+    {
+        Unpin();
+        Attach(target);
+    }
 };
 
 } // namespace qel

@@ -2,6 +2,8 @@
 
 #include "foundation/core/element.hpp"
 
+#include <memory>
+
 namespace qel {
 
 /// Negative, zero or positive as `a` sorts before, with or after `b`.
@@ -12,6 +14,8 @@ using QelFindFunction = int (*)(QelElement* element, void* data);
 enum class Direction : bool { Forwards, Backwards };
 
 /// A place in a walk over a list. The list keeps it valid, whatever is removed or deleted on the way.
+struct SortedIndex;
+
 class ListCursor {
 public:
     struct End {};
@@ -56,7 +60,7 @@ struct ListRange {
 /// It owns its elements: `Destroy` and the destructor delete them, `Subtract` hands one back.
 class QelList {
 public:
-    explicit QelList(QelCompareFunction compareFunction = nullptr) : compareFunction(compareFunction) {}
+    explicit QelList(QelCompareFunction compareFunction = nullptr);
     QelList(const QelList&) = delete;
     QelList& operator=(const QelList&) = delete;
     virtual ~QelList();
@@ -99,7 +103,9 @@ public:
 
 private:
     friend class ListCursor;
-    QelElement* SortedPosition(QelElement* element) const;
+    QelElement* SortedPosition(QelElement* element);
+    SortedIndex* UsableIndex();
+    void Place(QelElement* element, QelElement* position);
     void Link(QelElement* element, QelElement* position);
 
     QelCompareFunction compareFunction;
@@ -108,6 +114,8 @@ private:
     QelElement* current = nullptr;
     int count = 0;
     mutable ListCursor* cursors = nullptr;
+    /// Beside a long sorted list, while nothing but `Add` has changed it.
+    std::unique_ptr<SortedIndex> sortedIndex;
 };
 
 /// A list whose elements are all of one class.

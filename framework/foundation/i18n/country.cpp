@@ -62,13 +62,14 @@ struct DateConventions {
     const QelIChar* utimeOutput;
 };
 
-// The universal time is written in the same order, so that it reads back as itself.
+// The universal time is written in the same order, so that it reads back as itself. A date written with its era
+// reads back through the same era.
 constexpr DateConventions dateConventions[] = {
     {host::DateOrder::MonthDayYear, QEL_ITEXT("%v/%e/%Y"), QEL_ITEXT(""), QEL_ITEXT("%m/%d/%Y %I:%M:%S %p")},
     {host::DateOrder::DayMonthYear, QEL_ITEXT("%e/%v/%Y"),
      QEL_ITEXT("%d/%m/%y\n%d-%m-%y\n%d.%m.%y\n%d/%m/%Y\n%d-%m-%Y\n%d.%m.%Y\n"), QEL_ITEXT("%d/%m/%Y %I:%M:%S %p")},
     {host::DateOrder::YearMonthDay, QEL_ITEXT("%EY/%v/%e"),
-     QEL_ITEXT("%y/%m/%d\n%y-%m-%d\n%y.%m.%d\n%Y/%m/%d\n%Y-%m-%d\n%Y.%m.%d\n"), QEL_ITEXT("%Y/%m/%d %I:%M:%S %p")},
+     QEL_ITEXT("%y/%m/%d\n%y-%m-%d\n%y.%m.%d\n%EY/%m/%d\n%EY-%m-%d\n%EY.%m.%d\n"), QEL_ITEXT("%Y/%m/%d %I:%M:%S %p")},
 };
 
 void AdjustDateOrder(QelLocaleStruct& locale, host::DateOrder order)

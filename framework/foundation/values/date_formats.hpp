@@ -10,7 +10,7 @@
 //
 //     %A %a %G   weekday: full, abbreviated, three letters      %B %b %g   month, likewise
 //     %d %e      day: two digits, unpadded                      %m %v      month, likewise (%v is only printed)
-//     %Y %y %C   year: whole, within the century, century       %EC %Ey %EY   era, year of the era, both (printed)
+//     %Y %y %C   year: whole, within the century, century       %EC %Ey %EY   era, year of the era, both
 //     %H %h      hour of 24: two digits, unpadded               %I %i %p   hour of 12 (%i is only printed), a.m./p.m.
 //     %M %S %s   minute, second, unpadded second                %J %k %K   tenths, hundredths, thousandths
 //     %j %w %u   day of the year, weekday from 0 and from 1     %U %W %V   week of the year
@@ -24,6 +24,23 @@ inline Calendar CalendarOf(const QelLocaleStruct& locale)
 {
     return {locale.gregorianSwitchDay, locale.gregorianGap};
 }
+
+/// Counts the years of an era from the one that holds its first day.
+class EraYears {
+public:
+    EraYears(const QelEraEntry& era, const Calendar& calendar)
+        : era(era), firstYear(calendar.DateOfDay(static_cast<std::int32_t>(era.startDay)).year),
+          direction(era.direction == ERA_COUNTS_DOWN ? -1 : 1)
+    {}
+
+    std::int64_t OfYear(std::int64_t year) const { return era.offset + direction * (year - firstYear); }
+    std::int64_t Year(std::int64_t eraYear) const { return firstYear + direction * (eraYear - era.offset); }
+
+private:
+    const QelEraEntry& era;
+    std::int64_t firstYear;
+    int direction;
+};
 
 /// The text of a moment. It is empty for the empty moment, when it would have more than `maxLength` characters, and
 /// when a format of the locale contains itself.

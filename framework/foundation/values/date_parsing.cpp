@@ -10,6 +10,9 @@ namespace {
 
 constexpr int noon = 12;
 constexpr std::int64_t anyNumber = INT32_MAX;
+constexpr int anyLength = INT32_MAX;
+// More digits than these make a whole year, as typed.
+constexpr int centuryDigits = 2;
 
 /// What a parse has gathered so far.
 struct Fields {
@@ -19,25 +22,52 @@ struct Fields {
         date.year = std::int64_t{baseYear} - baseDigits + digits + (digits < baseDigits ? 100 : 0);
     }
 
+    /// A year of an era counts from the era's start. Without the era's name it is a year of the century, as it is
+    /// printed then, unless more digits were typed.
+    void SettleYearOfEra(const Calendar& calendar)
+    {
+        if (!yearOfEra)
+            return;
+        if (era)
+            date.year = EraYears(*era, calendar).Year(*yearOfEra);
+        else if (yearOfEraDigits <= centuryDigits)
+            SetTwoDigitYear(*yearOfEra);
+        else
+            date.year = *yearOfEra;
+        yearOfEra.reset();
+    }
+
     CalendarDate date;
     TimeOfDay time;
     int baseYear = 0;
     int hourAdjustment = 0; ///< from "a.m." or "p.m."
+    const QelEraEntry* era = nullptr;
+    std::optional<std::int64_t> yearOfEra = std::nullopt;
+    int yearOfEraDigits = 0;
 };
 
+/// A negative minimum lets a minus sign come before the digits.
 struct NumberConversion {
     const QelIChar* letters;
     std::int64_t minimum;
     std::int64_t maximum;
     void (*store)(Fields&, std::int64_t); ///< null for a number that is only checked
+    int maxDigits = anyLength;            ///< more digits fail
+};
+
+/// A number as typed.
+struct TypedNumber {
+    std::int64_t value;
+    int digits;
 };
 
 // clang-format off
 constexpr NumberConversion numbers[] = {
     {QEL_ITEXT("de"), 1, 31,        [](Fields& fields, std::int64_t number) { fields.date.day = number; }},
     {QEL_ITEXT("m"),  1, 12,        [](Fields& fields, std::int64_t number) { fields.date.month = number; }},
-    {QEL_ITEXT("Y"),  0, anyNumber, [](Fields& fields, std::int64_t number) { fields.date.year = number; }},
-    {QEL_ITEXT("y"),  0, 99,        [](Fields& fields, std::int64_t number) { fields.SetTwoDigitYear(number); }},
+    {QEL_ITEXT("Y"), -anyNumber, anyNumber, [](Fields& fields, std::int64_t number) { fields.date.year = number; }},
+    {QEL_ITEXT("y"),  0, 99,        [](Fields& fields, std::int64_t number) { fields.SetTwoDigitYear(number); },
+     centuryDigits},
     {QEL_ITEXT("C"),  0, anyNumber, [](Fields& fields, std::int64_t number) { fields.date.year = number * 100; }},
     {QEL_ITEXT("Hh"), 0, 23,        [](Fields& fields, std::int64_t number) { fields.time.hour = number; }},
     {QEL_ITEXT("I"),  1, 12,        [](Fields& fields, std::int64_t number) { fields.time.hour = number; }},
@@ -95,11 +125,9 @@ public:
         if (IsEmpty(text))
             return std::nullopt;
 
-        for (format = AfterSpace(format); *format; format = AfterSpace(format + 1)) {
-            text = AfterSpace(text);
-            if (!(*format == '%' ? Convert(*++format) : Skip(*format)))
-                return std::nullopt;
-        }
+        if (!Walk(format))
+            return std::nullopt;
+        fields.SettleYearOfEra(calendar);
         return Result();
     }
 
@@ -111,6 +139,16 @@ private:
         while (IsSpace(*position))
             ++position;
         return position;
+    }
+
+    bool Walk(const QelIChar* format)
+    {
+        for (format = AfterSpace(format); *format; format = AfterSpace(format + 1)) {
+            text = AfterSpace(text);
+            if (!(*format == '%' ? Convert(format) : Skip(*format)))
+                return false;
+        }
+        return true;
     }
 
     std::optional<ParsedMoment> Result() const
@@ -127,8 +165,12 @@ private:
         return ParsedMoment{*moment, text};
     }
 
-    bool Convert(QelIChar letter)
+    /// Moves the format onto the last letter of the conversion.
+    bool Convert(const QelIChar*& format)
     {
+        const QelIChar letter = *++format;
+        if (letter == 'E')
+            return *++format != 0 && ConvertEra(*format);
         if (const NumberConversion* row = FindConversion(numbers, letter))
             return ReadNumber(*row);
         if (const NestedConversion* row = FindConversion(nestedFormats, letter))
@@ -147,6 +189,56 @@ private:
         }
     }
 
+    bool ConvertEra(QelIChar letter)
+    {
+        switch (letter) {
+        case 'C': return ReadEraName();
+        case 'y': return ReadYearOfEra();
+        case 'Y': return ReadEraAndYear();
+        default: return true;
+        }
+    }
+
+    bool ReadEraName()
+    {
+        const std::vector<QelEraEntry>& eras = conventions.locale.eras;
+        const auto named = std::ranges::find_if(eras, [&](const QelEraEntry& era) { return SkipName(era.name); });
+        fields.era = named == eras.end() ? nullptr : &*named;
+        return fields.era != nullptr;
+    }
+
+    bool ReadYearOfEra()
+    {
+        const std::optional<TypedNumber> number = ReadDigits(anyNumber);
+        if (number) {
+            fields.yearOfEra = number->value;
+            fields.yearOfEraDigits = number->digits;
+        }
+        return number.has_value();
+    }
+
+    /// A year written as the first era that fits the text writes its years, else a whole year.
+    bool ReadEraAndYear()
+    {
+        for (const QelEraEntry& era : conventions.locale.eras) {
+            if (FormatNesting::Contains(nesting, era.format.c_str()))
+                continue;
+            const FormatNesting inner{era.format.c_str(), nesting};
+            Parser trial = *this;
+            trial.nesting = &inner;
+            trial.fields.era = nullptr;
+            if (!trial.Walk(era.format.c_str()))
+                continue;
+            if (!trial.fields.era)
+                trial.fields.era = &era;
+            trial.fields.SettleYearOfEra(calendar);
+            fields = trial.fields;
+            text = trial.text;
+            return true;
+        }
+        return ReadNumber(*FindConversion(numbers, 'Y'));
+    }
+
     bool Skip(QelIChar character)
     {
         const bool matches = *text == character;
@@ -161,17 +253,30 @@ private:
         return matches;
     }
 
-    bool ReadNumber(const NumberConversion& conversion)
+    /// Digits as far as they go, or until they make more than the maximum.
+    std::optional<TypedNumber> ReadDigits(std::int64_t maximum)
     {
         const QelIChar* const first = text;
         std::int64_t number = 0;
-        for (; *text >= '0' && *text <= '9' && number <= conversion.maximum; ++text)
+        for (; *text >= '0' && *text <= '9' && number <= maximum; ++text)
             number = number * 10 + (*text - '0');
-        if (text == first || number < conversion.minimum || number > conversion.maximum)
+        if (text == first || number > maximum)
+            return std::nullopt;
+        return TypedNumber{number, static_cast<int>(text - first)};
+    }
+
+    bool ReadNumber(const NumberConversion& conversion)
+    {
+        const bool negative = conversion.minimum < 0 && Skip('-');
+        const std::optional<TypedNumber> number = ReadDigits(conversion.maximum);
+        if (!number || number->digits > conversion.maxDigits)
+            return false;
+        const std::int64_t value = negative ? -number->value : number->value;
+        if (value < conversion.minimum)
             return false;
 
         if (conversion.store)
-            conversion.store(fields, number);
+            conversion.store(fields, value);
         return true;
     }
 

@@ -50,6 +50,8 @@ struct NumberConversion {
     std::int64_t (*value)(const Facts&);
 };
 
+// A whole year has at least three digits, so that none is read back as a year of the century.
+constexpr int yearDigits = 3;
 constexpr int sunday = 0;
 constexpr int monday = 1;
 
@@ -57,7 +59,7 @@ constexpr int monday = 1;
 constexpr NumberConversion numbers[] = {
     {QEL_ITEXT("C"), 2, [](const Facts& facts) -> std::int64_t { return facts.year / 100; }},
     {QEL_ITEXT("y"), 2, [](const Facts& facts) -> std::int64_t { return facts.year % 100; }},
-    {QEL_ITEXT("Y"), 1, [](const Facts& facts) -> std::int64_t { return facts.year; }},
+    {QEL_ITEXT("Y"), yearDigits, [](const Facts& facts) -> std::int64_t { return facts.year; }},
     {QEL_ITEXT("m"), 2, [](const Facts& facts) -> std::int64_t { return facts.date.month; }},
     {QEL_ITEXT("v"), 1, [](const Facts& facts) -> std::int64_t { return facts.date.month; }},
     {QEL_ITEXT("d"), 2, [](const Facts& facts) -> std::int64_t { return facts.date.day; }},
@@ -210,9 +212,7 @@ private:
 
     std::int64_t YearOf(const QelEraEntry& era) const
     {
-        const std::int64_t firstYear = CalendarOf(locale).DateOfDay(static_cast<std::int32_t>(era.startDay)).year;
-        const std::int64_t years = facts.date.year - firstYear;
-        return era.offset + (era.direction == ERA_COUNTS_DOWN ? -years : years);
+        return EraYears(era, CalendarOf(locale)).OfYear(facts.date.year);
     }
 
     void PrintNumber(const NumberConversion* row)

@@ -2,11 +2,13 @@
 
 #include "windows/core/window.hpp"
 
+#include "foundation/core/scoped_value.hpp"
 #include "foundation/i18n/collation.hpp"
 #include "foundation/text/text.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <utility>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -48,12 +50,42 @@ QelWindow::QelWindow(const QelWindow& other)
         DesignateButtonNamed(other.defaultButton->StringID());
 }
 
+namespace {
+
+/// While a window is destroyed, the children of the windows inside it, which it destroys in its turn.
+std::vector<QelWindowObject*>* orphans = nullptr;
+
+} // namespace
+
 QelWindow::~QelWindow()
 {
     if (windowManager && windowManager->Contains(this))
         windowManager->Subtract(this);
     supportList.Destroy();
+    DestroyChildren();
+}
+
+// Windows can nest deeper than the stack would allow, so the outermost one destroys all that is below it, a level at
+// a time, and each window inside hands over its children instead of destroying them itself.
+void QelWindow::DestroyChildren()
+{
+    if (orphans) {
+        while (QelWindowObject* child = First()) {
+            QelList::Subtract(child);
+            child->SetParent(nullptr);
+            orphans->push_back(child);
+        }
+        return;
+    }
+
+    std::vector<QelWindowObject*> waiting;
+    const ScopedValue collecting(orphans, &waiting);
     QelList::Destroy();
+    while (!waiting.empty()) {
+        QelWindowObject* orphan = waiting.back();
+        waiting.pop_back();
+        DeleteElement(orphan);
+    }
 }
 
 QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)

@@ -4,6 +4,7 @@
 #include "windows/core/frame_parts.hpp"
 #include "windows/core/window_object.hpp"
 
+#include <unordered_set>
 #include <vector>
 
 namespace qel {
@@ -328,7 +329,8 @@ private:
     // Storing
     void ReadData(QelFile& file, QelObjectPersistence& persistence);
     void CollectMembers(std::vector<QelWindowObject*>& members) const;
-    void NameMembers();
+    /// Answers the windows among them.
+    std::unordered_set<const QelWindowObject*> NameMembers();
     void MakeNamesUnique();
 
     // Events
@@ -343,6 +345,7 @@ private:
     QelEventType Help(const QelEvent& event, QelEventType code);
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
+    void DestroyChildren();
 
     // The focus
     QelWindowObject* AskToLeaveCurrent(QelWindowObject* newcomer);

@@ -5,6 +5,8 @@
 #include "platform/devices/beep.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <vector>
+
 namespace qel {
 namespace {
 
@@ -26,16 +28,22 @@ WeakPointer<QelWindowObject> TakeMenuReturnObject()
 }
 
 /// A frame shows whether its root window is the active one: those of the child windows inside it, too.
-void RedisplayFrames(const QelWindow& window)
+void RedisplayFrames(const QelWindow& root)
 {
-    for (const QelNumberID number :
-         {QEL_NUMID_SYSTEM, QEL_NUMID_MINIMIZE, QEL_NUMID_MAXIMIZE, QEL_NUMID_CLOSE, QEL_NUMID_TITLE}) {
-        if (QelWindowObject* part = window.FramePart(number))
-            part->RedisplayRegion({}, Repair::Now);
-    }
-    for (QelWindowObject* child : window) {
-        if (const auto* inner = ClassCast<QelWindow>(child))
-            RedisplayFrames(*inner);
+    // Windows may nest deeper than the stack would allow.
+    std::vector<const QelWindow*> waiting{&root};
+    while (!waiting.empty()) {
+        const QelWindow& window = *waiting.back();
+        waiting.pop_back();
+        for (const QelNumberID number :
+             {QEL_NUMID_SYSTEM, QEL_NUMID_MINIMIZE, QEL_NUMID_MAXIMIZE, QEL_NUMID_CLOSE, QEL_NUMID_TITLE}) {
+            if (QelWindowObject* part = window.FramePart(number))
+                part->RedisplayRegion({}, Repair::Now);
+        }
+        for (QelWindowObject* child : window) {
+            if (const auto* inner = ClassCast<QelWindow>(child))
+                waiting.push_back(inner);
+        }
     }
 }
 

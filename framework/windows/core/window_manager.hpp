@@ -111,7 +111,7 @@ private:
     QelEventType SendToAskingWindow(const QelEvent& event);
     QelEventType LeaveMenus(const QelEvent& event);
     QelEventType GrantFocus(const QelEvent& event);
-    QelEventType NextWindow();
+    QelEventType NextWindow(const QelEvent& event);
     QelEventType Help(const QelEvent& event);
     QelEventType CloseTemporary(const QelEvent& event);
     QelEventType Close(const QelEvent& event);

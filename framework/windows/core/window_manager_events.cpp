@@ -27,6 +27,13 @@ constexpr QelEventMapEntry eventMap[] = {
     OnKey(L_HELP, KEY_F1, M_ALT),
 };
 
+bool InTable(const QelWindowObject* object)
+{
+    while (object && !object->IsAClassID(ID_TABLE))
+        object = object->Parent();
+    return object != nullptr;
+}
+
 bool IsModal(const QelWindowObject* object)
 {
     const auto* window = ClassCast<QelWindow>(object);
@@ -87,7 +94,7 @@ QelEventType QelWindowManager::Dispatch(const QelEvent& event, QelEventType code
     case S_ADD_OBJECT:
     case S_SUBTRACT_OBJECT: return QelWindow::Event(event);
     case S_SET_FOCUS: return GrantFocus(event);
-    case L_NEXT_WINDOW: return NextWindow();
+    case L_NEXT_WINDOW: return NextWindow(event);
     case E_ALT_ALONE: return LeaveMenus(event);
     case L_HELP:
     case S_HELP: return Help(event);
@@ -143,8 +150,15 @@ QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
     return S_SET_FOCUS;
 }
 
-QelEventType QelWindowManager::NextWindow()
+QelEventType QelWindowManager::NextWindow(const QelEvent& event)
 {
+    // In a table, where Tab moves from field to field, the key lets the focus out of the table instead.
+    if (event.InputType() == E_KEY && InTable(focusObject)) {
+        const QelEventType answer = SendToFront(event);
+        if (answer != S_UNKNOWN)
+            return answer;
+    }
+
     const QelWindowObject* front = SkipTemporary(First());
     if (front && !BehindModalWindow(*this, Last()) && Last() != front && !Last()->Disabled())
         Last()->SetFocus(true);

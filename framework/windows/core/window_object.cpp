@@ -55,6 +55,14 @@ void QelWindowObject::LeaveEventQueue()
         eventManager->Forget(this, this);
 }
 
+void QelWindowObject::SetParent(QelWindowObject* object)
+{
+    parent = object;
+    // An event that runs in this object or below it relies on its new owners too.
+    if (ancestorPins > 0 && object)
+        pinsAfterMove = std::make_unique<AncestorPins>(object);
+}
+
 QelWindowObject* QelWindowObject::Container() const
 {
     return windowManager && windowManager->Contains(this) ? nullptr : parent;
@@ -62,7 +70,10 @@ QelWindowObject* QelWindowObject::Container() const
 
 QelWindowObject* QelWindowObject::RootObject()
 {
-    return parent ? parent->RootObject() : this;
+    QelWindowObject* object = this;
+    while (object->parent && !object->parent->AnswersRootObject())
+        object = object->parent;
+    return object->parent ? object->parent->RootObject() : object;
 }
 
 bool QelWindowObject::Holds(const QelWindowObject* object) const
@@ -144,24 +155,48 @@ bool QelWindowObject::IsFixed(const Option& option) const
     return rule && rule->policy == OptionPolicy::Fixed;
 }
 
+namespace {
+
+/// Whether the option is on for the object, or with `inherit` for any object above it too.
+bool AnyAbove(const QelWindowObject* object, bool inherit, bool QelWindowObject::*option)
+{
+    for (; object; object = inherit ? object->Parent() : nullptr) {
+        if (object->*option)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the option is on for the object, and with `inherit` for every object above it too.
+bool AllAbove(const QelWindowObject* object, bool inherit, bool QelWindowObject::*option)
+{
+    for (; object; object = inherit ? object->Parent() : nullptr) {
+        if (!(object->*option))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool QelWindowObject::AutomaticUpdate(bool inherit) const
 {
-    return automaticUpdate && (!inherit || !parent || parent->AutomaticUpdate(true));
+    return AllAbove(this, inherit, &QelWindowObject::automaticUpdate);
 }
 
 bool QelWindowObject::Disabled(bool inherit) const
 {
-    return disabled || (inherit && parent && parent->Disabled(true));
+    return AnyAbove(this, inherit, &QelWindowObject::disabled);
 }
 
 bool QelWindowObject::Noncurrent(bool inherit) const
 {
-    return noncurrent || (inherit && parent && parent->Noncurrent(true));
+    return AnyAbove(this, inherit, &QelWindowObject::noncurrent);
 }
 
 bool QelWindowObject::Visible(bool inherit) const
 {
-    return visible && (!inherit || !parent || parent->Visible(true));
+    return AllAbove(this, inherit, &QelWindowObject::visible);
 }
 
 bool QelWindowObject::SetAutomaticUpdate(bool value)

@@ -6,6 +6,7 @@
 #include "foundation/core/option_bits.hpp"
 #include "foundation/data/data_handle.hpp"
 #include "foundation/images/palette_data.hpp"
+#include "windows/core/ancestor_pins.hpp"
 #include "windows/core/event_map.hpp"
 #include "windows/core/options.hpp"
 
@@ -99,12 +100,14 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
     // --- The tree of objects
 
     QelWindowObject* Parent() const { return parent; }
-    void SetParent(QelWindowObject* object) { parent = object; }
+    void SetParent(QelWindowObject* object);
     /// The object that this one lies in. A pop-up has a parent, yet lies on the screen like any top-level window.
     QelWindowObject* Container() const;
     QelWindowObject* Previous() const { return static_cast<QelWindowObject*>(QelElement::Previous()); }
     QelWindowObject* Next() const { return static_cast<QelWindowObject*>(QelElement::Next()); }
     virtual QelWindowObject* RootObject();
+    /// True where a class answers `RootObject` for the objects below it in a way of its own.
+    virtual bool AnswersRootObject() const { return false; }
     /// True for the object itself and for everything below it.
     bool Holds(const QelWindowObject* object) const;
 
@@ -137,8 +140,8 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
     template <class Action>
     auto WhilePinned(const Action& action) -> decltype(action())
     {
-        const Pin pin(this);
-        return parent ? parent->WhilePinned(action) : action();
+        const AncestorPins pins(this);
+        return action();
     }
 
     /// What the event means to this class. Each class with an event map hides this with its own.
@@ -391,6 +394,9 @@ protected:
 
     QelWindowObject* parent = nullptr;
     int screenID = 0;
+    /// How many `AncestorPins` hold the object, and those that hold its owners when it is moved meanwhile.
+    int ancestorPins = 0;
+    std::unique_ptr<AncestorPins> pinsAfterMove;
     QelRegion region{0, 0, -1, -1, QEL_CELL};
     /// The region as it was when the object was last placed.
     QelRegion displayedRegion = notDisplayed;
@@ -426,6 +432,7 @@ protected:
     bool visible = true;
 
 private:
+    friend class AncestorPins;
     friend class DragAndDrop;
     friend class MoveSizeTracker;
     friend class QelWindow;

@@ -8,11 +8,15 @@
 #include "windows/core/stored_members.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace qel {
 namespace {
 
 constexpr std::uint16_t selectionTypeMask = 0x0F;
+
+/// While a window is written, the windows inside it that it has named already.
+const std::unordered_set<const QelWindowObject*>* namedWindows = nullptr;
 
 QelCompareFunction ReadCompareFunction(QelObjectPersistence& persistence)
 {
@@ -70,7 +74,12 @@ void QelWindow::ReadChildren(QelObjectPersistence& persistence)
 
 void QelWindow::Write(QelObjectPersistence& persistence)
 {
-    NameMembers();
+    // The outermost window names the whole tree once; naming it again for each window inside would cost the square.
+    // A window that it holds but does not list, as a menu item holds its menu, names its own.
+    std::unordered_set<const QelWindowObject*> named;
+    if (!namedWindows || !namedWindows->contains(this))
+        named = NameMembers();
+    const ScopedValue naming(namedWindows, named.empty() ? namedWindows : &named);
 
     // A maximized or minimized window stores the place that it would go back to.
     const ScopedValue normalPlace(region, restoreClientArea ? restoreRegion : region);
@@ -134,17 +143,30 @@ const QelIChar* QelWindow::CompareFunctionName(QelCompareFunction function, QelO
 
 void QelWindow::CollectMembers(std::vector<QelWindowObject*>& members) const
 {
-    AnyMember([&](QelWindowObject& member) {
-        members.push_back(&member);
-        if (const auto* window = ClassCast<QelWindow>(&member))
-            window->CollectMembers(members);
-        return false;
-    });
+    // Each member comes before those inside it, as a walk down the tree meets them; windows may nest deeper than the
+    // stack would allow a walk to go.
+    std::vector<QelWindowObject*> waiting;
+    const auto await = [&](const QelWindow& window) {
+        const std::size_t first = waiting.size();
+        window.AnyMember([&](QelWindowObject& member) {
+            waiting.push_back(&member);
+            return false;
+        });
+        std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
+    };
+    await(*this);
+    while (!waiting.empty()) {
+        QelWindowObject* member = waiting.back();
+        waiting.pop_back();
+        members.push_back(member);
+        if (const auto* window = ClassCast<QelWindow>(member))
+            await(*window);
+    }
 }
 
 // The whole tree is named before anything is written, because the root stores the counter of the numbers and the name
 // of the default button.
-void QelWindow::NameMembers()
+std::unordered_set<const QelWindowObject*> QelWindow::NameMembers()
 {
     std::vector<QelWindowObject*> members;
     CollectMembers(members);
@@ -167,10 +189,14 @@ void QelWindow::NameMembers()
     }
 
     MakeNamesUnique();
+    std::unordered_set<const QelWindowObject*> windows;
     for (QelWindowObject* member : members) {
-        if (auto* window = ClassCast<QelWindow>(member))
+        if (auto* window = ClassCast<QelWindow>(member)) {
             window->MakeNamesUnique();
+            windows.insert(window);
+        }
     }
+    return windows;
 }
 
 void QelWindow::MakeNamesUnique()

@@ -27,6 +27,7 @@ class QelMDIWindow : public ScrollingWindow {
     /// Without a position, a parent's new child comes to the front.
     QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr) override;
     QelWindowObject* RootObject() override { return this; }
+    bool AnswersRootObject() const override { return true; }
 
     // --- Options
 

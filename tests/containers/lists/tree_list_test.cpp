@@ -160,6 +160,39 @@ TEST_F(TreeTest, TheSidewaysRangeFollowsRowsOutOfView)
     EXPECT_EQ(widest(), 0);
 }
 
+TEST_F(TreeTest, TheSidewaysRangeReachesDeepRowsThatComeIntoView)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by keys", [&] { Press(KEY_END); }},
+        {"by scrolling", [&] { tree->Send(QelEvent(S_VSCROLL, 0, QelScrollStruct{.delta = 20})); }},
+    };
+    auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);
+    tree->Add(sideways);
+    Show(window);
+    for (const auto& [way, bringIntoView] : ways) {
+        SCOPED_TRACE(way);
+        tree->Destroy();
+        QelTreeItem* deep = Item("deep");
+        QelTreeItem* chain = deep;
+        for (int level = 0; level < 12; ++level)
+            chain = Item("level", {chain});
+        tree->Add(chain);
+        Settle();
+        ASSERT_EQ(sideways->Scroll().maximum, 0);
+
+        bringIntoView();
+        Settle();
+        ASSERT_TRUE(tree->IsItemShown(deep));
+        const QelScrollStruct range = sideways->Scroll();
+        EXPECT_GE(range.maximum + range.showing, deep->TextRegion().right);
+        ExpectCleanScreen();
+    }
+    tree->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
+    Settle();
+    ExpectCleanScreen();
+    SaveScreenshot("tree_scrolled_to_deep_rows");
+}
+
 TEST_F(TreeTest, ANeighbourTakesOverFromWhatIsRemoved)
 {
     ShowSample();
@@ -283,6 +316,38 @@ TEST_F(TreeTest, OnlyTheRowsInViewOfALargeTreeAreLaidOutAndDrawn)
     Press(KEY_UP);
     EXPECT_LT(work, 200);
     ExpectAt("item");
+}
+
+TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
+{
+    constexpr int levels = 100'000;
+    auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);
+    tree->Add(sideways);
+    // Built from the bottom up, as each item is added before it has a list.
+    QelTreeItem* top = Item("deepest");
+    for (int level = 1; level < levels; ++level)
+        top = Item("level", {top});
+    tree->Add(top);
+    Show(window);
+
+    Press(KEY_END);
+    ExpectAt("deepest");
+    EXPECT_EQ(tree->Current()->Depth(), levels - 1);
+    EXPECT_GT(sideways->Scroll().maximum, 0);
+    Press(KEY_UP);
+    Press(KEY_PAGE_UP);
+    ExpectAt("level");
+    Press(KEY_HOME);
+    ExpectAt("level");
+
+    // Stored, it is far deeper than a file may be, and says so.
+    const QelObjectConstructorEntry classes[] = {ConstructorRow<QelTreeItem>(), {ID_END, nullptr, nullptr}};
+    const QelDataConstructorEntry dataClasses[] = {{ID_END, nullptr, nullptr}};
+    ScratchStorage scratch;
+    QelObjectPersistence persistence(&scratch.storage, dataClasses, classes);
+    tree->SetStringID("tree");
+    tree->Write(persistence);
+    EXPECT_NE(tree->Error(), ERROR_NONE);
 }
 
 } // namespace

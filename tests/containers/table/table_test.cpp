@@ -141,13 +141,24 @@ TEST_F(TableTest, KeysMoveAmongRowsAndFields)
     }
     EXPECT_TRUE(table->stored.empty());
 
-    // The window manager keeps the real key for itself.
-    QelEvent controlTab(E_KEY, KEY_TAB);
-    controlTab.modifiers = M_KEY_PRESS | M_CTRL;
-    table->Send(controlTab);
-    Settle();
+    // Ctrl+Tab leaves the table for the control after it, and does not bring another window to the front.
+    auto* other = new QelWindow(0, 20, 20, 4);
+    auto* field = new QelString(1, 1, 10, "field");
+    other->Add(field);
+    Show(other);
+    Click(Field(rows - 1, 3));
+    ASSERT_EQ(FrontWindow(), window);
+    Press(KEY_TAB, M_CTRL);
     EXPECT_TRUE(button->Focus());
+    EXPECT_EQ(FrontWindow(), window);
     ExpectCleanScreen();
+
+    // Anywhere else, from a button as from a field, the key still brings the window behind to the front.
+    Press(KEY_TAB, M_CTRL);
+    EXPECT_EQ(FrontWindow(), other);
+    Click(field);
+    Press(KEY_TAB, M_CTRL);
+    EXPECT_EQ(FrontWindow(), window);
 }
 
 TEST_F(TableTest, ScrollingReloadsOnlyNewRowsAndKeepsTheUsersPlace)

@@ -43,6 +43,44 @@ TEST(List, AddPutsEqualsLastExceptAtTheFront)
     EXPECT_THAT(Numbers(list), ElementsAre(11, 10, 20, 21, 30, 31));
 }
 
+TEST(List, ALongSortedListIsFilledInFewComparisonsAndInTheSameOrder)
+{
+    static long comparisons = 0;
+    const QelCompareFunction counted = [](QelElement* a, QelElement* b) {
+        ++comparisons;
+        return ByTens(a, b);
+    };
+    // Shuffled, with many equals, among them some equal to the first element and the last.
+    constexpr int count = 4'000;
+    std::vector<int> shuffled;
+    shuffled.reserve(count);
+    for (int step = 0; step < count; ++step)
+        shuffled.push_back(step * 7'919 % count);
+
+    // The order that walking back from the end gives, one element after another.
+    std::vector<int> walked;
+    for (const int number : shuffled) {
+        auto place = walked.end();
+        if (!walked.empty() && walked.back() / 10 > number / 10) {
+            place = walked.front() / 10 >= number / 10 ? walked.begin() : place;
+            while (place != walked.begin() && *(place - 1) / 10 > number / 10)
+                --place;
+        }
+        walked.insert(place, number);
+    }
+
+    QelList list(counted);
+    for (const int number : shuffled)
+        list.Add(Numbered(number));
+    EXPECT_EQ(Numbers(list), walked);
+    EXPECT_LT(comparisons, 40L * count);
+
+    // Elements put in by position, out of order, still leave the walk to place what comes next.
+    list.Insert(Numbered(5), list.Last());
+    list.Add(Numbered(4'005));
+    EXPECT_EQ(Numbers(list).back(), 4'005);
+}
+
 TEST(List, SortIsStableAndKeepsTheCurrentElement)
 {
     QelList list;

@@ -115,12 +115,15 @@ TEST_F(Locale, EveryOneReadsBackWhatItPrints)
     struct Moment {
         int year, month, day, hour, minute, second;
     };
-    // Days and months that could swap, midnight and noon, a leap day.
-    constexpr Moment moments[] = {
-        {2024, 3, 1, 0, 5, 9}, {1999, 12, 5, 12, 30, 0}, {2000, 2, 29, 23, 59, 59}, {2012, 11, 10, 13, 1, 2}};
-    const QelIChar* const dateOnly = QEL_ITEXT("%Y-%m-%d");
+    // Days and months that could swap, midnight and noon, a leap day; years that could pass for two-digit ones, the
+    // first year of three digits, and a year before the common era.
+    constexpr Moment moments[] = {{2024, 3, 1, 0, 5, 9},    {1999, 12, 5, 12, 30, 0}, {2000, 2, 29, 23, 59, 59},
+                                  {2012, 11, 10, 13, 1, 2}, {1, 7, 4, 9, 0, 0},       {50, 7, 4, 18, 0, 0},
+                                  {99, 12, 31, 23, 0, 0},   {100, 1, 2, 3, 4, 5},     {-43, 3, 15, 11, 0, 0}};
+    // The day number tells apart what the printed years might not.
+    const QelIChar* const dateOnly = QEL_ITEXT("%Y-%m-%d day %Ld");
     const QelIChar* const timeOnly = QEL_ITEXT("%T");
-    const QelIChar* const both = QEL_ITEXT("%Y-%m-%d %T");
+    const QelIChar* const both = QEL_ITEXT("%Y-%m-%d %T day %Ld");
 
     const std::vector<QelLocaleStruct> locales = EveryKindOfLocale();
     for (std::size_t index = 0; index < locales.size(); ++index) {
@@ -140,6 +143,11 @@ TEST_F(Locale, EveryOneReadsBackWhatItPrints)
             EXPECT_EQ(typedTime.Format(timeOnly), time.Format(timeOnly)) << index;
             EXPECT_EQ(typedMoment.Error() + typedDate.Error() + typedTime.Error(), ERROR_NONE) << index;
         }
+
+        // Two digits typed still name a year of the century that begins at the base year.
+        QelIString shortYear = QelDateData(1950, 7, 4).FormattedText();
+        shortYear.replace(shortYear.find(QEL_ITEXT("1950")), 4, QEL_ITEXT("50"));
+        EXPECT_EQ(QelDateData(shortYear.c_str()).Format(dateOnly), QelDateData(1950, 7, 4).Format(dateOnly)) << index;
     }
 }
 

@@ -62,6 +62,7 @@ TEST_F(UTimeData, PrintsEveryLetter)
     EXPECT_EQ(Shown(QelDateData(2000, 1, 1), "%U %W %V"), "00 00 53");
     EXPECT_EQ(Shown(QelDateData(-43, 3, 15), "%EY"), "44 BC");
     EXPECT_EQ(Shown(QelDateData(0, 3, 15), "%EY"), "1 BC");
+    EXPECT_EQ(Shown(QelDateData(50, 3, 15), "%Y %y %EY %Ey"), "050 50 050 50");
     EXPECT_EQ(value.Format(QEL_ITEXT("%Y"), 3), Internal(""));
     EXPECT_EQ(value.Format(QEL_ITEXT("%Y"), 4), Internal("2024"));
 }
@@ -77,6 +78,15 @@ TEST_F(UTimeData, ParsesOrLeavesTheValue)
         {"%m/%d/%Y", "04/31/2001", refused},
         {"%y", "49", "2049-03-01 08:09:10.000"},
         {"%y", "50", "1950-03-01 08:09:10.000"},
+        {"%y", "050", refused},
+        {"%Y", "050", "050-03-01 08:09:10.000"},
+        {"%Y", "-43", "-043-03-01 08:09:10.000"},
+        {"%EY", "44 bc", "-043-03-01 08:09:10.000"},
+        {"%EY", "1 BC", "-001-03-01 08:09:10.000"},
+        {"%EY", "2024", "2024-03-01 08:09:10.000"},
+        {"%Ey%EC", "44BC", "-043-03-01 08:09:10.000"},
+        {"%Ey", "49", "2049-03-01 08:09:10.000"},
+        {"%EC", "CE", refused},
         {"%Y", "99999999", refused},
         {"%Y", "99999999999999999999999", refused},
         {"%I:%M %p", "12:05 a.m.", "2024-03-01 00:05:10.000"},

@@ -66,8 +66,9 @@ protected:
     {
         QelLanguageEditor editor(set);
         InModalLoop([&] {
-            if (expected)
+            if (expected) {
                 EXPECT_EQ(editor.Region(), *expected);
+            }
             EXPECT_STREQ(Named(names::moreButton).Text(), label);
             EXPECT_THAT(HiddenButtons(editor), testing::ElementsAre());
             Click(Named(names::moreButton));
