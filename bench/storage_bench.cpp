@@ -81,6 +81,17 @@ void AgainstFewer(benchmark::State& state, Work&& work)
     }
 }
 
+/// Times `many` against `few` where the work times a part of itself and answers its seconds.
+template <class TimedWork>
+void PartAgainstFewer(benchmark::State& state, int few, int many, TimedWork&& work)
+{
+    Ratio ratio(state, scaleTarget);
+    for (auto _ : state) {
+        const double seconds = work(many);
+        ratio.Add(seconds, work(few));
+    }
+}
+
 /// A small window with a field in it, "w<number>".
 QelWindow* NumberedWindow(int number)
 {
@@ -209,6 +220,24 @@ void ShowAndClose(HeadlessProgram& program, QelWindowObject* object)
     program.Settle();
 }
 
+/// Shows the window, times what is done to it until the screen has settled, and closes it: seconds.
+template <class Action>
+double TimedWhileShown(HeadlessProgram& program, QelWindow* window, Action&& action)
+{
+    QelGlobals::windowManager->Add(window);
+    program.Settle();
+    const double seconds = Seconds(
+        [&] {
+            action();
+            program.Settle();
+        },
+        Timing::Processor, Heap::Trimmed);
+    QelGlobals::windowManager->Subtract(window);
+    delete window;
+    program.Settle();
+    return seconds;
+}
+
 void ListItems(benchmark::State& state)
 {
     HeadlessProgram program;
@@ -229,33 +258,19 @@ void SortedListItems(benchmark::State& state)
     // A prime that shares no factor with either count visits every number once, out of order.
     constexpr int stride = 7'919;
     HeadlessProgram program;
-    const auto fill = [&](int count) {
+    PartAgainstFewer(state, fewThings, manyThings, [&](int count) {
         auto* window = new QelWindow(1, 1, 40, 16);
         auto* list = new QelVtList(1, 1, 30, 12);
         list->SetAutoSort(true);
         list->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
         window->Add(list);
-        QelGlobals::windowManager->Add(window);
-        program.Settle();
-        const double seconds = Seconds(
-            [&] {
-                list->SetAutomaticUpdate(false);
-                for (int number = 0; number < count; ++number)
-                    list->Add(new QelString(0, 0, 0, Numbered("item ", number * stride % count).c_str()));
-                list->SetAutomaticUpdate(true);
-                program.Settle();
-            },
-            Timing::Processor, Heap::Trimmed);
-        QelGlobals::windowManager->Subtract(window);
-        delete window;
-        program.Settle();
-        return seconds;
-    };
-    Ratio ratio(state, scaleTarget);
-    for (auto _ : state) {
-        const double work = fill(manyThings);
-        ratio.Add(work, fill(fewThings));
-    }
+        return TimedWhileShown(program, window, [&] {
+            list->SetAutomaticUpdate(false);
+            for (int number = 0; number < count; ++number)
+                list->Add(new QelString(0, 0, 0, Numbered("item ", number * stride % count).c_str()));
+            list->SetAutomaticUpdate(true);
+        });
+    });
 }
 BENCHMARK(SortedListItems)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -294,33 +309,19 @@ void ChildrenSubtracted(benchmark::State& state)
     constexpr int columns = 40;
     constexpr int rows = 26;
     HeadlessProgram program;
-    const auto subtractAll = [&](int count) {
+    PartAgainstFewer(state, fewChildren, manyChildren, [&](int count) {
         auto* window = new QelWindow(0, 0, columns * fieldWidth, rows);
         for (int number = 0; number < count; ++number) {
             window->Add(new QelString(number % columns * fieldWidth, number / columns % rows, fieldWidth,
                                       std::to_string(number % 100).c_str()));
         }
-        QelGlobals::windowManager->Add(window);
-        program.Settle();
-        const double seconds = Seconds(
-            [&] {
-                while (QelWindowObject* child = window->First()) {
-                    window->Subtract(child);
-                    DeleteElement(child);
-                }
-                program.Settle();
-            },
-            Timing::Processor, Heap::Trimmed);
-        QelGlobals::windowManager->Subtract(window);
-        delete window;
-        program.Settle();
-        return seconds;
-    };
-    Ratio ratio(state, scaleTarget);
-    for (auto _ : state) {
-        const double work = subtractAll(manyChildren);
-        ratio.Add(work, subtractAll(fewChildren));
-    }
+        return TimedWhileShown(program, window, [&] {
+            while (QelWindowObject* child = window->First()) {
+                window->Subtract(child);
+                DeleteElement(child);
+            }
+        });
+    });
 }
 BENCHMARK(ChildrenSubtracted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
