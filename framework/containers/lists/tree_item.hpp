@@ -162,6 +162,8 @@ private:
     void TellFocus(bool gained);
 
     bool IsOtherItem(const QelWindowObject* object) const;
+    /// The object that places another item for this one: the first above that is not an item, or this item itself.
+    const QelWindowObject* PlaceKeeper(const QelWindowObject* object) const;
     QelRegion BoxAt(int depth) const;
     QelRegion MeasureText();
     int BoxCenter(int depth) const;
