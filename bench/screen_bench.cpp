@@ -12,6 +12,7 @@
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace qel::bench {
@@ -49,14 +50,14 @@ BENCHMARK(FullRepaint)->UseManualTime();
 
 constexpr char typedLetter = 'x';
 
-/// Types a letter and rubs it out by turns, which keeps the text as it was, against a full repaint.
-void TypeAndRubOut(benchmark::State& state, HeadlessProgram& program)
+/// Types a key and rubs it out by turns, which keeps the text as it was, against a full repaint.
+void TypeAndRubOut(benchmark::State& state, HeadlessProgram& program,
+                   int key = host::CharacterKeyCode(typedLetter).value())
 {
-    const int letter = host::CharacterKeyCode(typedLetter).value();
     Ratio ratio(state, 0.1);
     bool typed = false;
     for (auto _ : state) {
-        ratio.Work([&] { program.Press(typed ? KEY_BACKSPACE : letter); });
+        ratio.Work([&] { program.Press(typed ? KEY_BACKSPACE : key); });
         typed = !typed;
         ratio.Yardstick([&] { program.RepaintAll(); });
     }
@@ -76,8 +77,9 @@ void KeystrokeInAField(benchmark::State& state)
 }
 BENCHMARK(KeystrokeInAField)->UseManualTime();
 
-/// A key typed at the top of a multi-line text, through to the presented frame.
-void KeystrokeInAText(benchmark::State& state, const std::string& contents, bool wordWrap)
+/// A key typed at the top of a multi-line text, through to the presented frame: a letter, or the key given.
+void KeystrokeInAText(benchmark::State& state, const std::string& contents, bool wordWrap,
+                      std::optional<int> key = std::nullopt)
 {
     HeadlessProgram program(With::Designer);
     auto* text = new QelText(1, 1, 60, 16, contents.c_str());
@@ -87,7 +89,10 @@ void KeystrokeInAText(benchmark::State& state, const std::string& contents, bool
     if (QelIString(View(text->Text()).substr(0, 2)) != typedLetter + contents.substr(0, 1))
         state.SkipWithError("The text does not take the keystroke.");
     program.Press(KEY_BACKSPACE);
-    TypeAndRubOut(state, program);
+    if (key)
+        TypeAndRubOut(state, program, *key);
+    else
+        TypeAndRubOut(state, program);
 }
 
 std::string Repeated(const std::string& piece, int count)
@@ -104,6 +109,12 @@ void KeystrokeAtTheTopOf128000Lines(benchmark::State& state)
     KeystrokeInAText(state, Repeated("a line of text\n", 128'000), false);
 }
 BENCHMARK(KeystrokeAtTheTopOf128000Lines)->UseManualTime();
+
+void LineBreakAtTheTopOf128000Lines(benchmark::State& state)
+{
+    KeystrokeInAText(state, Repeated("a line of text\n", 128'000), false, KEY_ENTER);
+}
+BENCHMARK(LineBreakAtTheTopOf128000Lines)->UseManualTime();
 
 void KeystrokeInAParagraphOf64000Words(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "dialogs/error_system.hpp"
 
 #include "controls/text/text.hpp"
+#include "dialogs/message_view.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
 #include "windows/button/icon.hpp"
@@ -9,6 +10,7 @@
 #include "windows/frame/system_button.hpp"
 #include "windows/frame/title.hpp"
 #include "windows/popup/pop_up_item.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -62,6 +64,20 @@ int WindowHeight(QelDisplay& display, const QelIChar* message)
     const auto breaks = static_cast<int>(std::ranges::count(View(message), '\n'));
     const int wanted = lines * lineHeight / display.cellHeight + linesAroundText + breaks;
     return std::min(wanted, display.height / display.cellHeight - 2 * frameLines);
+}
+
+/// A report too long for its field scrolls there in whole lines, beside a scroll bar that keeps the lines as wide;
+/// one that fits keeps its field as it is.
+void ScrollWhenLong(QelText& text)
+{
+    QelRegion field = text.Region();
+    text.ConvertRegion(field, QEL_PIXEL);
+    const QelText::Extent extent = text.ExtentAt(field.Width());
+    const QelRegion lines = QelRegion::Sized(0, 0, field.Width(), extent.lines * extent.lineHeight);
+    const MessageView view =
+        MessageView::Fit(lines, field.Width() + QelScrollBar::thickness, field.Height(), extent.lineHeight);
+    if (view.down)
+        view.ShowIn(text, field.left, field.top);
 }
 
 /// The window of one report.
@@ -131,6 +147,7 @@ void ErrorWindow::AddMessage(const QelIChar* message)
     text->SetViewOnly(true);
     text->SetPaletteData(new QelPaletteData(messagePalette, true));
     Add(text);
+    ScrollWhenLong(*text);
 }
 
 void ErrorWindow::AddButtons(QelMessageButtons flags)

@@ -2,10 +2,11 @@
 
 #include "dialogs/message_window.hpp"
 
+#include "dialogs/message_view.hpp"
+
 #include "controls/text/text.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/frame/title.hpp"
-#include "windows/scroll/scroll_bar.hpp"
 
 #include <algorithm>
 
@@ -54,47 +55,6 @@ QelRegion MeasureLines(const QelDisplay& display, QelIStringView text)
     return QelRegion::Sized(0, 0, width + textPadding, lines * lineHeight + spare);
 }
 
-/// How much of the message the screen shows: the size of the text's client area, and the scroll bars that reach the
-/// rest. What does not fit is shown in whole lines.
-struct MessageView {
-    int width;
-    int height;
-    bool across;
-    bool down;
-
-    QelRegion Region(int left, int top) const
-    {
-        const int bar = QelScrollBar::thickness;
-        return QelRegion::Sized(left, top, width + (down ? bar : 0), height + (across ? bar : 0));
-    }
-};
-
-MessageView FitMessage(const QelRegion& text, int roomWidth, int roomHeight, int lineHeight)
-{
-    const int bar = QelScrollBar::thickness;
-    const bool tall = text.Height() > roomHeight;
-    const bool across = text.Width() > roomWidth - (tall ? bar : 0);
-    const bool down = tall || text.Height() > roomHeight - (across ? bar : 0);
-    const int shownHeight = roomHeight - (across ? bar : 0);
-    return {
-        across ? roomWidth - (down ? bar : 0) : text.Width(),
-        down ? std::max(shownHeight / lineHeight, 1) * lineHeight : text.Height(),
-        across,
-        down,
-    };
-}
-
-void ShowScrollBar(QelText& text, QelScrollType type, bool wanted)
-{
-    QelScrollBar* bar = QelScrollBar::Of(text, type == QEL_VERTICAL_SCROLL ? Axis::Vertical : Axis::Horizontal);
-    if (wanted && !bar) {
-        text.Add(new QelScrollBar(type));
-    } else if (!wanted && bar) {
-        text.Subtract(bar);
-        DeleteElement(bar);
-    }
-}
-
 } // namespace
 
 QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
@@ -113,20 +73,16 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
     // A message larger than the screen scrolls, or it would push the buttons out of reach.
     const int beside = 2 * sideMargin * cellWidth + iconRoom.Width();
     const MessageView view =
-        FitMessage(text, display->width - beside - frameRoom * cellWidth,
-                   display->height - (linesAroundText + frameRoom) * cellHeight, MessageLineHeight());
-    const QelRegion textRegion = view.Region(sideMargin * cellWidth + iconRoom.Width(), cellHeight);
+        MessageView::Fit(text, display->width - beside - frameRoom * cellWidth,
+                         display->height - (linesAroundText + frameRoom) * cellHeight, MessageLineHeight());
+    const int textLeft = sideMargin * cellWidth + iconRoom.Width();
+    const QelRegion textRegion = view.Region(textLeft, cellHeight);
     const int titleWidth = std::min(MeasureTitle(), display->width - frameRoom * cellWidth);
     const int width = std::max({beside + textRegion.Width(), buttonRowMargins * cellWidth + rowWidth, titleWidth});
     const int height = textRegion.Height() + linesAroundText * cellHeight;
 
-    if (textObject) {
-        textObject->SetRegion(textRegion);
-        ShowScrollBar(*textObject, QEL_VERTICAL_SCROLL, view.down);
-        ShowScrollBar(*textObject, QEL_HORIZONTAL_SCROLL, view.across);
-        // The keys that move through the text reach it only if it can take the focus.
-        textObject->SetNoncurrent(!view.down && !view.across);
-    }
+    if (textObject)
+        view.ShowIn(*textObject, textLeft, cellHeight);
     const int rowEnd = std::max(iconRoom.Height(), textRegion.Height()) + linesToButtonBottom * cellHeight;
     PlaceButtons(event, (width - rowWidth + cellWidth) / 2, buttonWidth, rowEnd - display->postSpace - 1);
 

@@ -1,8 +1,10 @@
 #include "dialogs/error_system.hpp"
 
+#include "controls/text/text.hpp"
 #include "support/screen_test.hpp"
 #include "windows/frame/system_button.hpp"
 #include "windows/popup/pop_up_item.hpp"
+#include "windows/scroll/scroll_bar.hpp"
 
 #include <tuple>
 
@@ -69,6 +71,58 @@ TEST_F(ErrorSystemTest, AHugeMessageLeavesTheButtonsOnTheScreen)
         Click(FrontWindow()->Last());
     };
     EXPECT_EQ(Report(QEL_BUTTON_OK, message, step), QEL_ANSWER_OK);
+}
+
+// A report taller than the screen shows whole lines and lets the rest be reached by keys and by mouse; one that fits
+// has no scroll bar.
+TEST_F(ErrorSystemTest, AReportLargerThanTheScreenScrolls)
+{
+    std::string huge;
+    for (int line = 0; line < 81; ++line)
+        huge += "line " + std::to_string(line) + (line == 40 ? " " + std::string(300, 'w') + " end" : "") + "\n";
+    huge += "Tq";
+    QelText* text = nullptr;
+    QelScrollBar* down = nullptr;
+    const auto findText = [&] {
+        text = ClassCast<QelText>(FrontWindow()->Get(1));
+        ASSERT_NE(text, nullptr);
+        down = QelScrollBar::Of(*text, Axis::Vertical);
+    };
+
+    const auto ordinary = [&] {
+        findText();
+        EXPECT_EQ(down, nullptr);
+        EXPECT_TRUE(text->Noncurrent());
+        Type("\n");
+    };
+    EXPECT_EQ(Report(QEL_BUTTON_OK, "The disk is full.", ordinary), QEL_ANSWER_OK);
+
+    InModalLoop([&] {
+        findText();
+        SaveScreenshot("huge_error_report");
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(QelScrollBar::Of(*text, Axis::Horizontal), nullptr) << "its lines wrap";
+        EXPECT_TRUE(FrontWindow()->Region().Inside(display->Bounds()));
+        display->SetAttributes(text->LogicalPalette(PALETTE_TEXT, text->PaletteState()));
+        const int lineHeight = display->TextSize("Tq").Height() + QelText::lineSpacing;
+        EXPECT_EQ(text->ClientArea().Height(), down->Scroll().showing * lineHeight) << "whole lines only";
+        EXPECT_GT(down->Scroll().maximum + down->Scroll().showing, 82);
+        Click(At(down, down->Region().Width() / 2, down->Region().Height() - 4));
+    });
+    InModalLoop([&] {
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(down->Scroll().current, 1);
+        Press(KEY_TAB, M_SHIFT);
+        Press(KEY_END, M_CTRL);
+    });
+    InModalLoop([&] {
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(down->Scroll().current, down->Scroll().maximum);
+        SaveScreenshot("huge_error_report_at_its_end");
+        ExpectCleanScreen();
+        Press(KEY_TAB);
+    });
+    EXPECT_EQ(Report(QEL_BUTTON_OK, huge, [&] { Type("\n"); }), QEL_ANSWER_OK);
 }
 
 TEST_F(ErrorSystemTest, ItsOwnSystemMenuItemsKeepTheTextsAndHotKeysOfItsLanguageRows)

@@ -100,7 +100,7 @@ QelLanguageEditor::QelLanguageEditor(DesignerLanguageData& data)
       previousButton(ChildOf<QelButton>(*this, names::previousButton)),
       undoButton(ChildOf<QelButton>(*this, names::undoMessageButton)),
       languageOrderButton(ChildOf<QelButton>(*this, names::languageOrderButton)),
-      referencePart(ChildOf(*this, names::referenceArea)), wholeClientHeight(ClientArea().Height())
+      referencePart(ChildOf(*this, names::referenceArea)), wholeClientSize(ClientArea())
 {
     if (Error() != ERROR_NONE)
         MissingResource(names::languageEditor);
@@ -495,23 +495,27 @@ void QelLanguageEditor::ShowReferencePart(bool shown)
     else
         Label(moreButton, QelIString(moreLabel).c_str(), 'M', 0);
 
-    QelRegion place = Region();
-    const int frameHeight = place.Height() - ClientArea().Height();
-    const int clientHeight = shown ? wholeClientHeight : referencePart.Region().top;
-    place.bottom = place.top + frameHeight + clientHeight - 1;
-    // Grown on the screen's lower edge, it moves up rather than lose its buttons there.
-    place = place.Moved(0, -std::clamp(place.bottom - (display->height - 1), 0, std::max(place.top, 0)));
+    // The editor keeps the width that it was made with; the reference part lies below all else, so that hiding it
+    // takes only its own height away. The frame grows around that client area, as when the editor was first shown.
+    const int clientHeight = shown ? wholeClientSize.Height() : referencePart.Region().top;
+    normalRegion = QelRegion::Sized(normalRegion.left, normalRegion.top, wholeClientSize.Width(), clientHeight);
+    KeepClientSize();
+    UpdateScreenRegion();
+    // Grown on the screen's right or lower edge, it moves back onto the screen rather than lose its buttons there.
+    const QelRegion place =
+        Region().Moved(-std::clamp(Region().right - (display->width - 1), 0, std::max(Region().left, 0)),
+                       -std::clamp(Region().bottom - (display->height - 1), 0, std::max(Region().top, 0)));
     QelEvent size(S_SIZE);
     size.region = place;
     Event(size);
 }
 
-/// A place saved earlier gives the editor its place, and tells whether the reference part was shown; its height comes
+/// A place saved earlier gives the editor its place, and tells whether the reference part was shown; its size comes
 /// from the parts that it shows, so that no saved size can cut off a button.
 QelEventType QelLanguageEditor::Create(const QelEvent& event)
 {
     const QelEventType answer = QelDialogWindow::Event(event);
-    ShowReferencePart(ClientArea().Height() >= wholeClientHeight);
+    ShowReferencePart(ClientArea().Height() >= wholeClientSize.Height());
     return answer;
 }
 

@@ -117,8 +117,8 @@ private:
     QelButton& undoButton;
     QelButton& languageOrderButton;
     QelWindowObject& referencePart;
-    /// The height of the client area with the reference part shown, in pixels, as the editor was made.
-    int wholeClientHeight = 0;
+    /// The client area with the reference part shown, in pixels, as the editor was made.
+    QelRegion wholeClientSize;
 };
 
 /// Adds, renames and deletes the languages of a set. The set changes only when it ends with OK.

@@ -51,6 +51,15 @@ class QelText : public QelWindow {
     virtual int SetCursorLineColumn(int column, int line);
     QelIString MarkedText() const;
 
+    // --- The room that the text takes
+
+    struct Extent {
+        int lines;      ///< as they are shown, wrapped ones included
+        int lineHeight; ///< in pixels
+    };
+    /// How the text falls into lines in a client area that wide, in pixels; the field need not be shown.
+    Extent ExtentAt(int width) const;
+
     // --- Options
 
     /// Gaining the focus marks the whole text.
@@ -149,6 +158,9 @@ private:
 
     // The view
     TextMetrics Measure();
+    /// Leaves the display in the text's font.
+    int MeasureLineHeight() const;
+    TextMetrics MeasureCharacters(int width) const;
     void LayOut();
     bool InMinimizedWindow() const;
     int VisibleLines() const;

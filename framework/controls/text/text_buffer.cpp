@@ -30,46 +30,7 @@ int LineBreaksIn(QelIStringView plain)
     return static_cast<int>(std::ranges::count(plain, lineBreak));
 }
 
-/// Room for this many more characters is made whenever the gap is used up, besides a part of the text's length.
-constexpr int leastGap = 64;
-constexpr int gapPartOfLength = 4;
-
 } // namespace
-
-GapText::GapText(QelIString characters) : storage(std::move(characters)), gapStart(static_cast<int>(storage.size())) {}
-
-QelIStringView GapText::View(int from, int to) const
-{
-    if (from < gapStart && gapStart < to)
-        MoveGap(gapStart - from < to - gapStart ? from : to);
-    const QelIStringView whole(storage);
-    return whole.substr(from < gapStart ? from : from + gapLength, to - from);
-}
-
-void GapText::MoveGap(int offset) const
-{
-    const auto begin = storage.begin();
-    if (offset < gapStart)
-        std::copy_backward(begin + offset, begin + gapStart, begin + gapStart + gapLength);
-    else
-        std::copy(begin + gapStart + gapLength, begin + offset + gapLength, begin + gapStart);
-    gapStart = offset;
-}
-
-void GapText::Replace(int from, int to, QelIStringView inserted)
-{
-    MoveGap(from);
-    gapLength += to - from;
-    const int size = static_cast<int>(inserted.size());
-    if (size > gapLength) {
-        const int growth = size - gapLength + leastGap + Length() / gapPartOfLength;
-        storage.insert(static_cast<std::size_t>(gapStart), static_cast<std::size_t>(growth), QelIChar{});
-        gapLength += growth;
-    }
-    std::ranges::copy(inserted, storage.begin() + gapStart);
-    gapStart += size;
-    gapLength -= size;
-}
 
 TextBuffer::TextBuffer(QelIStringView source, const TextMetrics& metrics)
     : text(WithPlainBreaks(source)), metrics(metrics), lineBreaks(LineBreaksIn(text.View(0, text.Length())))
@@ -85,17 +46,18 @@ void TextBuffer::SetMetrics(const TextMetrics& newMetrics)
 
 void TextBuffer::LayOutAll()
 {
-    lines.clear();
+    std::vector<LineSpan> laidOut;
     widths.clear();
     shiftedFrom = shift = 0;
     for (int start = 0;;) {
         const Break next = BreakAt(start);
-        lines.push_back(next.line);
+        laidOut.push_back(next.line);
         CountWidth(next.line.width, 1);
         if (next.before == Break::Before::End)
-            return;
+            break;
         start += next.line.length + (next.before == Break::Before::Paragraph ? 1 : 0);
     }
+    lines = GapBuffer(std::move(laidOut));
 }
 
 /// Whole words go on a line if possible, else as much of one word as fits. Where not even one character fits, the
@@ -173,7 +135,7 @@ TextBuffer::Edit TextBuffer::Replace(int from, int to, QelIStringView source)
 {
     const QelIString inserted = WithPlainBreaks(source);
     const int growth = static_cast<int>(inserted.size()) - (to - from);
-    const int editedLine = PositionOf(from).line;
+    const int editedLine = FirstLineOfWordAt(PositionOf(from));
     int first = std::max(editedLine - 1, 0);
     int old = PositionOf(to).line;
     lineBreaks += LineBreaksIn(inserted) - LineBreaksIn(text.View(from, to));
@@ -206,18 +168,23 @@ TextBuffer::Edit TextBuffer::Replace(int from, int to, QelIStringView source)
         CountWidth(lines[line].width, -1);
     for (const LineSpan& line : fresh)
         CountWidth(line.width, 1);
-    const auto replaced = lines.begin() + first;
-    const auto kept =
-        std::ranges::copy(fresh.begin(), fresh.begin() + std::min<std::ptrdiff_t>(std::ssize(fresh), old - first),
-                          replaced)
-            .out;
-    if (std::ssize(fresh) > old - first)
-        lines.insert(kept, fresh.begin() + (old - first), fresh.end());
-    else
-        lines.erase(kept, lines.begin() + old);
+    lines.Replace(first, old, fresh);
     shiftedFrom = first + static_cast<int>(fresh.size());
     shift += growth;
     return {first, shiftedFrom - 1, editEnd};
+}
+
+/// A change at the very start of a line reaches back into the word that the line above broke off for want of room:
+/// what is left of it, the line above that one may now take. Further in, the word's part before the change is already
+/// wider than a line.
+int TextBuffer::FirstLineOfWordAt(TextPosition position) const
+{
+    const int above = position.line - 1;
+    if (position.column > 0 || above < 0)
+        return position.line;
+    const int end = Start(above) + lines[above].length;
+    const bool wordGoesOn = end == Start(position.line) && lines[above].length > 0 && text[end - 1] != ' ';
+    return wordGoesOn ? above : position.line;
 }
 
 QelIStringView TextBuffer::Line(int line) const

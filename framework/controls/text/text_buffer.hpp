@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/text/gap_buffer.hpp"
 #include "foundation/text/ichar.hpp"
 
 #include <array>
@@ -29,24 +30,13 @@ struct TextMetrics {
 };
 
 /// Characters with a gap at the place of the last change, so that typing moves none of the characters around it.
-class GapText {
+class GapText : public GapBuffer<QelIString> {
 public:
-    explicit GapText(QelIString characters = {});
+    using GapBuffer::GapBuffer;
 
-    int Length() const { return static_cast<int>(storage.size()) - gapLength; }
-    QelIChar operator[](int offset) const { return storage[offset < gapStart ? offset : offset + gapLength]; }
-    /// The characters from one offset to another, side by side: the gap moves out of their way, which costs little
-    /// near it. The view is good until the next call.
-    QelIStringView View(int from, int to) const;
-    void Replace(int from, int to, QelIStringView inserted);
-
-private:
-    void MoveGap(int offset) const;
-
-    // Moving the gap changes no character, so a look at the text may move it.
-    mutable QelIString storage;
-    mutable int gapStart = 0;
-    int gapLength = 0;
+    int Length() const { return Size(); }
+    /// The characters from one offset to another. The view is good until the next call.
+    QelIStringView View(int from, int to) const { return {Run(from, to), static_cast<std::size_t>(to - from)}; }
 };
 
 /// A text that is being edited, and the lines that it falls into. It knows nothing of the screen.
@@ -86,7 +76,7 @@ public:
 
     // --- Lines
 
-    int LineCount() const { return static_cast<int>(lines.size()); }
+    int LineCount() const { return lines.Size(); }
     /// Without its line break. The view is good until the text is looked at again.
     QelIStringView Line(int line) const;
     int WidestLine() const { return widths.rbegin()->first; }
@@ -131,6 +121,8 @@ private:
 
     /// Where the line that starts there ends.
     Break BreakAt(int start) const;
+    /// The line from which a change at that place may alter how the words fall, apart from the line above it.
+    int FirstLineOfWordAt(TextPosition position) const;
     void LayOutAll();
     int Start(int line) const { return lines[line].start + (line >= shiftedFrom ? shift : 0); }
     /// Makes the lines above that one exact, and lets the shift start there.
@@ -139,7 +131,8 @@ private:
 
     GapText text;
     TextMetrics metrics;
-    std::vector<LineSpan> lines; ///< never empty
+    /// Never empty. A gap where the text was last edited lets a new line in, or an old one out, where it is typed.
+    GapBuffer<std::vector<LineSpan>> lines;
     /// The lines from this one on start `shift` characters later than they say.
     int shiftedFrom = 0;
     int shift = 0;

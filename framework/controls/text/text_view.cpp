@@ -27,20 +27,37 @@ constexpr QelPaletteEntry classPalettes[] = {
 /// Also sets the line height.
 TextMetrics QelText::Measure()
 {
+    lineHeight = MeasureLineHeight();
+    return MeasureCharacters(normalRegion.Width());
+}
+
+int QelText::MeasureLineHeight() const
+{
     constexpr const QelIChar* tallLetters = "Tq";
     display->SetFont(FONT_DIALOG);
     const int usualHeight = display->TextSize(tallLetters).Height() + lineSpacing;
     display->SetAttributes(TextPalette());
-    lineHeight = std::max(usualHeight, display->TextSize(tallLetters).Height());
+    return std::max(usualHeight, display->TextSize(tallLetters).Height());
+}
 
+/// In the display's present font, for a client area `width` pixels wide.
+TextMetrics QelText::MeasureCharacters(int width) const
+{
     TextMetrics metrics;
     for (std::size_t code = 1; code < metrics.characterWidths.size(); ++code) {
         const auto character = static_cast<QelIChar>(code);
         metrics.characterWidths[code] = display->TextSize(&character, 1).Width();
     }
     if (wordWrap)
-        metrics.wrapWidth = normalRegion.Width();
+        metrics.wrapWidth = width;
     return metrics;
+}
+
+QelText::Extent QelText::ExtentAt(int width) const
+{
+    const int height = MeasureLineHeight();
+    const QelIStringView text = buffer ? buffer->Characters() : View(stringData ? stringData->Text() : nullptr);
+    return {TextBuffer(text, MeasureCharacters(width)).LineCount(), height};
 }
 
 /// Fits the lines to the client area and the font. The top line, the cursor and the mark stay with their characters.

@@ -13,9 +13,9 @@ using QelFindFunction = int (*)(QelElement* element, void* data);
 
 enum class Direction : bool { Forwards, Backwards };
 
-/// A place in a walk over a list. The list keeps it valid, whatever is removed or deleted on the way.
-struct SortedIndex;
+class SortedIndex;
 
+/// A place in a walk over a list. The list keeps it valid, whatever is removed or deleted on the way.
 class ListCursor {
 public:
     struct End {};

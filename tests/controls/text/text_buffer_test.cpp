@@ -71,6 +71,26 @@ TEST(TextBuffer, EditsLeaveTheLinesThatLoadingGives)
     }
 }
 
+// A word too long for its line goes on at the start of the next, and the line before it waits for the whole word: a
+// change at the start of that next line may let the line before take what is left of the word.
+TEST(TextBuffer, AnEditWhereALongWordGoesOnReachesTheLineBeforeTheWord)
+{
+    TextMetrics metrics = Columns(3);
+    metrics.characterWidths['W'] = 30;
+    const std::tuple<const char*, int, int, const char*> edits[] = {
+        {"a bW", 3, 4, "\n"},
+        {"a bW c", 3, 4, " "},
+        {"a bW", 3, 4, " x"},
+    };
+    for (const auto& [text, from, to, piece] : edits) {
+        TextBuffer buffer(text, metrics);
+        std::string model = text;
+        buffer.Replace(from, to, piece);
+        model.replace(from, to - from, piece);
+        EXPECT_EQ(Lines(buffer), Lines(TextBuffer(model, metrics))) << text;
+    }
+}
+
 // Typing in a paragraph of many lines lays out, and redraws, only the lines about the change.
 TEST(TextBuffer, AnEditInALongParagraphChangesOnlyTheLinesAboutIt)
 {

@@ -239,10 +239,18 @@ TEST_F(MessageEditing, LessHidesNoButtonAndNoSavedSizeDoes)
     const QelRegion full = shrunk;
     EXPECT_GT(full.Height(), lesser.Height());
 
-    // A size that an earlier "Less" cut too short comes back whole, with the reference part hidden.
+    // A size that an earlier "Less" cut too short, or any other that was saved, comes back whole, with the reference
+    // part hidden; one that would now reach past the screen's edge comes back onto it.
     const QelIString name = RunTimeName(names::languageEditor);
-    Main().Config().SaveWindowPosition(name.c_str(), QelRegion::Sized(full.left, full.top, full.Width(), 200));
-    ToggleMore(set, "More  >>", lesser);
+    const std::pair<QelRegion, QelRegion> saved[] = {
+        {QelRegion::Sized(full.left, full.top, full.Width(), 200), lesser},
+        {QelRegion::Sized(full.left, full.top, 100, 20), lesser},
+        {QelRegion::Sized(display->width - 40, full.top, 30, 20), lesser.Moved(display->width - 1 - lesser.right, 0)},
+    };
+    for (const auto& [region, expected] : saved) {
+        Main().Config().SaveWindowPosition(name.c_str(), region);
+        ToggleMore(set, "More  >>", expected);
+    }
 }
 
 TEST_F(MessageEditing, AMessageIsNeverLongerThanTheFileCanHold)
