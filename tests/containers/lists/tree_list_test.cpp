@@ -359,6 +359,10 @@ TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
     Press(KEY_HOME);
     ExpectAt("level");
 
+    // Found by its name however deep it lies, and nothing is found that is not there.
+    EXPECT_EQ(tree->GetObject("deepest"), deepest);
+    EXPECT_EQ(tree->GetObject("nowhere"), nullptr);
+
     // Stored, it is far deeper than a file may be, and says so.
     const QelObjectConstructorEntry classes[] = {ConstructorRow<QelTreeItem>(), {ID_END, nullptr, nullptr}};
     const QelDataConstructorEntry dataClasses[] = {{ID_END, nullptr, nullptr}};
