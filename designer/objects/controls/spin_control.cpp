@@ -68,6 +68,12 @@ QelIString PlainText(const QelData& delta)
     return static_cast<const Data&>(delta).FormattedText();
 }
 
+/// Every digit of a real, which its field shows only as far as its output format goes.
+QelIString ExactText(const QelData& delta)
+{
+    return static_cast<const QelRealData&>(delta).ExactText();
+}
+
 template <class Data>
 QelData* ReadPlain(const QelIChar* text)
 {
@@ -169,7 +175,7 @@ const DeltaForm deltaForms[] = {
     {ID_TIME, ID_TIME_DATA, FieldKind::FormattedString, TimeText, ReadTime, OneMinute, "NNLNNLNNLNNN", "hh,MM,ss,KKK"},
     {ID_BIGNUM, ID_BIGNUM_DATA, FieldKind::Bignum, PlainText<QelBignumData>, ReadPlain<QelBignumData>,
      OneTenth<QelBignumData>},
-    {ID_REAL, ID_REAL_DATA, FieldKind::Real, PlainText<QelRealData>, ReadPlain<QelRealData>, OneTenth<QelRealData>},
+    {ID_REAL, ID_REAL_DATA, FieldKind::Real, ExactText, ReadPlain<QelRealData>, OneTenth<QelRealData>},
     {ID_UTIME, ID_UTIME_DATA, FieldKind::FormattedString, MomentText, ReadMoment, OneDayOfMoments,
      "NNLNNLNNNNLNNLNNLNNLNNN", "mm,dd,yyyy hh,MM,ss,KKK"},
 };

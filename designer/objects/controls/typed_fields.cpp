@@ -48,8 +48,21 @@ constexpr QelPropertyDescriptor bignumValue =
 constexpr QelPropertyDescriptor dateValue = ValueRow({210, "Date"}, "Value", FieldKind::Date, "Initial date value");
 constexpr QelPropertyDescriptor integerValue =
     ValueRow({260, "Integer"}, "Value", FieldKind::Integer, "Initial integer value");
+/// Every digit of a real's value, which its field shows only as far as its output format goes.
+QelIString GetExactValue(QelReal& real)
+{
+    return real.RealData()->ExactText();
+}
+
+void SetExactValue(QelReal& real, const QelIChar* text)
+{
+    if (View(text) != GetExactValue(real))
+        real.SetText(text);
+}
+
 constexpr QelPropertyDescriptor realValue =
-    ValueRow({290, "Real"}, "Value", FieldKind::Real, "Initial real number value");
+    Text<GetExactValue, SetExactValue>(property::text, {290, "Real"}, "Value", "Initial real number value")
+        .EditedAs(FieldKind::Real);
 constexpr QelPropertyDescriptor timeValue =
     ValueRow({330, "Time"}, "Time value", FieldKind::Time, "Initial time value");
 constexpr QelPropertyDescriptor utimeValue =

@@ -4,6 +4,8 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 
+#include <algorithm>
+
 namespace qel::designer {
 namespace {
 
@@ -73,11 +75,14 @@ std::vector<QelIString> Configuration::RecentFiles() const
 {
     QelDesignerStorage storage(configPath.c_str(), FILE_READ);
     std::vector<QelIString> files;
-    while (files.size() < recentFileSlots) {
-        const OwnedText name = storage.ReadText(RecentFilePath(files.size()));
+    for (std::size_t slot = 0; slot < recentFileSlots; ++slot) {
+        const OwnedText name = storage.ReadText(RecentFilePath(slot));
         if (IsEmpty(name))
             break;
-        files.emplace_back(View(name));
+        // A list kept by an earlier run may spell a file in several ways; it is known by one of them.
+        QelIString known = OsAbsolutePath(name);
+        if (std::find(files.begin(), files.end(), known) == files.end())
+            files.push_back(std::move(known));
     }
     return files;
 }
@@ -86,9 +91,10 @@ void Configuration::UpdateRecentFiles(const QelIString& name, bool add)
 {
     const std::vector<QelIString> before = RecentFiles();
     std::vector<QelIString> files = before;
-    std::erase(files, name);
+    QelIString known = OsAbsolutePath(name.c_str());
+    std::erase(files, known);
     if (add)
-        files.insert(files.begin(), name);
+        files.insert(files.begin(), std::move(known));
     if (files == before)
         return;
 

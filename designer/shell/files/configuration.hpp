@@ -18,9 +18,9 @@ public:
     std::optional<QelRegion> ReadWindowPosition(const QelIChar* name) const;
     void SaveWindowPosition(const QelIChar* name, const QelRegion& region);
 
-    /// Full names, the latest first.
+    /// Full names, each in the one spelling of its path, the latest first.
     std::vector<QelIString> RecentFiles() const;
-    /// Puts the name first or, without `add`, drops it.
+    /// Puts the name first or, without `add`, drops it, however it is spelt.
     void UpdateRecentFiles(const QelIString& name, bool add);
 
 private:

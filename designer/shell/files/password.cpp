@@ -7,6 +7,7 @@
 #include "host/secrets/password_hash.hpp"
 #include "platform/devices/beep.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qel::designer {
@@ -15,12 +16,27 @@ namespace {
 /// The form that files were given before: the salt and then one SHA-256 digest of it and the password follow it, in
 /// hexadecimal. It is still read, and stored anew in the slow form once the password has been given.
 constexpr QelIStringView saltedDigestMarker = "$sha256$";
+/// A stored value that begins as a digest does is one, even where its marker is damaged or of a variant never
+/// written; it is never taken for a password of the oldest, plain form.
+constexpr QelIStringView digestStems[] = {"$argon2", "$sha256"};
 constexpr std::size_t saltSize = 16;
 constexpr int tries = 3;
 
 StoragePath PasswordPath()
 {
     return {names::applicationDirectory, "PASSWORD"};
+}
+
+/// What the file keeps of its password: empty when there is none. Nothing when the entry is there but cannot be read,
+/// which no password matches.
+std::optional<QelIString> ReadStoredPassword(QelDesignerStorage& storage)
+{
+    if (!storage.Exists(PasswordPath()))
+        return QelIString();
+    std::unique_ptr<QelFile> file = storage.OpenEntry(PasswordPath(), FILE_READ);
+    const OwnedText text = file ? file->NextString() : OwnedText();
+    const bool whole = file && file->Error() == ERROR_NONE;
+    return storage.CloseEntry(std::move(file)) && whole ? std::optional<QelIString>(View(text)) : std::nullopt;
 }
 
 /// False unless the text is nothing but the hexadecimal digits of exactly as many bytes.
@@ -77,13 +93,14 @@ bool PasswordMatches(QelIStringView stored, QelIStringView typed)
         return host::PasswordHashMatches(stored, typed);
     if (stored.starts_with(saltedDigestMarker))
         return SaltedDigestMatches(stored, typed);
-    return stored == typed;
+    const auto beginsAsDigest = [stored](QelIStringView stem) { return stored.starts_with(stem); };
+    return std::none_of(std::begin(digestStems), std::end(digestStems), beginsAsDigest) && stored == typed;
 }
 
 bool VerifyPassword(QelDesignerStorage& storage)
 {
-    const OwnedText stored = storage.ReadText(PasswordPath());
-    if (IsEmpty(stored))
+    const std::optional<QelIString> stored = ReadStoredPassword(storage);
+    if (stored && stored->empty())
         return true;
 
     for (int attempt = 0; attempt < tries; ++attempt) {
@@ -92,8 +109,8 @@ bool VerifyPassword(QelDesignerStorage& storage)
         if (dialog->Control() != S_DLG_OK)
             return false;
         const QelIStringView typed = View(ChildOf(*dialog, names::passwordField).Text());
-        if (PasswordMatches(View(stored), typed)) {
-            Renew(storage, View(stored), typed);
+        if (stored && PasswordMatches(*stored, typed)) {
+            Renew(storage, *stored, typed);
             return true;
         }
     }

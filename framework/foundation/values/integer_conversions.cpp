@@ -140,7 +140,7 @@ std::optional<SignedMagnitude> ReadInteger(ScanCursor& cursor, const ScanDirecti
 {
     cursor.SkipSpace();
     NumberReader reader(cursor, directive.width, maxInputWidth);
-    reader.TakeLeadingSign();
+    reader.TakeLeadingSign(directive.monetary);
     const int radix = TakeRadixPrefix(reader, RadixOf(directive.letter));
 
     SignedMagnitude number{false, 0};

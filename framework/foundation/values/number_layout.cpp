@@ -63,13 +63,14 @@ void NumberLayout::Print(QelIString& output, QelIStringView prefix, QelIStringVi
 
     QelIString number(prefix);
     number.append(zeros, '0').append(digits);
-    if (directive.leftJustify)
-        number.append(padding, ' ');
-    else if (directive.zeroPad)
+    if (directive.zeroPad && !directive.leftJustify)
         number.insert(prefix.size(), padding, '0');
-    else
+    else if (!directive.leftJustify)
         output.append(padding, ' ');
     output += Surround(number);
+    // Spaces that justify a number to the left follow its signs and currency, which stay beside its digits.
+    if (directive.leftJustify)
+        output.append(padding, ' ');
 }
 
 QelIString NumberLayout::Surround(const QelIString& number) const

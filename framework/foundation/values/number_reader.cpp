@@ -41,21 +41,50 @@ bool NumberReader::TakeSign()
     return TakeAnySign().value_or(false);
 }
 
-// The texts of a credit do not count towards the field's width.
-void NumberReader::TakeLeadingSign()
+// The texts of a credit and the currency symbol do not count towards the field's width.
+void NumberReader::TakeLeadingSign(bool withCurrency)
 {
+    currency = withCurrency;
     credit = cursor.Skip(QelLocaleData::Current().creditLeftParen) || cursor.Skip(QEL_ITEXT("("));
+    TakeSignOnce();
+    // A sign may also stand between a leading currency symbol and the digits.
+    if (SkipCurrency(/*leading=*/true))
+        TakeSignOnce();
+}
+
+void NumberReader::TakeTrailingSign()
+{
+    if (!AtFieldEnd())
+        TakeSignOnce();
+    // A sign may also stand behind a trailing currency symbol.
+    if (SkipCurrency(/*leading=*/false) && !AtFieldEnd())
+        TakeSignOnce();
+    if (credit && !AtFieldEnd())
+        cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
+}
+
+void NumberReader::TakeSignOnce()
+{
+    if (signTaken)
+        return;
     const std::optional<bool> sign = TakeAnySign();
     signTaken = sign.has_value();
     minus = sign.value_or(false);
 }
 
-void NumberReader::TakeTrailingSign()
+/// The symbol with the space that the locale may put between it and the digits.
+bool NumberReader::SkipCurrency(bool leading)
 {
-    if (const std::optional<bool> sign = signTaken || AtFieldEnd() ? std::nullopt : TakeAnySign())
-        minus = *sign;
-    if (credit && !AtFieldEnd())
-        cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
+    const QelIString& symbol = QelLocaleData::Current().currencySymbol;
+    ScanCursor ahead = cursor;
+    if (!leading)
+        ahead.SkipSpace();
+    if (!currency || symbol.empty() || !ahead.Skip(symbol))
+        return false;
+    if (leading)
+        ahead.SkipSpace();
+    cursor = ahead;
+    return true;
 }
 
 std::optional<int> NumberReader::TakeDigit(int radix)

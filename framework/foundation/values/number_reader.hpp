@@ -19,10 +19,11 @@ public:
     bool TakeSymbol(QelIChar plain, QelIStringView local);
     /// Takes a sign if there is one, and answers whether it was a minus.
     bool TakeSign();
-    /// Takes the text that opens a credit and a sign, where they stand before the digits.
-    void TakeLeadingSign();
-    /// Takes a sign behind the digits, unless one stood before them, and the text that closes a credit. Either is
-    /// left where the format goes on with it.
+    /// Takes the text that opens a credit and a sign, where they stand before the digits; for a sum of money also
+    /// the currency symbol, and a sign behind it.
+    void TakeLeadingSign(bool withCurrency = false);
+    /// Takes a sign behind the digits, unless one stood before them, a sum's currency symbol and a sign behind that,
+    /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it.
     void TakeTrailingSign();
     /// A credit and a minus sign cancel out.
     bool Negative() const { return credit != minus; }
@@ -35,12 +36,15 @@ public:
 
 private:
     std::optional<bool> TakeAnySign();
+    void TakeSignOnce();
+    bool SkipCurrency(bool leading);
 
     ScanCursor cursor;
     int room;
     bool credit = false;
     bool minus = false;
     bool signTaken = false;
+    bool currency = false; ///< a sum of money, with the locale's currency symbol
 };
 
 } // namespace qel

@@ -117,14 +117,15 @@ std::optional<double> ToMagnitude(const std::string& whole, const std::string& d
     return std::nullopt;
 }
 
-std::optional<double> ReadReal(ScanCursor& cursor, int width)
+std::optional<double> ReadReal(ScanCursor& cursor, int width, bool money)
 {
+    const QelLocaleData& locale = QelLocaleData::Current();
     cursor.SkipSpace();
     NumberReader reader(cursor, width, maxInputWidth);
-    reader.TakeLeadingSign();
+    reader.TakeLeadingSign(money);
     const std::string whole = TakeDigits(reader);
     const std::string decimals =
-        reader.TakeSymbol('.', QelLocaleData::Current().decimalSeparator) ? TakeDigits(reader) : "";
+        reader.TakeSymbol('.', money ? locale.monDecimalSeparator : locale.decimalSeparator) ? TakeDigits(reader) : "";
     const std::optional<double> magnitude = ToMagnitude(whole, decimals, TakeExponent(reader));
     if (!magnitude)
         return std::nullopt;
@@ -162,7 +163,7 @@ void PrintReal(QelIString& output, const PrintDirective& directive, FormatArgume
 
 ScanResult ScanReal(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets)
 {
-    const std::optional<double> value = ReadReal(cursor, directive.width);
+    const std::optional<double> value = ReadReal(cursor, directive.width, directive.monetary);
     if (value && directive.suppress)
         return ScanResult::Skipped;
     return value && Store(*value, directive, targets.Next()) ? ScanResult::Assigned : ScanResult::Mismatch;

@@ -101,10 +101,8 @@ ScanResult ScanString(ScanCursor& cursor, const ScanDirective& directive, Format
     if (!directive.dataObject)
         return target.StoreText(field) ? ScanResult::Assigned : ScanResult::Mismatch;
     auto* data = ClassCast<QelStringData>(target.WritableData());
-    if (!data)
-        return ScanResult::Mismatch;
-    data->CopyText(field);
-    return ScanResult::Assigned;
+    // Static data refuses a text that its buffer cannot hold.
+    return data && data->CopyText(field) == ERROR_NONE ? ScanResult::Assigned : ScanResult::Mismatch;
 }
 
 } // namespace qel

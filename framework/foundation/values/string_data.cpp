@@ -118,8 +118,7 @@ int QelStringData::Assign(const QelStringData& other)
 
 int QelStringData::SetLocalText(const char* text)
 {
-    CopyText(QelCodeSetData::Current().ConvertFromOS(text));
-    return ERROR_NONE;
+    return CopyText(QelCodeSetData::Current().ConvertFromOS(text));
 }
 
 int QelStringData::SetFormattedText(const QelIChar* text, const QelIChar* formats)
@@ -131,10 +130,10 @@ int QelStringData::SetFormattedText(const QelIChar* text, const QelIChar* format
     return ERROR_NONE;
 }
 
-void QelStringData::CopyText(const QelIString& text)
+int QelStringData::CopyText(const QelIString& text)
 {
     awaitsBuffer = false;
-    SetText(text.c_str());
+    return SetText(text.c_str());
 }
 
 QelStringData& QelStringData::Append(const QelIChar* text)
@@ -153,7 +152,7 @@ QelStringData& QelStringData::Insert(int position, const QelIChar* text, int cou
         return *this;
 
     const UpdateScope update(*this);
-    if (!staticData || (HasBuffer() && Fits(Length() + inserted.size())))
+    if (Admits(Length() + inserted.size()))
         Splice(std::clamp(position, 0, Length()), 0, inserted);
     return *this;
 }
@@ -179,6 +178,12 @@ QelStringData& QelStringData::Replace(int position, int deleteCount, const QelIC
 {
     const QelIString inserted(View(text)); // it may lie in this object's own text, which is about to move
     const UpdateScope update(*this);
+    // Static data keeps its text whole when the new piece would not fit, rather than lose only the deleted part.
+    const int start = std::clamp(position, 0, Length());
+    const int deleted = std::clamp(deleteCount, 0, Length() - start);
+    const std::size_t added = QelIStringView(inserted).substr(0, insertCount < 0 ? toTheEnd : insertCount).size();
+    if (!Admits(Length() - deleted + added))
+        return *this;
     Delete(position, deleteCount);
     return Insert(position, inserted.c_str(), insertCount);
 }
@@ -271,6 +276,11 @@ bool QelStringData::Splice(std::size_t position, std::size_t count, QelIStringVi
     awaitsBuffer = false;
     CutToLimit();
     return true;
+}
+
+bool QelStringData::Admits(std::size_t length) const
+{
+    return !staticData || (HasBuffer() && Fits(length) && (!borrowed || length <= room));
 }
 
 void QelStringData::CutToLimit()

@@ -52,7 +52,7 @@ class QelStringData : public QelFormatData {
     virtual int SetLocalText(const char* text);
     virtual int SetFormattedText(const QelIChar* text, const QelIChar* formats);
     /// Like `SetText`, but the text is never taken for a static buffer, so it may be a temporary.
-    void CopyText(const QelIString& text);
+    int CopyText(const QelIString& text);
 
     // Positions and counts are clamped to the text.
     virtual QelStringData& Append(const QelIChar* text);
@@ -61,6 +61,7 @@ class QelStringData : public QelFormatData {
     virtual QelStringData& Delete(int position, int count);
     /// Removes the first occurrence.
     virtual QelStringData& Remove(const QelIChar* text);
+    /// Static data that has no room for the result stays as it is.
     virtual QelStringData& Replace(int position, int deleteCount, const QelIChar* text, int insertCount = wholeText);
     /// A NUL ends the text there. A position that there is no room for gives `ERROR_OUT_OF_RANGE`.
     virtual int SetChar(int position, QelIChar character, bool quiet = false);
@@ -75,6 +76,8 @@ class QelStringData : public QelFormatData {
 private:
     QelIStringView Characters() const { return borrowed ? View(borrowed) : QelIStringView(owned.data(), ownedLength); }
     bool Fits(std::size_t length) const { return maxLength < 0 || length <= static_cast<std::size_t>(maxLength); }
+    /// Whether a text of that length may be put in: static data takes only what its limit and its buffer hold.
+    bool Admits(std::size_t length) const;
     bool Take(const QelIChar* text, int limit);
     void TakeBuffer(QelIChar* buffer, int limit, std::size_t bufferRoom);
     void TakeFrom(const QelStringData& other);

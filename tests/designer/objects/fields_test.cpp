@@ -94,6 +94,19 @@ TEST_F(Fields, ATypedFieldShowsItsValueOnItsOwnPageWithoutTheTextOptions)
     EXPECT_TRUE(sheet.Stores(property::inputFormat));
 }
 
+// The value row holds every digit of a real, so that the value does not lose them when the row is next edited.
+TEST_F(Fields, ARealsValueRowShowsEveryDigitOfTheValue)
+{
+    auto* real = Place<QelReal>(*window, "Amount");
+    sheet.Edit(property::text, "123456789");
+    sheet.Apply();
+    EXPECT_STREQ(real->Text(), "1.23457e+08");
+    EXPECT_EQ(sheet.Shows(property::text), "123456789");
+    sheet.Edit(property::text, sheet.Shows(property::text).c_str());
+    sheet.Apply();
+    EXPECT_EQ(real->RealData()->Value(), 123456789.0);
+}
+
 // The value is kept within the bounds that are applied with it, not within the earlier ones.
 TEST_F(Fields, AGaugesValueIsStoredAfterItsBounds)
 {
@@ -195,6 +208,15 @@ TEST_F(SpinControl, EachClassOfFieldStartsWithADeltaOfOneStepInItsOwnForm)
         EXPECT_EQ(BaseClassOf(*spin->Field()), fieldClass);
         EXPECT_EQ(sheet.Shows(property::spinDelta), delta);
     }
+}
+
+TEST_F(SpinControl, ARealDeltaKeepsEveryDigitInItsRow)
+{
+    sheet.Edit(property::spinFieldClass, ID_REAL);
+    sheet.Edit(property::spinDelta, "0.123456789");
+    sheet.Apply();
+    EXPECT_EQ(sheet.Shows(property::spinDelta), "0.123456789");
+    EXPECT_EQ(ClassCast<QelRealData>(spin->DeltaData())->Value(), 0.123456789);
 }
 
 TEST_F(SpinControl, TheSameClassKeepsTheField)

@@ -72,6 +72,48 @@ TEST(NumberData, ReadWhatTheyPrintInEveryLocale)
     }
 }
 
+// A sum of money reads back with its sign wherever the locale puts the sign and the currency symbol.
+TEST(NumberData, ReadASumOfMoneyAsTheyPrintIt)
+{
+    CommaLocale locale;
+    locale.monDecimalSeparator = QEL_ITEXT("'");
+    const QelIChar* integerFormat = QEL_ITEXT("%$d");
+    const QelIChar* realFormat = QEL_ITEXT("%$.2f");
+    for (const int currencyFirst : {0, 1}) {
+        locale.negCurrencyPrecedes = currencyFirst;
+        for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
+            locale.negativeSignPrecedes = position;
+            const QelIString integerText = QelIntegerData(-1234).FormattedText(integerFormat);
+            const QelIString realText = QelRealData(-2.5).FormattedText(realFormat);
+            QelIntegerData integer(1);
+            QelRealData real(1);
+            EXPECT_EQ(integer.SetText(integerText.c_str(), integerFormat), ERROR_NONE) << position << currencyFirst;
+            EXPECT_EQ(real.SetText(realText.c_str(), realFormat), ERROR_NONE) << position << currencyFirst;
+            EXPECT_EQ(integer.Value(), -1234) << position << currencyFirst;
+            EXPECT_EQ(real.Value(), -2.5) << position << currencyFirst;
+        }
+    }
+}
+
+TEST(NumberData, JustifiedToTheLeftKeepTheirSignBesideTheDigits)
+{
+    CommaLocale locale;
+    locale.negativeSignPrecedes = SIGN_AT_END;
+    const QelIChar* integerFormat = QEL_ITEXT("%-5d|");
+    const QelIChar* realFormat = QEL_ITEXT("%-7.1f|");
+    QelIntegerData integer(-5);
+    QelRealData real(-2.5);
+    EXPECT_EQ(integer.FormattedText(integerFormat), QEL_ITEXT("5-   |"));
+    EXPECT_EQ(real.FormattedText(realFormat), QEL_ITEXT("2,5-   |"));
+
+    QelIntegerData integerRead(1);
+    QelRealData realRead(1);
+    integerRead.SetText(integer.FormattedText(integerFormat).c_str(), integerFormat);
+    realRead.SetText(real.FormattedText(realFormat).c_str(), realFormat);
+    EXPECT_EQ(integerRead.Value(), -5);
+    EXPECT_EQ(realRead.Value(), -2.5);
+}
+
 TEST(RealData, UsesTheLocalesFormats)
 {
     const CommaLocale locale;

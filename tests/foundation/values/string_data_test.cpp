@@ -1,3 +1,4 @@
+#include "foundation/format/format.hpp"
 #include "foundation/values/string_data.hpp"
 #include "support/format_support.hpp"
 
@@ -94,6 +95,23 @@ TEST(StringData, StaticDataNeverWritesBeyondItsBufferOrIntoAConstant)
     copied.SetChar(0, 'F');
     EXPECT_TEXT(copied, "Fixed and more");
     EXPECT_EQ(View(constant), QEL_ITEXT("fixed"));
+}
+
+TEST(StringData, StaticDataRefusesAReplacementOrAScanThatItsBufferCannotHold)
+{
+    QelIChar memory[] = QEL_ITEXT("abcd\0guard");
+    QelStringData data(memory, QelStringData::noLimit, true);
+    EXPECT_TEXT(data.Replace(1, 2, QEL_ITEXT("XYZ")), "abcd");
+    EXPECT_EQ(Sscanf(QEL_ITEXT("overlong"), QEL_ITEXT("%Zs"), &data), 0);
+    EXPECT_TEXT(data.Replace(1, 2, QEL_ITEXT("XYZ"), 1), "aXd");
+    EXPECT_EQ(Sscanf(QEL_ITEXT("wxyz"), QEL_ITEXT("%Zs"), &data), 1);
+    EXPECT_EQ(View(memory), QEL_ITEXT("wxyz"));
+    EXPECT_EQ(QelIString(memory + 5), QEL_ITEXT("guard"));
+
+    QelIChar limited[8] = QEL_ITEXT("abcd");
+    QelStringData five(limited, 5, true);
+    EXPECT_TEXT(five.Replace(0, 1, QEL_ITEXT("XYZ")), "abcd");
+    EXPECT_TEXT(five.Replace(0, 1, QEL_ITEXT("XY")), "XYbcd");
 }
 
 } // namespace

@@ -15,12 +15,14 @@ TEST(Configuration, KeepsTheFiveLatestFilesAndTheWindowPositionsForTheNextRun)
     Configuration first;
     for (const char* name : {"a", "b", "c", "d", "e", "f", "d", "D"})
         first.UpdateRecentFiles(name, true);
-    first.UpdateRecentFiles("f", false);
+    first.UpdateRecentFiles("./f", false);
     first.UpdateRecentFiles("unknown", false);
     first.SaveWindowPosition("Browser", {1, 2, 300, 400, QEL_PIXEL});
 
+    // Each is known by its full path.
     const Configuration second;
-    EXPECT_THAT(second.RecentFiles(), ElementsAre("D", "d", "e", "c"));
+    EXPECT_THAT(second.RecentFiles(),
+                ElementsAre(directory.Path("D"), directory.Path("d"), directory.Path("e"), directory.Path("c")));
     EXPECT_EQ(second.ReadWindowPosition("Browser"), (QelRegion{1, 2, 300, 400, QEL_PIXEL}));
     EXPECT_FALSE(second.ReadWindowPosition("Sheet"));
     EXPECT_FALSE(second.ReadWindowPosition(nullptr));

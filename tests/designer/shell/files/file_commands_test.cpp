@@ -10,6 +10,7 @@
 #include "windows/core/error_stub.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace qel::designer {
@@ -279,6 +280,28 @@ TEST_F(Files, APasswordOfAnOlderFormOpensTheFileAndIsStoredAnewWhenItIsSaved)
     EXPECT_EQ(Main().Text(), Title("older.vdf"));
 }
 
+// An entry of the password that cannot be read is a damaged digest, which no password opens: not a missing one.
+TEST_F(Files, APasswordEntryThatCannotBeReadIsOpenedByNoPassword)
+{
+    const auto writeEntry = [&](const std::function<void(QelFile&)>& write) {
+        QelDesignerStorage storage(directory.Path("damaged.vdf").c_str(), FILE_REPLACE);
+        std::unique_ptr<QelFile> file = storage.OpenEntry({names::applicationDirectory, "PASSWORD"}, FILE_REPLACE);
+        ASSERT_TRUE(file);
+        write(*file);
+        ASSERT_TRUE(storage.CloseEntry(std::move(file)));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    };
+    const std::function<void(QelFile&)> damages[] = {
+        [](QelFile& file) { file.WriteInt16(200), file.WriteBytes("abc", 3); }, // shorter than it says
+        [](QelFile& file) { file.WriteInt8(1); },                               // not even its length
+    };
+    for (const auto& damage : damages) {
+        writeEntry(damage);
+        OpenWithPasswords("damaged", {"", "abc", "x"});
+        EXPECT_EQ(Main().Text(), Title("noname.vdf"));
+    }
+}
+
 // However a name is spelt, the file is known by one path: in the title, in the recent list and to Save As, which
 // does not take the open file for another one to replace.
 TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
@@ -299,6 +322,19 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
     const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(View(entries[0]->Text()), "1 " + directory.Path("dir/demo.vdf"));
+
+    // A list that an earlier run kept with other spellings of the file.
+    {
+        QelDesignerStorage config(directory.Path("velform.cfg").c_str(), FILE_READ_WRITE);
+        const std::string spellings[] = {"dir/../dir/demo.vdf", "dir//other.vdf", "dir/demo.vdf"};
+        for (std::size_t slot = 0; slot < std::size(spellings); ++slot) {
+            const StoragePath path{"DesignerData", "MRUFiles", "MRUFile" + std::to_string(slot)};
+            ASSERT_TRUE(config.WriteText(path, directory.Path(spellings[slot]).c_str()));
+        }
+        ASSERT_EQ(config.Save(), ERROR_NONE);
+    }
+    EXPECT_EQ(Main().Config().RecentFiles(),
+              (std::vector<QelIString>{directory.Path("dir/demo.vdf"), directory.Path("dir/other.vdf")}));
 }
 
 // Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,

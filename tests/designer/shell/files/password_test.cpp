@@ -83,6 +83,9 @@ TEST(Password, OlderFormsMatchTheirPasswordAndADamagedDigestMatchesNothing)
         slow.substr(0, slow.size() - 4),
         slow.substr(0, slow.rfind('$')),
         slow + std::string(200, 'A'),
+        "$argon2i" + slow.substr(9),
+        slow.substr(0, 9) + slow.substr(10),
+        "$sha256" + older.substr(8),
     };
     for (const std::string& stored : damaged) {
         EXPECT_FALSE(PasswordMatches(stored, stored)) << stored;
