@@ -48,7 +48,12 @@ protected:
 
     void SetSelectedTextColor(int color, int monoColor);
     void SetSelectedBackgroundColor(int color, int monoColor);
-    void RedisplayClientArea() { RedisplayRegion(ClientArea(), Repair::Later, Origin::Client); }
+    /// The area in view, wherever the list has been scrolled to.
+    void RedisplayClientArea()
+    {
+        const QelPosition offset = ScrollOffset();
+        RedisplayRegion(ClientArea().Moved(offset.column, offset.line), Repair::Later, Origin::Client);
+    }
 };
 
 } // namespace qel

@@ -5,7 +5,11 @@
 #include "containers/lists/tree_list.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/text.hpp"
 #include "windows/core/stored_members.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -257,6 +261,51 @@ QelTreeList* QelTreeItem::TreeList() const
 QelWindowObject* QelTreeItem::RootObject()
 {
     return rootOfWalk ? rootOfWalk : QelWindow::RootObject();
+}
+
+// A tree can be far deeper than the stack, so the item that is asked walks the items below it itself, and asks only
+// what is not an item.
+template <class IsIt, class Ask>
+QelWindowObject* QelTreeItem::FindBelow(const IsIt& isIt, const Ask& ask)
+{
+    std::vector<QelWindowObject*> waiting{this};
+    while (!waiting.empty()) {
+        QelWindowObject* const member = waiting.back();
+        waiting.pop_back();
+        auto* item = ClassCast<QelTreeItem>(member);
+        if (!item) {
+            if (QelWindowObject* found = ask(*member))
+                return found;
+            continue;
+        }
+        if (isIt(*item))
+            return item;
+        const std::size_t first = waiting.size();
+        // Its parts first, and then what it holds, as a window asks its members.
+        for (const QelListOf<QelWindowObject>* members : {&item->supportList, static_cast<QelListOf*>(item)}) {
+            for (QelWindowObject* each : *members)
+                waiting.push_back(each);
+        }
+        std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
+    }
+    return nullptr;
+}
+
+QelWindowObject* QelTreeItem::GetObject(QelNumberID number)
+{
+    if (number < 0)
+        return QelWindow::GetObject(number);
+    return FindBelow([&](const QelTreeItem& item) { return item.NumberID() == number; },
+                     [&](QelWindowObject& member) { return member.GetObject(number); });
+}
+
+QelWindowObject* QelTreeItem::GetObject(const QelIChar* name)
+{
+    // A path goes down one step for each of its names.
+    if (IsEmpty(name) || View(name).find(QEL_ITEXT('~')) != QelIStringView::npos)
+        return QelWindow::GetObject(name);
+    return FindBelow([&](const QelTreeItem& item) { return StringCompare(name, item.StringID()) == 0; },
+                     [&](QelWindowObject& member) { return member.GetObject(name); });
 }
 
 QelTreeItem* QelTreeItem::ParentItem() const

@@ -55,6 +55,9 @@ class QelTreeItem : public QelWindow {
     // --- Ways through the tree
 
     QelTreeList* TreeList() const;
+    /// Found by a walk through the items below, at any depth, in the order that each window asks its own members.
+    QelWindowObject* GetObject(QelNumberID number) override;
+    QelWindowObject* GetObject(const QelIChar* name) override;
     QelWindowObject* RootObject() override;
     bool AnswersRootObject() const override { return rootOfWalk != nullptr; }
     /// Null for an item at the top level.
@@ -161,7 +164,11 @@ private:
     QelEventType RedisplayText(const QelEvent& event);
     void TellFocus(bool gained);
 
+    template <class IsIt, class Ask>
+    QelWindowObject* FindBelow(const IsIt& isIt, const Ask& ask);
     bool IsOtherItem(const QelWindowObject* object) const;
+    /// The object that places another item for this one: the first above that is not an item, or this item itself.
+    const QelWindowObject* PlaceKeeper(const QelWindowObject* object) const;
     QelRegion BoxAt(int depth) const;
     QelRegion MeasureText();
     int BoxCenter(int depth) const;

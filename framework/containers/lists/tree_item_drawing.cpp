@@ -74,22 +74,33 @@ bool QelTreeItem::IsOtherItem(const QelWindowObject* object) const
     return parent && object && object != this && object->IsAClassID(ID_TREE_ITEM);
 }
 
+// Found by a walk up rather than by each item asking the one above, as a tree may be far deeper than the stack.
+const QelWindowObject* QelTreeItem::PlaceKeeper(const QelWindowObject* object) const
+{
+    const QelWindowObject* keeper = this;
+    for (const QelTreeItem* item = this; item && item->IsOtherItem(object); item = ClassCast<QelTreeItem>(keeper))
+        keeper = item->parent;
+    return keeper;
+}
+
 QelPosition QelTreeItem::ConvertToScreenPosition(const QelWindowObject* object, QelPosition position) const
 {
-    return IsOtherItem(object) ? parent->ConvertToScreenPosition(object, position)
-                               : QelWindow::ConvertToScreenPosition(this, position);
+    const QelWindowObject* keeper = PlaceKeeper(object);
+    return keeper != this ? keeper->ConvertToScreenPosition(object, position)
+                          : QelWindow::ConvertToScreenPosition(this, position);
 }
 
 QelPosition QelTreeItem::ConvertFromScreenPosition(const QelWindowObject* object, QelPosition position) const
 {
-    return IsOtherItem(object) ? parent->ConvertFromScreenPosition(object, position)
-                               : QelWindow::ConvertFromScreenPosition(this, position);
+    const QelWindowObject* keeper = PlaceKeeper(object);
+    return keeper != this ? keeper->ConvertFromScreenPosition(object, position)
+                          : QelWindow::ConvertFromScreenPosition(this, position);
 }
 
 void QelTreeItem::ClipRegion(const QelWindowObject* object, QelRegion& clip, QelRegion& area) const
 {
-    if (IsOtherItem(object))
-        parent->ClipRegion(object, clip, area);
+    if (const QelWindowObject* keeper = PlaceKeeper(object); keeper != this)
+        keeper->ClipRegion(object, clip, area);
     else
         QelWindow::ClipRegion(this, clip, area);
 }

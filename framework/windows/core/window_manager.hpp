@@ -48,6 +48,9 @@ class QelWindowManager : public QelWindow {
     QelEventType Event(const QelEvent& event) override;
     static QelEventType MapEvent(const QelEvent& event);
     QelEventType PointerEvent(const QelEvent& event) override;
+    /// In a table, where Tab moves from field to field, Ctrl+Tab lets the focus out of the table: the windows that
+    /// would take it to bring another window forward leave it to the table then.
+    bool LeavesTable(const QelEvent& event) const;
     /// Carries out the `A_*` requests.
     virtual QelEventType ApplicationEvent(const QelEvent& event);
 

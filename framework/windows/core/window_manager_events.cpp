@@ -27,6 +27,11 @@ constexpr QelEventMapEntry eventMap[] = {
     OnKey(L_HELP, KEY_F1, M_ALT),
 };
 
+/// The key with which a table lets the focus out of it.
+constexpr QelEventMapEntry leaveTable[] = {
+    OnKey(L_NEXT, KEY_TAB, M_CTRL),
+};
+
 bool InTable(const QelWindowObject* object)
 {
     while (object && !object->IsAClassID(ID_TABLE))
@@ -150,10 +155,14 @@ QelEventType QelWindowManager::GrantFocus(const QelEvent& event)
     return S_SET_FOCUS;
 }
 
+bool QelWindowManager::LeavesTable(const QelEvent& event) const
+{
+    return LookupEvent(leaveTable, event) == L_NEXT && InTable(focusObject);
+}
+
 QelEventType QelWindowManager::NextWindow(const QelEvent& event)
 {
-    // In a table, where Tab moves from field to field, the key lets the focus out of the table instead.
-    if (event.InputType() == E_KEY && InTable(focusObject)) {
+    if (LeavesTable(event)) {
         const QelEventType answer = SendToFront(event);
         if (answer != S_UNKNOWN)
             return answer;

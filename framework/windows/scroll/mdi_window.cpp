@@ -121,7 +121,7 @@ QelEventType QelMDIWindow::Event(const QelEvent& event)
     case S_MDI_MAXIMIZE:
     case S_MDI_MINIMIZE:
     case S_MDI_RESTORE: return ChangeState(event, code);
-    case L_MDI_NEXT_WINDOW: return CycleChildren();
+    case L_MDI_NEXT_WINDOW: return windowManager->LeavesTable(event) ? QelWindow::Event(event) : CycleChildren();
     default: return QelWindow::Event(event);
     }
 }

@@ -186,6 +186,13 @@ TEST_F(TreeTest, TheSidewaysRangeReachesDeepRowsThatComeIntoView)
         const QelScrollStruct range = sideways->Scroll();
         EXPECT_GE(range.maximum + range.showing, deep->TextRegion().right);
         ExpectCleanScreen();
+
+        // All of the view is painted anew, the current row's too, however far the rows move sideways.
+        for (const int delta : {range.maximum, -range.maximum}) {
+            tree->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = delta}));
+            Settle();
+            ExpectCleanScreen();
+        }
     }
     tree->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
     Settle();
@@ -324,7 +331,8 @@ TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
     auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);
     tree->Add(sideways);
     // Built from the bottom up, as each item is added before it has a list.
-    QelTreeItem* top = Item("deepest");
+    QelTreeItem* const deepest = Item("deepest");
+    QelTreeItem* top = deepest;
     for (int level = 1; level < levels; ++level)
         top = Item("level", {top});
     tree->Add(top);
@@ -334,11 +342,26 @@ TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
     ExpectAt("deepest");
     EXPECT_EQ(tree->Current()->Depth(), levels - 1);
     EXPECT_GT(sideways->Scroll().maximum, 0);
+
+    // The pointer finds the deep rows where they are drawn, scrolled sideways to them.
+    tree->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
+    QelTreeItem* const holder = deepest->ParentItem();
+    const auto boxOf = [](const QelTreeItem* item) { return At(item, item->BoxRegion().left + 6, 8); };
+    Click(boxOf(holder));
+    EXPECT_FALSE(holder->Expanded());
+    Click(boxOf(holder));
+    Click(At(deepest, deepest->TextRegion().left + 2, 8));
+    EXPECT_EQ(chosen, (Texts{"deepest"}));
+    ExpectAt("deepest");
     Press(KEY_UP);
     Press(KEY_PAGE_UP);
     ExpectAt("level");
     Press(KEY_HOME);
     ExpectAt("level");
+
+    // Found by its name however deep it lies, and nothing is found that is not there.
+    EXPECT_EQ(tree->GetObject("deepest"), deepest);
+    EXPECT_EQ(tree->GetObject("nowhere"), nullptr);
 
     // Stored, it is far deeper than a file may be, and says so.
     const QelObjectConstructorEntry classes[] = {ConstructorRow<QelTreeItem>(), {ID_END, nullptr, nullptr}};

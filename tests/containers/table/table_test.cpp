@@ -2,6 +2,7 @@
 #include "controls/string/string.hpp"
 #include "support/screen_test.hpp"
 #include "windows/button/button.hpp"
+#include "windows/scroll/mdi_window.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <map>
@@ -159,6 +160,36 @@ TEST_F(TableTest, KeysMoveAmongRowsAndFields)
     Click(field);
     Press(KEY_TAB, M_CTRL);
     EXPECT_EQ(FrontWindow(), window);
+}
+
+TEST_F(TableTest, CtrlTabLeavesATableInADocumentWindow)
+{
+    auto* desk = new QelMDIWindow(2, 1, 74, 16);
+    Show(desk);
+    const auto document = [&](const char* title) {
+        auto* child = new QelMDIWindow(1, 1, 60, 12, QEL_MDI_CHILD);
+        child->AddStandardFrame(title);
+        desk->Add(child);
+        return child;
+    };
+    QelMDIWindow* behind = document("behind");
+    QelMDIWindow* front = document("front");
+    table = new Ledger(20);
+    table->AddField(new QelString(0, 0, 12, ""), "A");
+    front->Add(table);
+    front->Add(button = new QelButton(45, 1, 10, 1, "Next"));
+    Settle();
+
+    Click(Field(1, 0));
+    Press(KEY_TAB, M_CTRL);
+    EXPECT_TRUE(button->Focus());
+    EXPECT_EQ(desk->First(), front);
+    ExpectCleanScreen();
+
+    // Ctrl+F6 brings the next document forward, from a table too.
+    Click(Field(1, 0));
+    Press(KEY_F6, M_CTRL);
+    EXPECT_EQ(desk->First(), behind);
 }
 
 TEST_F(TableTest, ScrollingReloadsOnlyNewRowsAndKeepsTheUsersPlace)
