@@ -207,21 +207,6 @@ int main()
     QelObjectPersistence persistence(&file, builtInDataClasses, builtInObjectClasses);
 )";
 
-struct DesignedWindow {
-    const char* name;
-    QelEventType command;
-    QelRegion place;
-};
-
-const DesignedWindow designedWindows[] = {
-    {"Controls", D_NEW_WINDOW, QelRegion::Sized(0, 0, 70, 15, QEL_CELL)},
-    {"Lists", D_NEW_WINDOW, QelRegion::Sized(71, 0, 57, 19, QEL_CELL)},
-    {"Pages", D_NEW_WINDOW, QelRegion::Sized(0, 20, 40, 8, QEL_CELL)},
-    {"Above", D_NEW_WINDOW, QelRegion::Sized(41, 20, 28, 8, QEL_CELL)},
-    {"Beside", D_NEW_WINDOW, QelRegion::Sized(70, 20, 28, 8, QEL_CELL)},
-    {"Documents", D_NEW_MDI_WINDOW, QelRegion::Sized(99, 20, 28, 8, QEL_CELL)},
-};
-
 /// A value typed into one row of an object's sheet, and how the reader prints it back.
 struct TypedValue {
     const char* object;
@@ -275,8 +260,8 @@ struct DesignedValues : GeneratedProgram {
 
 TEST_F(DesignedValues, KeepEveryValueFromTheToolsToAProgramThatReadsThem)
 {
-    for (const DesignedWindow& each : designedWindows) {
-        QelWindow* window = NewWindow(each.name, each.command);
+    for (const test::PlacementWindow& each : test::placementWindows) {
+        QelWindow* window = NewWindow(each.name, each.mdiParent ? D_NEW_MDI_WINDOW : D_NEW_WINDOW);
         ASSERT_TRUE(window) << each.name;
         QelRegion cells = each.place;
         Enter(property::coordinateType, {"Cell", QEL_CELL});
@@ -343,14 +328,14 @@ TEST_F(DesignedValues, KeepEveryValueFromTheToolsToAProgramThatReadsThem)
     SaveAs("values");
     Restart({"values.vdf"});
     std::string names;
-    for (const DesignedWindow& each : designedWindows)
+    for (const test::PlacementWindow& each : test::placementWindows)
         names += std::string(each.name) + " ";
     Command(D_CODE_SETTINGS);
     Edit(property::codeWindows, (names + pastedName).c_str());
     directory.Write("CMakeLists.txt", valuesProjectFile);
     std::string reader = readerHead;
-    for (const DesignedWindow& each : designedWindows) {
-        const char* windowClass = each.command == D_NEW_MDI_WINDOW ? "QelMDIWindow" : "QelWindow";
+    for (const test::PlacementWindow& each : test::placementWindows) {
+        const char* windowClass = each.mdiParent ? "QelMDIWindow" : "QelWindow";
         reader += std::string("    Read<") + windowClass + ">(persistence, QEL_ITEXT(\"" + CppStringContent(each.name) +
                   "\"));\n";
     }
@@ -372,7 +357,7 @@ TEST_F(DesignedValues, KeepEveryValueFromTheToolsToAProgramThatReadsThem)
         found[line.substr(0, split)] = line.substr(split + 1);
     }
     EXPECT_EQ(read.Finish(), 0);
-    for (const std::string& window : {std::string(designedWindows[0].name), pastedName}) {
+    for (const std::string& window : {std::string(test::placementWindows[0].name), pastedName}) {
         EXPECT_EQ(found["/" + window + "|error"], "0") << window;
         for (const TypedValue& value : values) {
             const std::string name = value.row == property::stringID ? value.typed.text.Get() : value.object;

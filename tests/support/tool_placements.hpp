@@ -3,7 +3,26 @@
 // Where the object of each of the designer's tools goes, in windows named "Controls", "Lists", "Pages", "Above",
 // "Beside" and "Documents" (an MDI parent): between them they hold what every tool places.
 
+#include "foundation/core/region.hpp"
+
 namespace qel::test {
+
+/// A top-level window that the placements fill, at its place in cells.
+struct PlacementWindow {
+    const char* name;
+    bool mdiParent;
+    QelRegion place;
+};
+
+inline const PlacementWindow placementWindows[] = {
+    {"Controls", false, QelRegion::Sized(0, 0, 70, 15, QEL_CELL)},
+    {"Lists", false, QelRegion::Sized(71, 0, 57, 19, QEL_CELL)},
+    {"Pages", false, QelRegion::Sized(0, 20, 40, 8, QEL_CELL)},
+    // A splitter needs a window of its own, and an MDI child a parent.
+    {"Above", false, QelRegion::Sized(41, 20, 28, 8, QEL_CELL)},
+    {"Beside", false, QelRegion::Sized(70, 20, 28, 8, QEL_CELL)},
+    {"Documents", true, QelRegion::Sized(99, 20, 28, 8, QEL_CELL)},
+};
 
 /// Where the object of a tool goes: into one of the windows below, or into an object placed before it, at a cell.
 struct Placement {

@@ -16,23 +16,8 @@ namespace {
 
 using test::Placement;
 using test::placements;
-
-/// A top-level window that the placements fill.
-struct TopLevel {
-    const char* name;
-    QelWindow* (*make)(const QelRegion& place);
-    QelRegion place;
-};
-
-const TopLevel windows[] = {
-    {"Controls", NewTopLevelWindow, QelRegion::Sized(0, 0, 70, 15, QEL_CELL)},
-    {"Lists", NewTopLevelWindow, QelRegion::Sized(71, 0, 57, 19, QEL_CELL)},
-    {"Pages", NewTopLevelWindow, QelRegion::Sized(0, 20, 40, 8, QEL_CELL)},
-    // A splitter needs a window of its own, and an MDI child a parent.
-    {"Above", NewTopLevelWindow, QelRegion::Sized(41, 20, 28, 8, QEL_CELL)},
-    {"Beside", NewTopLevelWindow, QelRegion::Sized(70, 20, 28, 8, QEL_CELL)},
-    {"Documents", NewTopLevelMDIParent, QelRegion::Sized(99, 20, 28, 8, QEL_CELL)},
-};
+using test::PlacementWindow;
+using test::placementWindows;
 
 /// The rows of the window table that no tool places: what a table or a menu item makes for itself, the windows that
 /// commands open, and the splitter's own row, which reads what both its tools place.
@@ -94,8 +79,8 @@ TEST_F(EveryTool, WindowsWithEachToolsObjectAreSavedReopenedTriedOutAndReadByAPr
             << row->className << " is placed by no window here";
     }
 
-    for (const TopLevel& window : windows) {
-        QelWindow* made = Show(window.make(window.place));
+    for (const PlacementWindow& window : placementWindows) {
+        QelWindow* made = Show((window.mdiParent ? NewTopLevelMDIParent : NewTopLevelWindow)(window.place));
         made->SetStringID(window.name);
         this->made.push_back(made);
     }
@@ -148,8 +133,8 @@ TEST_F(EveryTool, WindowsWithEachToolsObjectAreSavedReopenedTriedOutAndReadByAPr
     // A program reads them through the framework's own tables, with nothing of the designer's.
     QelObjectPersistence program(&saved, builtInDataClasses, builtInObjectClasses);
     std::vector<std::unique_ptr<QelWindow>> read;
-    for (const TopLevel& window : windows) {
-        if (window.make == NewTopLevelMDIParent)
+    for (const PlacementWindow& window : placementWindows) {
+        if (window.mdiParent)
             read.push_back(std::make_unique<QelMDIWindow>(window.name, program));
         else
             read.push_back(std::make_unique<QelWindow>(window.name, program));
