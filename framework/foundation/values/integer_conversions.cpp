@@ -5,6 +5,7 @@
 #include "foundation/values/number_reader.hpp"
 #include "foundation/values/standard_conversions.hpp"
 
+#include <cstdint>
 #include <limits>
 
 namespace qel {
@@ -167,7 +168,10 @@ bool Fits(const SignedMagnitude& number, const ScanDirective& directive)
         return false;
     if (directive.pointer)
         return true;
-    const int bits = directive.isShort && !directive.dataObject ? 16 : 32;
+    constexpr int shortBits = std::numeric_limits<std::uint16_t>::digits;
+    constexpr int wordBits = std::numeric_limits<std::uint32_t>::digits;
+    // A data object holds a whole word whatever the directive says.
+    const int bits = directive.isShort && !directive.dataObject ? shortBits : wordBits;
     const bool isSigned = unsignedLetters.find(directive.letter) == QelIStringView::npos;
     const std::uint64_t limit =
         isSigned ? (std::uint64_t{1} << (bits - 1)) - (number.negative ? 0 : 1) : (std::uint64_t{1} << bits) - 1;
