@@ -220,9 +220,12 @@ TEST_F(StorageSave, ALostWriteBlocksSavingUntilItIsMadeGood)
     QelStorage storage(dataName, FILE_READ_WRITE);
     for (const bool rewrite : {true, false}) {
         const std::string before = directory.Read("data.vdf");
+        // Kept in the place of the bytes that it had; one opened to be replaced would keep those (see below).
+        std::unique_ptr<QelFile> file = storage.Open(note, FILE_APPEND);
+        file->WriteBytes("lost", 4);
         {
             const host::IoFault fault(0);
-            EXPECT_NE(Put(storage, note, "lost"), 0);
+            EXPECT_NE(storage.Close(std::move(file)), 0);
         }
         EXPECT_EQ(Put(storage, QEL_ITEXT("other"), "kept"), 0);
         EXPECT_EQ(storage.Save(), -1);
@@ -233,6 +236,22 @@ TEST_F(StorageSave, ALostWriteBlocksSavingUntilItIsMadeGood)
         EXPECT_EQ(Saved(dataName), rewrite ? "new" : "(missing)");
         EXPECT_EQ(Saved(dataName, QEL_ITEXT("other")), "kept");
     }
+}
+
+TEST_F(StorageSave, AReplacementThatCannotBeKeptLeavesTheOldObject)
+{
+    SaveNote(dataName, "old");
+    QelStorage storage(dataName, FILE_READ_WRITE);
+    {
+        const host::IoFault fault(0);
+        EXPECT_EQ(Put(storage, note, "lost"), ERROR_FAILED);
+        EXPECT_EQ(storage.Error(), ERROR_FILE_WRITE);
+    }
+    EXPECT_EQ(Get(storage, note), "old");
+    EXPECT_EQ(Put(storage, QEL_ITEXT("other"), "kept"), 0);
+    EXPECT_EQ(storage.Save(), 0);
+    EXPECT_EQ(Saved(dataName), "old");
+    EXPECT_EQ(Saved(dataName, QEL_ITEXT("other")), "kept");
 }
 
 TEST_F(StorageSave, AFileCutAtAnyLengthIsRefused)
