@@ -28,18 +28,21 @@ OwnedText MacroValue(const CodeSetting& setting)
 }
 
 struct Output {
-    bool CanBeWritten() const { return FileExists(path.c_str(), true); }
+    bool CanBeWritten() const { return FileExists(path.c_str(), true) && Bytes(); }
 
     bool Write() const
     {
-        // The compiler passes the bytes of a literal on as they are, so the program gets the characters as typed.
-        std::string bytes;
-        for (const QelIChar character : View(text))
-            bytes += character;
+        const std::optional<std::string> bytes = Bytes();
+        if (!bytes)
+            return false;
         QelAsciiFile file(path.c_str(), FILE_REPLACE | FILE_TEXT);
-        file.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
+        file.WriteBytes(bytes->data(), static_cast<int>(bytes->size()));
         return file.Close() == ERROR_NONE;
     }
+
+    /// Beyond ASCII, the literals hold only escapes; the names of the included headers are those of files, which
+    /// the system spells in its encoding.
+    std::optional<std::string> Bytes() const { return QelCodeSetData::Current().ConvertToOS(text); }
 
     QelIString path;
     OwnedText text;
