@@ -141,6 +141,8 @@ QelIString TextFromLocale(std::string_view bytes)
 
 std::optional<std::string> TextToLocale(QelIStringView text)
 {
+    if (!HasStandIn(text))
+        return Encoded(text);
     std::string bytes;
     bool failed = false;
     ForEachName(text, [&](QelIStringView directory, QelIStringView name) {
