@@ -127,6 +127,30 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
     EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
 }
 
+// The files are named in the locale's encoding, and the text that includes them names them with the same bytes; what
+// the locale has no bytes for is written nowhere.
+TEST_F(CodeGeneration, IncludesNameTheGeneratedFilesAsTheSystemDoes)
+{
+    settings.Set(setting::baseName, "my.d\xE9mo");
+    settings.Set(setting::includes, "fen\xEAtre.hpp");
+    {
+        const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+        ASSERT_EQ(Generate(), Result::Done);
+    }
+    EXPECT_THAT(Written(), ElementsAre("my.d\xC3\xA9mo.cpp", "my.d\xC3\xA9mo.hpp", "my.d\xC3\xA9mo.inc"));
+    for (const char* name : {"my.d\xC3\xA9mo.cpp", "my.d\xC3\xA9mo.inc"})
+        EXPECT_THAT(directory.Read(name), HasSubstr("#include \"my.d\xC3\xA9mo.hpp\"")) << name;
+    EXPECT_THAT(directory.Read("my.d\xC3\xA9mo.hpp"), HasSubstr("#include \"fen\xC3\xAAtre.hpp\""));
+
+    const host::ScopedEnvironment locale("LC_ALL", "C");
+    settings.Set(setting::baseName, "my.plain");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+    settings.Set(setting::includes, nullptr);
+    settings.Set(setting::baseName, "my.caf\xE9");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+    EXPECT_EQ(Written().size(), 3U);
+}
+
 TEST_F(CodeGeneration, WritesNothingUnlessItCanWriteAll)
 {
     settings.Set(setting::directory, "missing");
