@@ -203,7 +203,9 @@ TEST_F(TypedFieldTest, ReadsWhatIsTypedWholeOrRefusesIt)
         }
         Retype("5 -\n");
         EXPECT_EQ((*value)(), -5);
-        windowManager->Subtract(FrontWindow());
+        QelWindow* tried = FrontWindow();
+        windowManager->Subtract(tried);
+        DeleteElement(tried);
     }
     ExpectCleanScreen();
 }

@@ -123,8 +123,14 @@ TEST(NumberData, ReadATextWholeOrRefuseIt)
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"5 -", -5}, {"  5  ", 5}, {"-5 ", -5}, {"5 7", std::nullopt}, {"5 x", std::nullopt},
-        {"12abc", std::nullopt}, {"5 - 1", std::nullopt}, {"5 +", 5},
+        {"5 -", -5},
+        {"  5  ", 5},
+        {"-5 ", -5},
+        {"5 7", std::nullopt},
+        {"5 x", std::nullopt},
+        {"12abc", std::nullopt},
+        {"5 - 1", std::nullopt},
+        {"5 +", 5},
     };
     for (const auto& [text, expected] : cases) {
         const QelIString typed = Internal(text);

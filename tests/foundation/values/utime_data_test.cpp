@@ -192,7 +192,8 @@ TEST_F(UTimeData, EachOperationReportsItsOwnResult)
 {
     const QelUTimeData last(0, 0, INT32_MAX, 23, 59, 59, 999);
     const QelUTimeData first(0, 0, INT32_MIN, 0, 0, 0, 0);
-    for (const QelUTimeData& beyond : {last + 1, last + QelTimeData(0, 0, 0, 1), first - 1, first - QelDateData(1, 1, 1)}) {
+    for (const QelUTimeData& beyond :
+         {last + 1, last + QelTimeData(0, 0, 0, 1), first - 1, first - QelDateData(1, 1, 1)}) {
         EXPECT_EQ(beyond.Error(), ERROR_OUT_OF_RANGE);
         EXPECT_EQ(beyond.Compare(beyond.JulianDay() > 0 ? last : first), 0);
     }
