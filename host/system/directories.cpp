@@ -83,7 +83,17 @@ std::string AbsolutePath(const std::string& path)
 {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
-    return error ? std::string() : absolute.lexically_normal().string();
+    if (error)
+        return {};
+
+    // Only the system knows where ".." leads from a link, and which directories are one; what it cannot tell
+    // stays as it is written, for the system to judge when the name is used.
+    const fs::path name = absolute.filename();
+    const bool namesADirectory = name.empty() || name == "." || name == "..";
+    const fs::path reached = fs::canonical(namesADirectory ? absolute : absolute.parent_path(), error);
+    if (error)
+        return absolute;
+    return namesADirectory ? reached : reached / name;
 }
 
 std::string FollowLinks(const std::string& path)

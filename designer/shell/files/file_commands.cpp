@@ -66,9 +66,13 @@ bool ReportUnnameable(const QelIChar* name)
 void ReportNotCreated(const QelIChar* name)
 {
     const QelIString path = OsAbsolutePath(name);
-    ReportError(Sprintf("Could not create the file %s in the directory %s.\n"
+    const QelIString directory = DirectoryPart(path.c_str());
+    // Where the current directory has no name that can be found, such as one that has been removed.
+    const QelIString where = directory.empty() || directory == "." ? QelIString("the current directory")
+                                                                   : Sprintf("the directory %s", directory.c_str());
+    ReportError(Sprintf("Could not create the file %s in %s.\n"
                         "Please open a file, or create one in another directory.",
-                        FileNamePart(path.c_str()).c_str(), DirectoryPart(path.c_str()).c_str())
+                        FileNamePart(path.c_str()).c_str(), where.c_str())
                     .c_str());
 }
 

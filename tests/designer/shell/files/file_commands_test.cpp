@@ -337,6 +337,46 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
               (std::vector<QelIString>{directory.Path("dir/demo.vdf"), directory.Path("dir/other.vdf")}));
 }
 
+// With "a/jump" a link to "elsewhere/deep", the name "a/jump/../e.vdf" is "elsewhere/e.vdf" to the system, and so it
+// is on the command line, to Open and to Save As; the file reached through the link is known as the same one.
+TEST_F(Files, ANameThroughALinkReachesTheFileThatTheSystemReaches)
+{
+    std::filesystem::create_directories(directory.Path("elsewhere/deep"));
+    std::filesystem::create_directories(directory.Path("a"));
+    std::filesystem::create_directory_symlink("../elsewhere/deep", directory.Path("a/jump"));
+    const StoragePath where{"Where"};
+    for (const char* name : {"elsewhere/e.vdf", "a/e.vdf"}) {
+        QelDesignerStorage storage(directory.Path(name).c_str(), FILE_REPLACE);
+        ASSERT_TRUE(storage.WriteText(where, name));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    }
+    const auto opened = [&] { return std::string(View(Storage().ReadText(where))); };
+
+    Restart({"a/jump/../e.vdf"});
+    EXPECT_EQ(Main().Text(), Title("elsewhere/e.vdf"));
+    EXPECT_EQ(opened(), "elsewhere/e.vdf");
+    Open("a/e");
+    EXPECT_EQ(opened(), "a/e.vdf");
+    Open("a/jump/../e");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/e.vdf"));
+    EXPECT_EQ(opened(), "elsewhere/e.vdf");
+
+    SaveAs("a/jump/../x");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/x.vdf"));
+    EXPECT_TRUE(StoredIn("elsewhere/x.vdf", where));
+    EXPECT_FALSE(std::filesystem::exists(directory.Path("a/x.vdf")));
+
+    // Either way to the open file is the open file, which Save As does not offer to replace.
+    SaveAs("a/jump/y");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/deep/y.vdf"));
+    Command(D_MARK_CHANGED);
+    for (const char* spelling : {"elsewhere/deep/y", "a/jump/y", "a/jump/../deep/y"}) {
+        SaveAs(spelling);
+        EXPECT_TRUE(Commands().Changed()) << spelling;
+    }
+    EXPECT_EQ(Main().Config().RecentFiles().front(), directory.Path("elsewhere/deep/y.vdf"));
+}
+
 // Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,
 // or that is no text of that encoding, is listed; chosen, it is said not to open, and opens no other file.
 TEST_F(Files, AFileNameIsWhatTheSystemHoldsInTheEncodingOfTheLocale)
