@@ -187,12 +187,17 @@ void FileCommands::Adopt(std::unique_ptr<File> opened)
 
 FileResult FileCommands::CloseFile()
 {
+    const FileResult result = CloseLastFile();
+    if (result == FileResult::Done)
+        Load(unnamed, false);
+    return result;
+}
+
+FileResult FileCommands::CloseLastFile()
+{
     if (!file)
         return FileResult::Failed;
-    if (!Leave())
-        return FileResult::Cancelled;
-    Load(unnamed, false);
-    return FileResult::Done;
+    return Leave() ? FileResult::Done : FileResult::Cancelled;
 }
 
 bool FileCommands::Leave()
