@@ -1,6 +1,7 @@
 #include "host/system/directories.hpp"
 
 #include "host/system/directory_fence.hpp"
+#include "host/system/file.hpp"
 #include "host/system/io_fault.hpp"
 
 #include <algorithm>
@@ -59,6 +60,19 @@ bool MayReplace(const std::string& path)
     if (stat(path.c_str(), &status) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0;
+}
+
+ReadFailure TryToRead(const std::string& path)
+{
+    if (File::Open(path, OpenMode::Read))
+        return ReadFailure::none;
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR: return ReadFailure::missing;
+    case EACCES:
+    case EPERM: return ReadFailure::notPermitted;
+    default: return ReadFailure::other;
+    }
 }
 
 std::string CurrentDirectory()

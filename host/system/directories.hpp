@@ -24,6 +24,15 @@ bool NameIsTaken(const std::string& path);
 /// Whether the path is free, or leads to a regular file that the user may write.
 bool MayReplace(const std::string& path);
 
+/// Why a file does not open to be read.
+enum class ReadFailure {
+    none,
+    missing,
+    notPermitted,
+    other, ///< such as a directory, or a fault of the disk
+};
+ReadFailure TryToRead(const std::string& path);
+
 /// Empty when it cannot be found.
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& path);

@@ -16,6 +16,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/format/format.hpp"
+#include "host/system/directories.hpp"
 
 namespace qel::designer {
 namespace {
@@ -59,6 +60,20 @@ bool ReportUnnameable(const QelIChar* name)
     if (OsName(name))
         return false;
     ReportError(Sprintf("The name of the file %s holds characters that cannot be passed to the system.", name).c_str());
+    return true;
+}
+
+/// A file that is there but does not open to be read is said to be so before the open one is closed for it. A file
+/// that is missing fails as it always has, without a word.
+bool ReportUnreadable(const QelIChar* name)
+{
+    const std::optional<std::string> path = OsName(name);
+    const host::ReadFailure failure = path ? host::TryToRead(*path) : host::ReadFailure::none;
+    if (failure == host::ReadFailure::none || failure == host::ReadFailure::missing)
+        return false;
+    const QelIChar* reason = failure == host::ReadFailure::notPermitted ? "You have no permission to read it."
+                                                                        : "The system could not read it.";
+    ReportError(Sprintf("The file %s could not be opened.\n%s", name, reason).c_str());
     return true;
 }
 
@@ -121,7 +136,7 @@ FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
     const QelIString chosen = name ? KnownName(name) : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
     if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
         return FileResult::Cancelled;
-    if (ReportUnnameable(chosen.c_str()))
+    if (ReportUnnameable(chosen.c_str()) || (openExisting && ReportUnreadable(chosen.c_str())))
         return FileResult::Failed;
 
     const bool hadFile = file != nullptr;

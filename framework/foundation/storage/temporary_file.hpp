@@ -11,6 +11,8 @@ public:
     /// Made in the directory of `companion` and, so that it shows nobody more than that file does, with its
     /// permissions if it exists. Null when it cannot be made.
     static std::unique_ptr<TemporaryFile> Beside(const std::string& companion);
+    /// The same, made in the system's directory for temporary files.
+    static std::unique_ptr<TemporaryFile> AmongTemporaryFiles(const std::string& companion);
 
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -27,6 +29,8 @@ public:
 
 private:
     TemporaryFile(std::string path, std::unique_ptr<host::File> handle);
+    /// Made under a free scratch name beside `sibling`, with the permissions of `companion`.
+    static std::unique_ptr<TemporaryFile> Among(const std::string& sibling, const std::string& companion);
 
     std::string path; ///< empty once the file has its lasting name
     QelDiskFile file;
