@@ -598,5 +598,36 @@ TEST_F(Files, AFileOfAnotherKindIsSaidToBeOneAndLeavesANewFileOpen)
     EXPECT_EQ(directory.Read("foreign.vdf"), std::string(200, 'x'));
 }
 
+// A name that ends in a directory names no file: the dialog is as good as cancelled, and no file is made beside
+// that directory under its name.
+TEST_F(Files, ANameThatEndsInADirectoryChoosesNoFile)
+{
+    SaveAs("demo");
+    std::filesystem::create_directories(directory.Path("sub"));
+    for (const char* name : {".", "sub/..", "sub/."}) {
+        for (const QelEventType command : {D_NEW_FILE, D_OPEN_FILE, D_SAVE_AS}) {
+            WillChooseFile(name);
+            Command(command);
+            EXPECT_EQ(Main().Text(), Title("demo.vdf")) << name << " " << command;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() + ".vdf"));
+    EXPECT_FALSE(std::filesystem::exists(directory.Path("sub.vdf")));
+}
+
+// A list of recent files that may be read but not written is shown and left as it is, without a word.
+TEST_F(Files, ARecentListThatMayNotBeWrittenStaysAsItIs)
+{
+    SaveAs("first");
+    SaveAs("second");
+    const test::AnotherUsersFiles others(directory.Path(), {directory.Path("velform.cfg")});
+    Open("first");
+    EXPECT_EQ(Main().Text(), Title("first.vdf"));
+    SaveAs("third");
+    EXPECT_EQ(Main().Text(), Title("third.vdf"));
+    EXPECT_EQ(Main().Config().RecentFiles(),
+              (std::vector<QelIString>{directory.Path("second.vdf"), directory.Path("first.vdf")}));
+}
+
 } // namespace
 } // namespace qel::designer
