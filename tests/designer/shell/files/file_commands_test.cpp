@@ -527,6 +527,23 @@ TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
     EXPECT_EQ(Main().Text(), Title("noname.vdf"));
 }
 
+// A recent file that may not be read is said to be so once, with the reason, and leaves the list; the open file stays.
+TEST_F(Files, ARecentFileThatMayNotBeReadIsSaidSoOnceAndLeavesTheList)
+{
+    SaveAs("hidden");
+    SaveAs("demo");
+    // The list stays the user's own, who may still change it.
+    std::filesystem::permissions(directory.Path("velform.cfg"), std::filesystem::perms::all);
+    const test::AnotherUsersFiles others(directory.Path(), {}, {directory.Path("hidden.vdf")});
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 2U);
+    WillSay("File Open",
+            "The file " + directory.Path("hidden.vdf") + " could not be opened.\nYou have no permission to read it.");
+    Main().Send(QelEvent::About(D_OPEN_RECENT, entries[1]));
+    EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{directory.Path("demo.vdf")});
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
+}
+
 // No, when the file is closed: back to what the file holds, which for a window that it never held is nothing.
 TEST_F(Files, DiscardingGoesBackToWhatTheOpenFileHolds)
 {
