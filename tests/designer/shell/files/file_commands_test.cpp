@@ -621,7 +621,7 @@ TEST_F(Files, ANameThatEndsInADirectoryChoosesNoFile)
 {
     SaveAs("demo");
     std::filesystem::create_directories(directory.Path("sub"));
-    for (const char* name : {".", "sub/..", "sub/."}) {
+    for (const char* name : {".", "sub/..", "sub/.", "sub/"}) {
         for (const QelEventType command : {D_NEW_FILE, D_OPEN_FILE, D_SAVE_AS}) {
             WillChooseFile(name);
             Command(command);
