@@ -615,8 +615,8 @@ TEST_F(Files, AFileOfAnotherKindIsSaidToBeOneAndLeavesANewFileOpen)
     EXPECT_EQ(directory.Read("foreign.vdf"), std::string(200, 'x'));
 }
 
-// A name that ends in a directory names no file: the dialog is as good as cancelled, and no file is made beside
-// that directory under its name.
+// A name that ends in a directory names no file: the dialog is as good as cancelled, and no file beside that
+// directory under its name is made or opened.
 TEST_F(Files, ANameThatEndsInADirectoryChoosesNoFile)
 {
     SaveAs("demo");
@@ -630,6 +630,13 @@ TEST_F(Files, ANameThatEndsInADirectoryChoosesNoFile)
     }
     EXPECT_FALSE(std::filesystem::exists(directory.Path() + ".vdf"));
     EXPECT_FALSE(std::filesystem::exists(directory.Path("sub.vdf")));
+
+    // Nor is a file of the directory's name opened in its place at the start.
+    std::filesystem::create_directories(directory.Path("sub/deeper"));
+    SaveAs("sub");
+    WillSay("Error", "The file " + directory.Path("sub/") + " could not be opened.\nThe system could not read it.");
+    Restart({"sub/deeper/..", "demo.vdf"});
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
 }
 
 // A list of recent files that may be read but not written is shown and left as it is, without a word.
