@@ -77,8 +77,7 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
     const int textLeft = sideMargin * cellWidth + iconRoom.Width();
     const QelRegion textRegion = view.Region(textLeft, cellHeight);
     const int titleWidth = std::min(MeasureTitle(), display->width - frameRoom * cellWidth);
-    const int width =
-        std::max({beside + textRegion.Width(), buttonRowMargins * cellWidth + rows.Width(), titleWidth});
+    const int width = std::max({beside + textRegion.Width(), buttonRowMargins * cellWidth + rows.Width(), titleWidth});
     const int height = textRegion.Height() + linesAroundText * cellHeight + rows.ExtraHeight();
 
     if (textObject)

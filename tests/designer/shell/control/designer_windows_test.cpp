@@ -1,4 +1,3 @@
-#include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
 #include "containers/panes/group.hpp"
 #include "controls/prompt/prompt.hpp"
@@ -18,7 +17,7 @@
 #include "foundation/format/format.hpp"
 #include "foundation/text/characters.hpp"
 #include "support/designer_test.hpp"
-#include "windows/popup/pop_up_item.hpp"
+#include "windows/popup/menu_button.hpp"
 #include "windows/scroll/scrolled_window.hpp"
 
 #include <functional>
@@ -94,10 +93,8 @@ void ExpectOwnHotKeys(QelWindow& window, KeysInUse& keys)
             EXPECT_TRUE(fresh || MayShare(place->second, label.text))
                 << label.text << " and " << place->second << " share Alt+" << label.key;
         }
-        if (auto* item = ClassCast<QelPopUpItem>(child)) {
+        if (auto* item = dynamic_cast<MenuButton*>(child)) {
             ExpectOwnHotKeysInMenu(item->Menu());
-        } else if (auto* title = ClassCast<QelPullDownItem>(child)) {
-            ExpectOwnHotKeysInMenu(title->Menu());
         } else if (auto* inner = ClassCast<QelWindow>(child); inner && HoldsAlternatives(*inner)) {
             for (QelWindowObject* pane : *inner) {
                 KeysInUse withPane = keys;
@@ -167,8 +164,8 @@ protected:
         const QelIString title(View(window->Text()));
         SCOPED_TRACE(title);
         SaveScreenshot(Sprintf("whole_%d_%s", display->width, title.substr(0, title.find(' ')).c_str()));
-        EXPECT_TRUE(window->Region().Inside(display->Bounds())) << window->Region().right << ", "
-                                                                 << window->Region().bottom;
+        EXPECT_TRUE(window->Region().Inside(display->Bounds()))
+            << window->Region().right << ", " << window->Region().bottom;
         const QelRegion client = window->ConvertToScreenRegion(window->First(), window->ClientArea());
         for (QelWindowObject* child : *window) {
             // The message editor's second language lies below its client area while it is hidden.
