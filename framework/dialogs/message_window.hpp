@@ -119,6 +119,8 @@ private:
     void ReadMessage(QelFile& file, QelObjectPersistence& persistence);
     void WriteMessage(QelFile& file, QelObjectPersistence& persistence);
 
+    bool OnText(const QelEvent& event) const;
+    QelEventType AnswerDefault(const QelEvent& event);
     QelEventType Initialize(const QelEvent& event);
     void NumberMember(QelWindowObject& member);
     void DeleteButtons();

@@ -86,8 +86,6 @@ class QelText : public QelWindow {
     QelEventType Event(const QelEvent& event) override;
     static QelEventType MapEvent(const QelEvent& event);
     QelEventType ScrollEvent(const QelEvent& event) override;
-    /// Enter breaks a line, where the text can be changed.
-    bool KeepsEnter() const override { return !viewOnly; }
 
     QelEventType Draw(const QelEvent& event, QelEventType code) override;
     const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;

@@ -257,7 +257,7 @@ QelEventType QelWindow::Enter(const QelEvent& event)
 
     // A multi-line text keeps Enter, and a button that has the focus is asked before the default one.
     const QelWindowObject* control = CurrentControl(*this);
-    if (control && control->KeepsEnter())
+    if (control && control->IsAClassID(ID_TEXT))
         return SendToCurrent(event);
     if (control && control->IsAClassID(ID_BUTTON)) {
         if (const QelEventType answer = SendToCurrent(event); answer == L_SELECT || answer == S_ERROR)

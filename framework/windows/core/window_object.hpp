@@ -212,8 +212,6 @@ class QelWindowObject : public QelEventTarget, protected QelGlobals {
     /// In edit mode the pointer moves and sizes the object instead of working it.
     virtual bool EditMode() const { return editMode; }
     bool Focus() const { return focus; }
-    /// Whether Enter is its own, even where its window has a default button.
-    virtual bool KeepsEnter() const { return false; }
     virtual bool LinkDraggable() const { return linkDraggable; }
     virtual bool MoveDraggable() const { return moveDraggable; }
     /// The object never takes the focus.

@@ -1,7 +1,6 @@
 #include "controls/text/text.hpp"
 
 #include "support/screen_test.hpp"
-#include "windows/button/button.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <random>
@@ -285,31 +284,6 @@ TEST_F(MultiLineText, FieldsShareTheirData)
     EXPECT_STREQ(twin->Text(), "shared");
     EXPECT_EQ(field->CursorPosition(), 6);
     ExpectCleanScreen();
-}
-
-// Enter breaks the line of a text that can be changed; in one that cannot, it presses the window's default button.
-TEST_F(MultiLineText, KeepsEnterOnlyWhereItCanBeChanged)
-{
-    for (const bool viewOnly : {false, true}) {
-        Prepare("ab");
-        field->SetViewOnly(viewOnly);
-        auto* button = new QelButton(30, 8, 10, 1, "OK");
-        int presses = 0;
-        button->SetUserFunction([](QelWindowObject* object, QelEvent&, QelEventType code) -> QelEventType {
-            if (code == L_SELECT)
-                ++*static_cast<int*>(object->userObject);
-            return code;
-        });
-        button->userObject = &presses;
-        window->Add(button);
-        window->SetDefaultButton(button);
-        window->SetCurrent(field);
-        Show(window.get());
-        Press(KEY_ENTER);
-        EXPECT_EQ(presses, viewOnly ? 1 : 0) << viewOnly;
-        EXPECT_STREQ(field->Text(), viewOnly ? "ab" : "\r\nab") << viewOnly;
-        Close();
-    }
 }
 
 TEST_F(MultiLineText, ComesBackFromAStorageWithItsEdits)

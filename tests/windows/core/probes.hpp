@@ -43,8 +43,6 @@ public:
     }
 
     bool IsAClassID(QelClassID other) const override { return other == posesAs || Spy::IsAClassID(other); }
-    /// As a text, it is one that can be changed.
-    bool KeepsEnter() const override { return posesAs == ID_TEXT; }
 
     QelEventType Event(const QelEvent& event) override
     {
