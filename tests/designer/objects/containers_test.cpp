@@ -414,6 +414,45 @@ TEST_F(DesignContainers, ADesignTableShowsOneRowAndIsStoredWithItsRecords)
     EXPECT_EQ(windowManager->First()->GetAs<QelTable>("Rows")->LastRecord(), 99);
 }
 
+// The lines between columns are drawn where the program and the reopened designer draw them.
+TEST_F(DesignContainers, ATablesColumnLinesLieWhereTheProgramDrawsThem)
+{
+    auto* table = Place<QelTable>(*window, "Rows");
+    for (const char* name : {"First", "Second"})
+        Place<QelString>(*table, name);
+    // A field placed after the table has been stored once.
+    window->Send(D_STORE_OBJECT);
+    Place<QelString>(*table, "Third");
+    table->Send(D_SELECT);
+    sheet.Edit(property::drawGrid, true);
+    sheet.Apply();
+    const auto linesOf = [](QelWindowObject& top) {
+        std::vector<int> lines;
+        for (const QelWindowObject* column : *top.GetAs<QelTable>("Rows")->RecordTemplate())
+            lines.push_back(column->Region().right + 1);
+        return lines;
+    };
+    const std::vector<int> edited = linesOf(*window);
+    ASSERT_EQ(edited.size(), 3U);
+    EXPECT_EQ(edited[0], 15 * display->cellWidth - 1);
+
+    window->Send(D_STORE_OBJECT);
+    QelWindowObject* program = Show(ReadPlain(PathOf(*window)).release());
+    EXPECT_EQ(linesOf(*program), edited);
+    SaveScreenshot("table_program");
+    Post(QelEvent::About(S_CLOSE, program));
+    Settle();
+
+    // Test mode shows a copy of what is edited; the designer reads the stored one back.
+    QelWindowObject* tried = Show(window->Duplicate());
+    EXPECT_EQ(linesOf(*tried), edited);
+    Post(QelEvent::About(S_CLOSE, tried));
+    Settle();
+    DeleteElement(window);
+    Settle();
+    EXPECT_EQ(linesOf(*Load("~QelWindow~Main")), edited);
+}
+
 TEST_F(DesignContainers, TitlesAreLaidOutAlongTheColumnsAndTheRowHeaderRepeatsOneField)
 {
     auto* table = Place<QelTable>(*window, "Rows");
