@@ -1,4 +1,5 @@
 #include "containers/panes/splitter.hpp"
+#include "windows/frame/title.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -71,6 +72,37 @@ TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
     EXPECT_EQ(pasted->Region(), place);
     EXPECT_TRUE(Stored(PathOf(*pasted)));
     EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+// A page is a window of its own once it is pasted where nothing is current.
+TEST_F(EditingCommands, APagePastedAsAWindowHasAFrameAndATitleAndCanBeMoved)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* notebook = ClassCast<QelWindow>(Place("QelNotebook", window));
+    ASSERT_NE(notebook, nullptr);
+    QelWindowObject* page = Place("QelWindow", notebook, 0, 0);
+    ASSERT_NE(page, nullptr);
+    page->Send(D_SELECT);
+    const QelRegion place = page->ScreenRegion();
+    Command(D_COPY_OBJECT);
+    Main().SetCurrentObject(nullptr);
+    Command(D_PASTE);
+
+    auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Parent(), nullptr);
+    EXPECT_STREQ(pasted->Text(), "Page 1");
+    EXPECT_TRUE(pasted->Visible());
+    EXPECT_EQ(pasted->Region(), place);
+    for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
+        EXPECT_NE(pasted->FramePart(part), nullptr) << part;
+    EXPECT_TRUE(Stored(PathOf(*pasted)));
+    Settle();
+    SaveScreenshot("pasted_page");
+
+    const Point title = Spot(pasted->Title());
+    Drag(title, {title.x + 40, title.y + 40});
+    EXPECT_GT(pasted->Region().top, place.top);
 }
 
 TEST_F(EditingCommands, PastesLeftOfTheMiddleOfTheCurrentWindow)
