@@ -330,8 +330,8 @@ QelEventType DesignerObjectSupport::Press(const QelEvent& event, QelEventType co
 }
 
 /// A window is stored with the size of its client area in its own unit, and comes back with that size. Sized by
-/// hand or in the sheet, a window of cells keeps a client area of whole cells, so that it comes back as it was left. Of each pair of
-/// edges, the one that the user has moved gives way.
+/// hand or in the sheet, a window of cells keeps a client area of whole cells, so that it comes back as it was left. Of
+/// each pair of edges, the one that the user has moved gives way.
 void DesignerObjectSupport::FitClientAreaToUnit(const QelRegion& before)
 {
     auto* sized = ClassCast<QelWindow>(&object);

@@ -45,7 +45,8 @@ TEST_F(Gallery, TheSplittersStayInPlaceWhenTheirWindowShrinksAndGrowsBack)
     QelWindow* window = Show(gallery::SplittersPage());
     QelSplitter* rows = nullptr;
     for (QelWindowObject* child : *window) {
-        if (auto* splitter = ClassCast<QelSplitter>(child); splitter && splitter->Orientation() == QEL_HORIZONTAL_SPLITTER)
+        if (auto* splitter = ClassCast<QelSplitter>(child);
+            splitter && splitter->Orientation() == QEL_HORIZONTAL_SPLITTER)
             rows = splitter;
     }
     ASSERT_NE(rows, nullptr);

@@ -3,7 +3,6 @@
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
 #include "containers/panes/notebook.hpp"
-#include "windows/frame/title.hpp"
 #include "designer/objects/family/constraints.hpp"
 #include "designer/objects/windows/framed_window.hpp"
 #include "designer/objects/windows/windows.hpp"
@@ -16,6 +15,7 @@
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/frame/title.hpp"
 
 namespace qel::designer {
 namespace {

@@ -626,7 +626,8 @@ TEST_F(DesignContainers, ASplitterIsStoredAsTheSheetShowsItAndDrawnThereByAProgr
     ASSERT_EQ(sheet.Shows(property::inPercent), "True");
     const int shown = std::stoi(sheet.Shows(property::splitterPosition));
     const auto panes = [](QelWindowObject& top) {
-        return std::pair{top.GetObject("Upper")->ScreenRegion().Height(), top.GetObject("Lower")->ScreenRegion().Height()};
+        return std::pair{top.GetObject("Upper")->ScreenRegion().Height(),
+                         top.GetObject("Lower")->ScreenRegion().Height()};
     };
     const auto designed = panes(*window);
 

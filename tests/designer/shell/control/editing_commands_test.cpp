@@ -1,5 +1,4 @@
 #include "containers/panes/splitter.hpp"
-#include "windows/frame/title.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -11,6 +10,7 @@
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
+#include "windows/frame/title.hpp"
 
 #include <gmock/gmock.h>
 
