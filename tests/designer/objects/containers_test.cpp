@@ -631,6 +631,13 @@ TEST_F(DesignContainers, ASplitterIsStoredAsTheSheetShowsItAndDrawnThereByAProgr
     };
     const auto designed = panes(*window);
 
+    // Test mode shows a copy of what is edited.
+    QelWindowObject* tried = Show(window->Duplicate());
+    EXPECT_EQ(panes(*tried), designed);
+    windowManager->Subtract(tried);
+    DeleteElement(tried);
+    Settle();
+
     window->Send(D_STORE_OBJECT);
     std::unique_ptr<QelWindowObject> plain = ReadPlain(PathOf(*window));
     auto* stored = ClassCast<QelSplitter>(plain->GetObject("Bar"));
