@@ -168,7 +168,7 @@ bool DesignerControl::AskToLeave()
     const QelEventType answer = CloseEditors() ? CloseWindows() : S_DLG_CANCEL;
     if (answer == S_DLG_CANCEL)
         return false;
-    if (FilePersistence() && (answer == D_YES_TO_ALL ? files->Save(false) : files->CloseFile()) != FileResult::Done)
+    if (FilePersistence() && (answer == D_YES_TO_ALL ? files->Save(false) : files->CloseLastFile()) != FileResult::Done)
         return false;
 
     for (const ResourceWindow* window : ResourceWindows())
