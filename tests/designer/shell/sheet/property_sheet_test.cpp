@@ -144,13 +144,20 @@ TEST_F(PropertySheet, ARealRowHandsOnEveryDigitTyped)
     Show(recorder, QelPropertyList({rows}));
     Sheet().SetFocus(true);
     Settle();
-    for (const char* typed : {"123456789", "3.14159265", "0.30000000000000004"}) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } entries[] = {
+        {"123456789", "123456789"}, {"3.14159265", "3.14159265"}, {"0.30000000000000004", "0.30000000000000004"},
+        {"100000", "100000"},       {"1e-7", "1e-7"},             {"2.5E+21", "2.5e21"},
+    };
+    for (const auto& [typed, shown] : entries) {
         Press(KEY_ENTER);
         Press(KEY_HOME);
         Press(KEY_END, M_SHIFT);
         Type(typed);
         Press(KEY_ENTER);
-        EXPECT_STREQ(Sheet().PropertyValue(1)->text, typed);
+        EXPECT_STREQ(Sheet().PropertyValue(1)->text, shown);
     }
 }
 
