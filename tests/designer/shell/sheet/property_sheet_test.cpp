@@ -1,4 +1,5 @@
 #include "controls/string/formatted_string.hpp"
+#include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/names/sheet.hpp"
@@ -256,6 +257,33 @@ protected:
         Type(text);
     }
 
+    static int RowOf(PropertyID id, PropertyPage page = generalPage)
+    {
+        const QelPropertyTable* table = Sheet().PageTable(page.id);
+        for (int row = 0; table && row <= table->LastRecord(); ++row) {
+            if (table->Property(row).propertyID == id)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << id << " on the page " << page.name;
+        return 0;
+    }
+
+    /// Goes to the row as the user does, types the text into its editor and presses Enter, which applies.
+    void TypeIntoRow(PropertyID id, const char* text)
+    {
+        QelPropertyTable& table = *Sheet().PageTable(generalPage.id);
+        Sheet().Notebook().SetCurrentPage(Sheet().Notebook().Index(table.Parent()));
+        Sheet().SetFocus(true);
+        Settle();
+        for (int row = table.CurrentProperty()->RecordNumber(); row < RowOf(id); ++row)
+            Press(KEY_DOWN);
+        Press(KEY_ENTER);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Type(text);
+        Press(KEY_ENTER);
+    }
+
     std::string Message() const
     {
         message->Send(D_SELECT);
@@ -374,6 +402,34 @@ TEST_F(SheetUndo, AnApplyThatChangesNothingKeepsTheUndoCopy)
 
     Command(D_UNDO);
     EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
+}
+
+// What the user takes back is the latest change that the object was given: a name refused as it is typed, and a row
+// changed and changed back, give it none, though their Enter or Apply comes in between.
+TEST_F(SheetUndo, AnEntryThatComesToNothingKeepsTheUndoCopy)
+{
+    QelWindow* window = NewWindow("Main");
+    const QelIString first(View(Place("QelButton", window)->Text()));
+    const auto takeBack = [&] {
+        Command(D_UNDO);
+        return QelIString(View(Main().CurrentObject()->Text()));
+    };
+
+    Enter(property::text, {"AAA"});
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Error");
+        Press(KEY_ENTER);
+    });
+    TypeIntoRow(property::userFunction, "int");
+    EXPECT_STREQ(Sheet().PropertyValue(property::userFunction)->text, "<none>");
+    EXPECT_EQ(takeBack(), first);
+
+    Enter(property::text, {"AAA"});
+    for (const char* text : {"BBB", "AAA"})
+        Sheet().PageTable(buttonPage.id)->TakeEntry(RowOf(property::text, buttonPage), {text});
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+    EXPECT_EQ(takeBack(), first);
 }
 
 } // namespace
