@@ -99,6 +99,16 @@ TEST_F(CodeView, AFileNamesTheGeneratedFilesOnceItHasAName)
                                      "PERSIST_NAME=UserPersist", "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
 }
 
+// The generated files include each other by the base name, which a quote would end.
+TEST_F(CodeView, AFileNameThatNoIncludeCanHoldLeavesTheBaseNameEmpty)
+{
+    NewWindow("Main");
+    SaveAs("Say\"Hi");
+    const DesignerApplicationData settings(DesignerApplicationData::defaultName, *Main().FilePersistence());
+    EXPECT_STREQ(settings.Get(setting::baseName), nullptr);
+    EXPECT_STREQ(settings.Get(setting::dataFiles), "Say\"Hi.vdf");
+}
+
 TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
 {
     NewWindow("Main");
