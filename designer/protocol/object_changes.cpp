@@ -197,6 +197,11 @@ QelWindowObject* DesignerObjectSupport::Undo()
     if (!successor || !ListOwner(object) || !designerHost->CloseEditorsOf(object))
         return nullptr;
 
+    // A spin control's field gives its border to the control while it is shown, so the copy saved at the apply has
+    // none; it takes back the one that it gave.
+    if (QelWindowObject& leaving = WhatLeavesTheScreen(object); &leaving != &object)
+        copy->SetBordered(leaving.Bordered());
+
     const StoragePath path = PathOf(object);
     if (path != apply->savedPath && StoredNameTaken(apply->savedPath))
         copy->SetStringID(object.StringID());

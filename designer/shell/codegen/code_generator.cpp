@@ -8,6 +8,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/i18n/code_set_data.hpp"
+#include "foundation/storage/temporary_file.hpp"
 
 #include <algorithm>
 
@@ -40,18 +41,24 @@ OwnedText MacroValue(const CodeSetting& setting)
 }
 
 struct Output {
-    bool CanBeWritten() const { return FileExists(path.c_str(), true); }
+    bool CanBeWritten() const { return FileExists(path.c_str(), true) && Bytes(); }
 
+    /// Through a copy that takes the old file's place whole, so that a program stopped in the middle leaves the one
+    /// or the other.
     bool Write() const
     {
-        // The compiler passes the bytes of a literal on as they are, so the program gets the characters as typed.
-        std::string bytes;
-        for (const QelIChar character : View(text))
-            bytes += character;
-        QelAsciiFile file(path.c_str(), FILE_REPLACE | FILE_TEXT);
-        file.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
-        return file.Close() == ERROR_NONE;
+        const std::optional<std::string> bytes = Bytes();
+        const std::optional<std::string> name = OsName(path.c_str());
+        const std::unique_ptr<TemporaryFile> copy = bytes && name ? TemporaryFile::Replacing(*name) : nullptr;
+        if (!copy)
+            return false;
+        QelAsciiFile::WriteLines(copy->File(), *bytes);
+        return copy->Commit();
     }
+
+    /// Beyond ASCII, the literals hold only escapes; the names of the included headers are those of files, which
+    /// the system spells in its encoding.
+    std::optional<std::string> Bytes() const { return QelCodeSetData::Current().ConvertToOS(text); }
 
     QelIString path;
     OwnedText text;

@@ -175,20 +175,19 @@ int QelStorage::SaveTo(const std::string& destination, int backups)
     if (HasLostWrite(*root))
         return Fail(ERROR_FILE_WRITE);
 
-    const std::string target = host::FollowLinks(destination);
-    const std::unique_ptr<TemporaryFile> copy = host::MayReplace(target) ? TemporaryFile::Beside(target) : nullptr;
+    const std::unique_ptr<TemporaryFile> copy = TemporaryFile::Replacing(destination);
     if (!copy)
         return error = ERROR_FILE_OPEN;
     if (const int failure = WriteDataFile(copy->File(), *root, signature))
         return Fail(failure);
-    if (copy->File().Sync() != ERROR_NONE || copy->File().Close() != ERROR_NONE)
+    if (copy->File().Sync() != ERROR_NONE)
         return Fail(ERROR_FILE_WRITE);
 
     // Opened while it still has its scratch name, so that nothing is left to fail once the old file is gone.
     auto saved = std::make_unique<QelDiskFile>(host::File::Open(copy->Path(), host::OpenMode::Read), FILE_READ);
     if (!saved->IsOpen())
         return error = ERROR_FILE_OPEN;
-    if (!MakeBackup(destination, backups) || !copy->Replace(target))
+    if (!MakeBackup(destination, backups) || !copy->Replace())
         return Fail(ERROR_FILE_WRITE);
 
     RelocateExtents(*root, *saved);

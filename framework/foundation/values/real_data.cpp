@@ -120,7 +120,7 @@ std::optional<double> StoredValue(const QelIChar* text)
 
 QelRealData::QelRealData(const QelIChar* text, const QelIChar* formats)
 {
-    ScanWith(text, InputFormats(formats));
+    ScanWhole(text, InputFormats(formats));
 }
 
 QelRealData::QelRealData(const QelIChar* name, QelDataPersistence& persistence)

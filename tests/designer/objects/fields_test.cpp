@@ -293,6 +293,40 @@ TEST_F(SpinControl, AnUndoOnItsFieldTakesTheControlOffTheScreenFirst)
     ExpectCleanScreen();
 }
 
+// The field gave its border to the control; taking back a change of the field keeps the control framed.
+TEST_F(SpinControl, AnUndoOnItsFieldKeepsTheControlsBorder)
+{
+    window->Send(D_STORE_OBJECT);
+    ASSERT_TRUE(spin->Bordered());
+    SetCurrentObject(nullptr);
+    Settle();
+    const QelRegion area = spin->ScreenRegion();
+    const auto pixels = [&] {
+        std::vector<int> colors;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x)
+                colors.push_back(PixelAt({x, y}));
+        }
+        return colors;
+    };
+    const std::vector<int> framed = pixels();
+
+    spin->Field()->Send(D_SELECT);
+    sheet.Edit(property::text, "5");
+    sheet.Apply();
+    ASSERT_NE(sheet.Undo(), nullptr);
+    SetCurrentObject(nullptr);
+    Settle();
+    EXPECT_TRUE(spin->Bordered());
+    EXPECT_EQ(pixels(), framed);
+
+    window->Send(D_STORE_OBJECT);
+    const std::unique_ptr<QelWindowObject> stored = ReadPlain(PathOf(*spin));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Bordered());
+    ExpectCleanScreen();
+}
+
 // --- The locale
 
 struct Locale : test::DesignObjectTest {

@@ -4,7 +4,9 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
+#include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
+#include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
@@ -137,6 +139,43 @@ TEST_F(Disk, OnlyABareNameThatIsNotCreatedIsSearchedFor)
     EXPECT_EQ(QelDiskFile(QEL_ITEXT("file"), FILE_APPEND).Error(), ERROR_FILE_OPEN);
     EXPECT_EQ(directory.Read("lib/file"), "kept");
     EXPECT_TRUE(FileExists(OsProgramPath().c_str()));
+}
+
+// The current directory, a name made absolute and the names in a listing reach the same files when the program
+// hands them back, whole or as the directory of a longer path.
+TEST_F(Disk, NamesThatTheSystemGivesReachTheirFiles)
+{
+    const auto opens = [](const QelIString& name) { return QelDiskFile(name.c_str(), FILE_READ).Error() == 0; };
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string parent = std::string(localeName) + "-" + std::to_string(name[0] & 0xFF);
+        const std::string place = parent + "/" + name;
+        directory.Write(place + "/inside", "found");
+
+        QelFindInfo info;
+        const QelIString relativeParent = InternalName(parent);
+        ASSERT_EQ(disk.FindFirst(info, AppendPath(relativeParent.c_str(), QEL_ITEXT("*")).c_str()), 0);
+        const QelIString listed = info.name;
+        EXPECT_TRUE(opens(AppendPath(AppendPath(relativeParent.c_str(), listed.c_str()).c_str(), QEL_ITEXT("inside"))))
+            << place;
+        disk.FindClose(info);
+
+        // As the file dialog lists the directory that it is in.
+        ASSERT_TRUE(host::ChangeDirectory(parent));
+        ASSERT_EQ(disk.FindFirst(info, QEL_ITEXT("*")), 0);
+        EXPECT_EQ(info.name, listed);
+        const QelIString inside = OsGetCwd() + QEL_ITEXT("/") + info.name + QEL_ITEXT("/inside");
+        EXPECT_TRUE(opens(inside)) << place;
+        disk.FindClose(info);
+
+        ASSERT_TRUE(host::ChangeDirectory(name));
+        const QelIString here = OsGetCwd();
+        EXPECT_EQ(OsName(here.c_str()), directory.Path(place));
+        EXPECT_EQ(OsAbsolutePath(QEL_ITEXT("inside")), inside);
+        EXPECT_EQ(QelDiskFile((here + QEL_ITEXT("/made")).c_str(), FILE_CREATE).Error(), 0) << place;
+        ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+        EXPECT_THAT(directory.Names(place), ElementsAre("inside", "made"));
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "foundation/values/bignum_data.hpp"
 #include "foundation/values/integer_data.hpp"
 #include "foundation/values/real_data.hpp"
 #include "support/format_support.hpp"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace qel {
 namespace {
@@ -115,6 +117,45 @@ TEST(NumberData, JustifiedToTheLeftKeepTheirSignBesideTheDigits)
     realRead.SetText(real.FormattedText(realFormat).c_str(), realFormat);
     EXPECT_EQ(integerRead.Value(), -5);
     EXPECT_EQ(realRead.Value(), -2.5);
+}
+
+// Integers, reals and bignums read a text whole: what the number leaves over is a sign or nothing but space.
+TEST(NumberData, ReadATextWholeOrRefuseIt)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"5 -", -5},
+        {"  5  ", 5},
+        {"-5 ", -5},
+        {"5 7", std::nullopt},
+        {"5 x", std::nullopt},
+        {"12abc", std::nullopt},
+        {"5 - 1", std::nullopt},
+        {"5 +", 5},
+    };
+    for (const auto& [text, expected] : cases) {
+        const QelIString typed = Internal(text);
+        QelIntegerData integer(9);
+        QelRealData real(9);
+        QelBignumData bignum(9);
+        const int wanted = expected ? ERROR_NONE : ERROR_INVALID;
+        EXPECT_EQ(integer.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(real.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(bignum.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(integer.Value(), expected.value_or(9)) << text;
+        EXPECT_EQ(real.Value(), expected.value_or(9)) << text;
+        EXPECT_EQ(static_cast<int>(bignum), expected.value_or(9)) << text;
+        EXPECT_EQ(QelIntegerData(typed.c_str()).Value(), expected.value_or(0)) << text;
+    }
+
+    // A format reads what it names, and only space may follow it.
+    QelIntegerData counted(1);
+    EXPECT_EQ(counted.SetText(QEL_ITEXT("5 items "), QEL_ITEXT("%d items")), ERROR_NONE);
+    EXPECT_EQ(counted.Value(), 5);
+    EXPECT_EQ(counted.SetText(QEL_ITEXT("6 items left"), QEL_ITEXT("%d items")), ERROR_INVALID);
+    EXPECT_EQ(counted.Value(), 5);
 }
 
 TEST(RealData, UsesTheLocalesFormats)

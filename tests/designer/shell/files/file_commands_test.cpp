@@ -1,12 +1,16 @@
 #include "containers/lists/list_window.hpp"
 #include "designer/protocol/object_support.hpp"
+#include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/files/file_commands.hpp"
 #include "dialogs/file_dialog.hpp"
+#include "foundation/files/os_files.hpp"
 #include "foundation/i18n/code_set_data.hpp"
+#include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
 #include "support/designer_test.hpp"
+#include "support/foreign_names.hpp"
 #include "windows/core/error_stub.hpp"
 
 #include <filesystem>
@@ -338,7 +342,7 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
 }
 
 // Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,
-// or that is no text of that encoding, is listed; chosen, it is said not to open, and opens no other file.
+// or that is no text of that encoding, is listed with a stand-in; chosen, it opens that file and no other.
 TEST_F(Files, AFileNameIsWhatTheSystemHoldsInTheEncodingOfTheLocale)
 {
     const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
@@ -363,12 +367,44 @@ TEST_F(Files, AFileNameIsWhatTheSystemHoldsInTheEncodingOfTheLocale)
         SaveScreenshot("names_in_the_file_dialog");
         DoubleClick(files.First());
     });
-    WillSay("Error", "The name of the file " + directory.Path("") + "/" + standIn +
-                         ".vdf holds characters that cannot be passed to the system.");
+    WillSay("Error", "The file " + directory.Path("") + "/" + standIn +
+                         ".vdf is not a correct data file version.\nIf the file is from a previous version of Orvo "
+                         "Application Framework,\nconvert it using the CONVERT utility and try again.");
     Command(D_OPEN_FILE);
-    EXPECT_EQ(Main().Text(), Title("caf\xE9.vdf"));
+    EXPECT_EQ(Main().Text(), Title("noname.vdf"));
     for (const std::string& name : unnameable)
         EXPECT_EQ(directory.Read(name), "not a data file");
+    EXPECT_NE(directory.Read("caf\xC3\xA9.vdf"), "not a data file");
+}
+
+// Started in a directory whose name it cannot show, the designer saves there, and again, keeps its recent files
+// there, opens what it saved when it is named on the command line, and generates code beside it.
+TEST_F(Files, ADirectoryWhoseNameCannotBeShownServesAsAnyOther)
+{
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string place = directory.Path(std::string(localeName) + "/" + name);
+        std::filesystem::create_directories(place);
+        ASSERT_TRUE(host::ChangeDirectory(place));
+        Restart();
+        const QelIString here = OsGetCwd();
+
+        NewWindow("Main");
+        SaveAs("demo");
+        EXPECT_EQ(Main().Text(), "Orvo Designer - " + here + "/demo.vdf") << place;
+        Command(D_SAVE);
+        Restart({(place + "/demo.vdf").c_str()});
+        EXPECT_EQ(Main().Text(), "Orvo Designer - " + here + "/demo.vdf") << place;
+        EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{here + "/demo.vdf"}) << place;
+
+        Command(D_CODE_SETTINGS);
+        Enter(property::codeWindows, {"Main"});
+        WillSay("Code Generation", "Code generation was successful!");
+        Command(D_GENERATE_CODE);
+        EXPECT_THAT(directory.Names(std::string(localeName) + "/" + name),
+                    testing::ElementsAre("demo.cpp", "demo.hpp", "demo.inc", "demo.vdf", "velform.cfg"));
+        ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+    }
 }
 
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)

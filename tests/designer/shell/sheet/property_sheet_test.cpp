@@ -1,3 +1,4 @@
+#include "controls/spin/spin_control.hpp"
 #include "controls/string/formatted_string.hpp"
 #include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/common_properties.hpp"
@@ -391,6 +392,30 @@ TEST_F(SheetUndo, CountsAnUndoAfterAStoreAsAChange)
     Command(D_UNDO);
     EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
     EXPECT_TRUE(HasChanges(*Main().CurrentObject())) << "what is stored is \"Second\"";
+}
+
+// The field gave the control its border; Undo takes back the field's value, and the control stays framed.
+TEST_F(SheetUndo, TakingBackTheValueOfASpinControlsFieldKeepsTheControlFramed)
+{
+    QelWindow* window = NewWindow("Main");
+    auto* spin = ClassCast<QelSpinControl>(Place("QelSpinControl", window));
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->Bordered());
+    Click(spin->Field());
+    ASSERT_EQ(Main().CurrentObject(), spin->Field());
+
+    Enter(property::text, {"5"});
+    Command(D_UNDO);
+    EXPECT_STREQ(spin->Field()->Text(), "0");
+    EXPECT_TRUE(spin->Bordered());
+
+    SaveAs("spin");
+    Restart({"spin.vdf"});
+    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+    ASSERT_NE(loaded, nullptr);
+    const auto* stored = ClassCast<QelSpinControl>(loaded->First());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Bordered());
 }
 
 // Enter in a row applies at once; an Apply pressed after it has nothing to store, and keeps what Undo takes back.
