@@ -119,7 +119,9 @@ TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
         {"a/jump/../deep/./x.vdf", "elsewhere/deep/x.vdf"},
         {"./a//e.vdf", "a/e.vdf"},
         {"a/jump/new.vdf", "elsewhere/deep/new.vdf"},
-        {"a/jump/..", "elsewhere"},
+        {"a/jump/..", "elsewhere/"},
+        {"a/jump/.", "elsewhere/deep/"},
+        {"a/.", "a/"},
         {"a/missing/../e.vdf", "a/missing/../e.vdf"},
         {"a/e.vdf/../e.vdf", "a/e.vdf/../e.vdf"},
     };
