@@ -7,6 +7,12 @@
 #include "host/system/environment.hpp"
 
 namespace qel {
+namespace {
+
+/// Between the names of a path, as the system writes it.
+constexpr char separator = '/';
+
+} // namespace
 
 std::optional<std::string> OsName(const QelIChar* name)
 {
@@ -16,6 +22,12 @@ std::optional<std::string> OsName(const QelIChar* name)
 QelIString InternalName(const std::string& osName)
 {
     return QelCodeSetData::Current().ConvertFromOS(osName.c_str());
+}
+
+QelIString InternalEntryName(const std::string& osPath)
+{
+    const QelIString path = InternalName(osPath);
+    return path.substr(path.rfind(separator) + 1);
 }
 
 int OsChDir(const QelIChar* name)

@@ -4,6 +4,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
+#include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
 #include "support/foreign_names.hpp"
@@ -176,6 +177,22 @@ TEST_F(Disk, NamesThatTheSystemGivesReachTheirFiles)
         ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
         EXPECT_THAT(directory.Names(place), ElementsAre("inside", "made"));
     }
+}
+
+// A save that looks for the copies left beside its file sees names of that directory alone: a name there that looks
+// like one in the current directory leaves that one reachable.
+TEST_F(Disk, ASaveInAnotherDirectoryLeavesTheNamesOfThisOneAsTheyWere)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    directory.Write("here/caf\xE8", "here");
+    directory.Write("there/caf\xE9", "there");
+    ASSERT_TRUE(host::ChangeDirectory("here"));
+    ASSERT_EQ(List(QEL_ITEXT("*")), std::vector<std::string>{"caf\xE8:4"});
+    const QelIString here = OsGetCwd() + QEL_ITEXT("/") + InternalName("caf\xE8");
+
+    ASSERT_TRUE(TemporaryFile::Replacing(directory.Path("there/caf\xE9")));
+    EXPECT_EQ(OsName(here.c_str()), directory.Path("here/caf\xE8"));
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
 }
 
 } // namespace
