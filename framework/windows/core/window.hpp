@@ -345,6 +345,7 @@ private:
     QelEventType Help(const QelEvent& event, QelEventType code);
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
+    void HandDown(const QelEvent& event, int depth);
     void DestroyChildren();
 
     // The focus
@@ -366,6 +367,7 @@ private:
     void Place();
     void PlaceSupportObjects();
     QelEventType PlaceChildren();
+    void LayOutChildren();
     void ApplyState();
     void ReturnToNormalPlace();
     bool InClientArea(const QelWindowObject* object) const;
