@@ -346,6 +346,7 @@ private:
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
     void HandDown(const QelEvent& event, int depth);
+    void CopyMembers(const QelWindow& other, bool inConstructor);
     void DestroyChildren();
 
     // The focus
