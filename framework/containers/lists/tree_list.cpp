@@ -5,7 +5,6 @@
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/persistence_level.hpp"
 
-
 namespace qel {
 namespace {
 

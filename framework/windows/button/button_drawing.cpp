@@ -207,7 +207,8 @@ void QelButton::DrawPicture(const QelRegion& box, QelBitmapRecord& picture, cons
     QelBitmapRecord shape = picture;
     const auto paintShape = [&](QelColor color) {
         std::span<QelColor> pixels = shape.EditPixels();
-        std::ranges::replace_if(pixels, [](QelColor pixel) { return pixel != TRANSPARENT; }, color);
+        std::ranges::replace_if(
+            pixels, [](QelColor pixel) { return pixel != TRANSPARENT; }, color);
     };
     paintShape(LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY).background);
     display->Bitmap(box.left + 1, box.top + 1, shape);
