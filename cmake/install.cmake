@@ -3,7 +3,8 @@
 #   bin/             the programs
 #   share/orvo/      their data, and the framework's (see QEL_DATA_DIRECTORY)
 #   include/orvo/    qel.hpp and the headers below it
-#   lib/             the libraries, and the package for find_package(Orvo)
+#   lib/             the libraries, and the package for find_package(Orvo): Orvo::framework, and
+#                    Orvo::foundation_wide, the foundation with 16-bit characters
 include(CMakePackageConfigHelpers)
 
 set(data_directory share/orvo)
@@ -18,11 +19,16 @@ install(DIRECTORY framework/ host DESTINATION include/orvo
 
 set(floors system raster console foundation platform windows controls containers dialogs application)
 list(TRANSFORM floors PREPEND orvo_)
+# What a program links: the framework, or the foundation alone with 16-bit characters, on which a program reads
+# and uses the code sets that pelk16 makes.
 set_target_properties(orvo_application PROPERTIES EXPORT_NAME framework)
+set_target_properties(orvo_foundation_wide PROPERTIES EXPORT_NAME foundation_wide)
 if(ORVO_SANITIZE)
-    target_link_options(orvo_application INTERFACE $<INSTALL_INTERFACE:-fsanitize=address$<COMMA>undefined>)
+    foreach(target orvo_application orvo_foundation_wide)
+        target_link_options(${target} INTERFACE $<INSTALL_INTERFACE:-fsanitize=address$<COMMA>undefined>)
+    endforeach()
 endif()
-install(TARGETS ${floors} EXPORT OrvoTargets DESTINATION lib INCLUDES DESTINATION include/orvo)
+install(TARGETS ${floors} orvo_foundation_wide EXPORT OrvoTargets DESTINATION lib INCLUDES DESTINATION include/orvo)
 install(EXPORT OrvoTargets NAMESPACE Orvo:: DESTINATION ${package_directory})
 
 configure_package_config_file(cmake/OrvoConfig.cmake.in OrvoConfig.cmake

@@ -186,9 +186,6 @@ std::optional<Definition> ParseDefinition(std::istream& input, Columns columns, 
     for (std::string line; std::getline(input, line);) {
         if (line.ends_with('\r'))
             line.pop_back();
-        // A keyword that is not recognized is quoted with its line feed, if it has one.
-        if (!input.eof())
-            line += '\n';
         parser.TakeLine(line);
     }
     return input.bad() ? std::nullopt : parser.Finish();

@@ -167,6 +167,7 @@ void DesignerObjectSupport::BeginApply()
     apply->savedPath = PathOf(object);
     apply->savedClassName = object.ClassName();
     apply->savedText = View(object.Text());
+    apply->savedRegion = object.Region();
     apply->tab = apply->savedTab = TabOf(object);
     apply->offScreen.emplace(WhatLeavesTheScreen(object));
 }
@@ -179,6 +180,9 @@ void DesignerObjectSupport::EndApply()
     apply->offScreen.reset();
     if (apply->tab)
         ShowWithTab(object, *apply->tab);
+    // A window that the sheet has sized is given the client area that it is going to be stored with.
+    if (object.Region() != apply->savedRegion)
+        FitClientAreaToUnit(apply->savedRegion);
     if (!object.Parent() && View(object.Text()) != apply->savedText)
         designerHost->ReplaceWindowEntry(object, object);
     const bool renamed = PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName;
@@ -196,6 +200,11 @@ QelWindowObject* DesignerObjectSupport::Undo()
     DesignerObjectSupport* successor = SupportOf(copy.get());
     if (!successor || !ListOwner(object) || !designerHost->CloseEditorsOf(object))
         return nullptr;
+
+    // A spin control's field gives its border to the control while it is shown, so the copy saved at the apply has
+    // none; it takes back the one that it gave.
+    if (QelWindowObject& leaving = WhatLeavesTheScreen(object); &leaving != &object)
+        copy->SetBordered(leaving.Bordered());
 
     const StoragePath path = PathOf(object);
     if (path != apply->savedPath && StoredNameTaken(apply->savedPath))

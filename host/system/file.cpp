@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -58,6 +59,19 @@ bool WriteAt(int descriptor, std::int64_t offset, const char* bytes, std::int64_
     return true;
 }
 
+bool SameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Whether the name, not followed if it is a link, is the open file's.
+bool NameLeadsTo(const std::string& path, int descriptor)
+{
+    struct stat named {};
+    struct stat opened {};
+    return lstat(path.c_str(), &named) == 0 && fstat(descriptor, &opened) == 0 && SameFile(named, opened);
+}
+
 } // namespace
 
 std::unique_ptr<File> File::Open(const std::string& path, OpenMode mode)
@@ -72,7 +86,9 @@ std::unique_ptr<File> File::Open(const std::string& path, OpenMode mode)
 
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int reason = S_ISDIR(status.st_mode) ? EISDIR : errno;
         close(descriptor);
+        errno = reason;
         return nullptr;
     }
     return std::unique_ptr<File>(new File(descriptor, mode, status.st_size));
@@ -188,6 +204,32 @@ bool File::TakePermissionsOf(const std::string& path)
     // Some file systems have no permissions to keep.
     return !IoFault::Strikes() &&
            (fchmod(descriptor, status.st_mode & ALLPERMS) == 0 || errno == EPERM || errno == EOPNOTSUPP);
+}
+
+bool File::Claim(const std::string& path)
+{
+    // A program that holds the mark is removing the file. Checked after the mark is taken, since the file may have
+    // lost its name to one that marked it first.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    return NameLeadsTo(path, descriptor);
+}
+
+bool RemoveUnclaimed(const std::string& path)
+{
+    if (DirectoryFence::Keeps(path) || IoFault::Strikes())
+        return false;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+
+    // While this program holds the mark, the name cannot change hands: its writer would need the mark first.
+    struct stat status {};
+    const bool unclaimed = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                           flock(descriptor, LOCK_EX | LOCK_NB) == 0 && NameLeadsTo(path, descriptor);
+    const bool removed = unclaimed && unlink(path.c_str()) == 0;
+    close(descriptor);
+    return removed;
 }
 
 } // namespace qel::host

@@ -43,6 +43,11 @@ public:
 
     /// Gives this file the permissions, and where that is allowed the owner, of another. A missing one changes nothing.
     bool TakePermissionsOf(const std::string& path);
+    /// Marks a file that this program has just made under that name as one that it is still writing, so that no
+    /// program takes it for one left behind (see `RemoveUnclaimed`); the mark lasts while the file is open, whatever
+    /// becomes of the name. False when the name no longer leads to this file, because another program has just
+    /// removed it as such. Where the disk keeps no marks, the file stays unmarked and is never removed as left behind.
+    bool Claim(const std::string& path);
 
 private:
     File(int descriptor, OpenMode mode, std::int64_t length) : descriptor(descriptor), mode(mode), length(length) {}
@@ -59,5 +64,8 @@ private:
     std::int64_t bufferStart = 0;
     bool waiting = false;
 };
+
+/// Removes a file that no running program has claimed (see `File::Claim`); false when one has, or it is gone.
+bool RemoveUnclaimed(const std::string& path);
 
 } // namespace qel::host

@@ -1,6 +1,7 @@
 #include "host/system/locale_text.hpp"
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -23,7 +24,8 @@ std::string LocaleName()
     return "C";
 }
 
-/// The character conversions of the environment's locale, while it lives; those of "C" when that locale is missing.
+/// The character conversions of the environment's locale, while it lives. When the system lacks that locale, those
+/// of the encoding that its name gives, else those of "C".
 class CharacterLocale {
 public:
     CharacterLocale() : outer(uselocale(Current())) {}
@@ -42,11 +44,37 @@ private:
             return locale;
         locale_t made = newlocale(LC_CTYPE_MASK, wanted.c_str(), nullptr);
         if (!made)
+            made = OfEncoding(wanted);
+        if (!made)
             made = newlocale(LC_CTYPE_MASK, "C", nullptr);
         if (locale)
             freelocale(locale);
         name = wanted;
         return locale = made;
+    }
+
+    /// A locale that the system lacks still names its encoding ("en_US.UTF-8", "de_DE.utf8@euro"), which most
+    /// systems have for the "C" language at least.
+    static locale_t OfEncoding(const std::string& name)
+    {
+        const std::size_t dot = name.find('.');
+        if (dot == std::string::npos)
+            return nullptr;
+        const std::string encoding = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+        if (locale_t made = newlocale(LC_CTYPE_MASK, ("C." + encoding).c_str(), nullptr))
+            return made;
+        return IsUtf8(encoding) ? newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr) : nullptr;
+    }
+
+    /// Whatever its case and punctuation: "UTF-8", "utf8", "Utf_8".
+    static bool IsUtf8(const std::string& encoding)
+    {
+        std::string letters;
+        for (const char character : encoding) {
+            if (std::isalnum(static_cast<unsigned char>(character)))
+                letters += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        }
+        return letters == "utf8";
     }
 
     locale_t outer;

@@ -1,6 +1,9 @@
 #include "containers/lists/combo_box.hpp"
 #include "dialogs/file_dialog.hpp"
 #include "foundation/files/os_files.hpp"
+#include "host/system/directories.hpp"
+#include "host/system/environment.hpp"
+#include "support/foreign_names.hpp"
 #include "support/screen_test.hpp"
 
 #include <filesystem>
@@ -113,6 +116,26 @@ TEST_F(FileDialogTest, FoldersOpenByDoubleClickEnterAndOkButNotByAClick)
     });
     EXPECT_EQ(dialog->Run(QEL_FILE_OPEN), S_DLG_OK);
     EXPECT_EQ(dialog->FullPath(), folder.Path("Sub/inner.vdf"));
+}
+
+// A folder that the dialog shows with stand-ins opens all the same, and a file in it is chosen by its own name.
+TEST_F(FileDialogTest, AFolderWhoseNameCannotBeShownOpensAndGivesItsFiles)
+{
+    int row = 0;
+    for (const auto& [localeName, name] : foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string parent = std::to_string(++row);
+        folder.Write(parent + "/" + name + "/inner.vdf", "contents");
+        ASSERT_TRUE(host::ChangeDirectory(folder.Path(parent)));
+        dialog = std::make_unique<QelFileDialog>(2, 2);
+        InModalLoop([&] { DoubleClick(Folders().Last()); });
+        InModalLoop([&] {
+            EXPECT_EQ(TextsOf(Files()), Texts{"inner.vdf"}) << name;
+            DoubleClick(Files().First());
+        });
+        EXPECT_EQ(dialog->Run(QEL_FILE_OPEN), S_DLG_OK);
+        EXPECT_EQ(OsName(dialog->FullPath().c_str()), folder.Path(parent + "/" + name + "/inner.vdf"));
+    }
 }
 
 TEST_F(FileDialogTest, PatternsFilterAndKeepTheDialogOpen)

@@ -100,6 +100,13 @@ QelPrompt* Greeting(const LanguageHandle& messages)
     return new QelPrompt(2, 1, 20, messages->GetMessageData(1));
 }
 
+/// Makes the file's translations known, and speaks German.
+void SpeakGerman(QelStorage& file)
+{
+    QelApplication::dataPersistence->AddFileSystem(&file, QelApplication::i18nStorage);
+    QelLanguageManager::SetLanguage("de");
+}
+
 // --- What the guide says of them
 
 using Guide = ApplicationTest;
@@ -142,7 +149,6 @@ TEST_F(Guide, AMessageFollowsTheLanguage)
     const TemporaryDirectory directory;
     QelStorage file("texts.vdf", FILE_CREATE);
     StoreGerman(file);
-    dataPersistence->AddFileSystem(&file, i18nStorage);
 
     const LanguageHandle messages(greetings);
     auto* window = Show(new QelWindow(2, 2, 30, 4));
@@ -150,7 +156,7 @@ TEST_F(Guide, AMessageFollowsTheLanguage)
     window->Add(greeting);
     EXPECT_STREQ(greeting->Text(), "Hello");
 
-    QelLanguageManager::SetLanguage("de");
+    SpeakGerman(file);
     EXPECT_STREQ(greeting->Text(), "Hallo");
 
     windowManager->Subtract(window);

@@ -4,6 +4,7 @@
 #include "designer/protocol/object_support.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "host/system/environment.hpp"
 #include "install/installed_copy.hpp"
 #include "support/designer_test.hpp"
 #include "support/tool_placements.hpp"
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -118,6 +120,25 @@ TEST_F(GeneratedProgram, OfABareWindowShowsIt)
     Edit(property::codeWindows, "Main");
     directory.Write("CMakeLists.txt", bareProjectFile);
     ASSERT_TRUE(Build("bare"));
+
+    test::ChildProcess& bare = desktop.emplace().Launch({"build/bare"});
+    ASSERT_TRUE(test::Eventually([&] { return Count(activeTitle) > 1000; }));
+    desktop->Keys({"alt+F4"});
+    EXPECT_EQ(bare.Finish(), 0);
+}
+
+// Named beyond ASCII under a UTF-8 locale, the generated files include one another by the names that they have, and
+// the program finds its data file.
+TEST_F(GeneratedProgram, NamedBeyondAsciiBuildsAndShowsIt)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    NewWindow("Main");
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    std::string project = bareProjectFile;
+    project.replace(project.find("bare.cpp"), std::strlen("bare"), "b\xC3\xA4re");
+    directory.Write("CMakeLists.txt", project);
+    ASSERT_TRUE(Build("b\xC3\xA4re"));
 
     test::ChildProcess& bare = desktop.emplace().Launch({"build/bare"});
     ASSERT_TRUE(test::Eventually([&] { return Count(activeTitle) > 1000; }));

@@ -1,4 +1,6 @@
+#include "host/system/environment.hpp"
 #include "install/installed_copy.hpp"
+#include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
 #include <algorithm>
@@ -106,6 +108,33 @@ TEST(Installed, HelloBuildsAndGreets)
     ASSERT_TRUE(Eventually([&] { return WhitePixels(desktop) > window + 500; }));
     desktop.Keys({"Return", "alt+F4"});
     EXPECT_EQ(hello.Finish(), 0);
+}
+
+// Installed in a directory whose name its text cannot hold, and started there, the designer finds its data beside
+// it, and keeps its recent files where it was started.
+TEST(Installed, TheDesignerStartsInADirectoryWhoseNameItCannotHold)
+{
+    const TemporaryDirectory directory;
+    for (const auto& [locale, name] : foreignNames) {
+        SCOPED_TRACE(name);
+        const std::string place = directory.Path(std::string(locale) + "/" + name);
+        fs::create_directories(place);
+        for (const char* part : {"bin", "share"})
+            fs::copy(installPrefix + "/" + part, place + "/" + part, fs::copy_options::recursive);
+        fs::current_path(place);
+        const host::ScopedEnvironment unsetAll("LC_ALL", nullptr);
+        const host::ScopedEnvironment unsetCharacters("LC_CTYPE", nullptr);
+        const host::ScopedEnvironment chosen("LANG", locale);
+
+        VirtualDesktop desktop;
+        ChildProcess& designer = desktop.Launch({place + "/bin/lumo32"});
+        ASSERT_TRUE(Eventually([&] { return WhitePixels(desktop) > 50000; }));
+        EXPECT_TRUE(std::ranges::count(OpenFiles(designer), place + "/share/orvo/velform.vdf"));
+        desktop.Keys({"alt+F4"});
+        EXPECT_EQ(designer.Finish(), 0);
+        EXPECT_TRUE(fs::exists(place + "/velform.cfg"));
+        fs::current_path(directory.Path());
+    }
 }
 
 TEST(Installed, TheTableBuilderRunsInAnyDirectory)

@@ -79,7 +79,8 @@ TEST(Definition, ReportsEveryError)
         tooManyRanges += "1 2\n";
 
     const std::pair<std::string, std::string> cases[] = {
-        {"LEADIN\nMap\n1 2\n", "Unrecognized (Map\n) keyword\nSHIFT or LEADIN must be defined\n"},
+        {"LEADIN\nMap\n1 2\n", "Unrecognized (Map) keyword\nSHIFT or LEADIN must be defined\n"},
+        {"MAP\r\nLead\r\n", "Unrecognized (Lead) keyword\nSHIFT or LEADIN must be defined\n"},
         {"SHIFT\n1 2\nLEADIN\n3 4\n", "Error, LEADIN defined after a SHIFT\n"},
         {"SHIFT\n1 2\n3 4\n", "Error, SHIFT defined after a LEADIN or SHIFT\n"},
         {"LEADIN\n1 2\nSHIFT\n3 4\n", "Error, SHIFT defined after a LEADIN or SHIFT\n"},

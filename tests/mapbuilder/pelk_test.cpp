@@ -1,5 +1,7 @@
 #include "foundation/i18n/code_set_data.hpp"
+#include "host/system/environment.hpp"
 #include "support/child_process.hpp"
+#include "support/foreign_names.hpp"
 #include "support/scratch_storage.hpp"
 
 #include <gmock/gmock.h>
@@ -162,6 +164,21 @@ TEST_F(Pelk, ASecondRunReplacesTheTablesAndNothingElse)
     EXPECT_EQ(Saved(), expected);
     EXPECT_EQ(Saved()[u"isoToLocal"], "AAB");
     EXPECT_EQ(Saved(u"~QelCodeSetData~Other")[u"unicodeToLocal.30"], "kept");
+}
+
+// A directory that the program's text cannot hold, named relative or from the root, is written into all the same.
+TEST_F(Pelk, WritesIntoADirectoryWhoseNameItCannotHold)
+{
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string place = std::string(localeName) + "/" + name;
+        directory.Write(place + "/page.def", "SHIFT\n0x81 0x9F\n");
+        for (const std::string& target : {place + "/out.vdf", directory.Path(place) + "/full.vdf"}) {
+            EXPECT_EQ(Run({place + "/page.def", target, "Page"}), 0) << target << errors;
+            EXPECT_EQ(errors, "");
+        }
+        EXPECT_THAT(directory.Names(place), testing::ElementsAre("full.vdf", "out.vdf", "page.def"));
+    }
 }
 
 TEST_F(Pelk, AnErrorEndsWithOneAndChangesNothing)

@@ -32,6 +32,9 @@ public:
     /// Starts the program, waits for its window and gives that the focus. The desktop owns the process.
     ChildProcess& Launch(const Words& command, const Words& environment = {}, const std::string& directory = {});
 
+    /// The settings under which a program runs on this desktop, for one that a test starts itself.
+    const Words& Environment() const { return desktopEnvironment; }
+
     /// Chooses a layout by its X name, such as "fr". Do it before `Launch`.
     void SetKeyboardLayout(const std::string& layout);
 

@@ -9,12 +9,16 @@ class QelAsciiFile : public QelDiskFile {
 public:
     using QelDiskFile::QelDiskFile;
 
-    /// Answers the number of bytes that have reached the file.
+    /// Writes the text to any disk file as this one would; answers the number of bytes that have reached it.
+    static int WriteLines(QelDiskFile& file, std::string text)
+    {
+        std::erase(text, '\r');
+        return file.QelDiskFile::WriteBytes(text.data(), static_cast<int>(text.size()));
+    }
+
     int WriteBytes(const void* buffer, int count) override
     {
-        std::string text(static_cast<const char*>(buffer), count);
-        std::erase(text, '\r');
-        return QelDiskFile::WriteBytes(text.data(), static_cast<int>(text.size()));
+        return WriteLines(*this, std::string(static_cast<const char*>(buffer), count));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/i18n/code_set_data.hpp"
+#include "foundation/storage/temporary_file.hpp"
 
 #include <algorithm>
 
@@ -19,27 +20,45 @@ constexpr const QelIChar* requiredSettings[] = {setting::baseName, setting::data
 /// The settings that the templates write between the quotes of string literals.
 constexpr QelIStringView quotedSettings[] = {setting::dataFiles, setting::windows, setting::helpObject};
 
+/// Each item of the list as it must stand between quotes. What separates the items stays as it is, so that a
+/// repetition finds the same items as in the list of window classes, which is made from the words as typed.
+QelIString QuotedItems(QelIStringView list)
+{
+    QelIString quoted;
+    while (!list.empty()) {
+        quoted += Take(list, list.find_first_not_of(wordDelimiters));
+        quoted += CppStringContent(Take(list, list.find_first_of(wordDelimiters)));
+    }
+    return quoted;
+}
+
 /// The value as the templates must have it.
 OwnedText MacroValue(const CodeSetting& setting)
 {
     if (!setting.value || std::ranges::find(quotedSettings, setting.name) == std::end(quotedSettings))
         return setting.value;
-    return CppStringContent(View(setting.value));
+    return QuotedItems(View(setting.value));
 }
 
 struct Output {
-    bool CanBeWritten() const { return FileExists(path.c_str(), true); }
+    bool CanBeWritten() const { return FileExists(path.c_str(), true) && Bytes(); }
 
+    /// Through a copy that takes the old file's place whole, so that a program stopped in the middle leaves the one
+    /// or the other.
     bool Write() const
     {
-        // The compiler passes the bytes of a literal on as they are, so the program gets the characters as typed.
-        std::string bytes;
-        for (const QelIChar character : View(text))
-            bytes += character;
-        QelAsciiFile file(path.c_str(), FILE_REPLACE | FILE_TEXT);
-        file.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
-        return file.Close() == ERROR_NONE;
+        const std::optional<std::string> bytes = Bytes();
+        const std::optional<std::string> name = OsName(path.c_str());
+        const std::unique_ptr<TemporaryFile> copy = bytes && name ? TemporaryFile::Replacing(*name) : nullptr;
+        if (!copy)
+            return false;
+        QelAsciiFile::WriteLines(copy->File(), *bytes);
+        return copy->Commit();
     }
+
+    /// Beyond ASCII, the literals hold only escapes; the names of the included headers are those of files, which
+    /// the system spells in its encoding.
+    std::optional<std::string> Bytes() const { return QelCodeSetData::Current().ConvertToOS(text); }
 
     QelIString path;
     OwnedText text;

@@ -177,13 +177,19 @@ void DesignerLanguageData::ComputeHighestNumber()
 
 void DesignerLanguageData::Write(QelDataPersistence& persistence)
 {
+    // Each language is an object of its own, whose outcome would hide the failure of one before it.
+    int failure = ERROR_NONE;
     for (const auto& language : languages) {
         QelLanguageData stored(*language);
         stored.SetStringID(StringID());
         persistence.PushName(language->StringID());
         stored.Write(persistence);
         persistence.PopName();
+        if (failure == ERROR_NONE)
+            failure = persistence.Error();
     }
+    if (failure != ERROR_NONE)
+        persistence.SetError(failure);
 }
 
 bool DesignerLanguageData::WriteToFile()

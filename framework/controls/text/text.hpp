@@ -15,7 +15,7 @@ inline constexpr Option wordWrap = anyTime;
 /// A text of many lines that the user can edit. It is a window so that scroll bars can be added to it.
 ///
 /// It shares its string data with the data's other observers. While it is shown it edits a copy, which goes back
-/// into the data on `Text`, `Write` and `UpdateData`, and when the field leaves the screen.
+/// into the data on `Text`, `Write` and `UpdateData`, and when the field stops being current or leaves the screen.
 class QelText : public QelWindow {
     QEL_STORED_CLASS(QelText, QelWindow, ID_TEXT)
 

@@ -146,6 +146,8 @@ QelEventType QelText::BecomeCurrent(const QelEvent& event)
 
 QelEventType QelText::BecomeNoncurrent(const QelEvent& event)
 {
+    // What the user typed reaches the data before another of its fields is edited, or a program reads it.
+    UpdateData();
     const QelEventType answer = QelWindow::Event(event);
     SetMark({});
     ReleaseCaret();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace qel {
 
@@ -59,15 +62,16 @@ struct QelRegion {
         return {left, top, left + width - 1, top + height - 1, type};
     }
 
-    constexpr int Width() const { return right - left + 1; }
-    constexpr int Height() const { return bottom - top + 1; }
+    /// A size beyond an `int` becomes the nearest one, as do edges pushed past its limits.
+    constexpr int Width() const { return Span(left, right); }
+    constexpr int Height() const { return Span(top, bottom); }
     constexpr bool Empty() const { return left > right || top > bottom; }
 
     int& Start(Axis axis) { return axis == Axis::Horizontal ? left : top; }
     int& End(Axis axis) { return axis == Axis::Horizontal ? right : bottom; }
     int Start(Axis axis) const { return axis == Axis::Horizontal ? left : top; }
     int End(Axis axis) const { return axis == Axis::Horizontal ? right : bottom; }
-    int Extent(Axis axis) const { return End(axis) - Start(axis) + 1; }
+    int Extent(Axis axis) const { return Span(Start(axis), End(axis)); }
 
     [[nodiscard]] constexpr QelRegion Moved(int dx, int dy) const
     {
@@ -82,7 +86,8 @@ struct QelRegion {
     /// Smaller by the margin on every side.
     [[nodiscard]] constexpr QelRegion Inset(int margin) const
     {
-        return {left + margin, top + margin, right - margin, bottom - margin, coordinateType};
+        return {Shifted(left, margin), Shifted(top, margin), Shifted(right, -std::int64_t{margin}),
+                Shifted(bottom, -std::int64_t{margin}), coordinateType};
     }
 
     /// The size is rounded on its own, so that it does not depend on where the region lies.
@@ -101,8 +106,17 @@ struct QelRegion {
     // One unit larger, or smaller, on every side.
     QelRegion& operator++() { return *this = Inset(-1); }
     QelRegion& operator--() { return *this = Inset(1); }
-    QelRegion operator++(int) { return (++*this).Inset(1); }
-    QelRegion operator--(int) { return (--*this).Inset(-1); }
+    QelRegion operator++(int) { return std::exchange(*this, Inset(-1)); }
+    QelRegion operator--(int) { return std::exchange(*this, Inset(1)); }
+
+private:
+    static constexpr int Nearest(std::int64_t value)
+    {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    static constexpr int Shifted(int edge, std::int64_t distance) { return Nearest(edge + distance); }
+    static constexpr int Span(int first, int last) { return Nearest(std::int64_t{last} - first + 1); }
 };
 
 QelPosition ConvertPosition(QelPosition position, QelCoordinateType type);

@@ -12,6 +12,7 @@ namespace qel {
 namespace {
 
 constexpr const QelIChar* onlyDrive = QEL_ITEXT("/");
+constexpr char separator = '/';
 
 /// Holds the directory as it was when the search began, so that entries may be removed on the way.
 struct DiskSearch : QelFindInfo::Search {
@@ -21,6 +22,15 @@ struct DiskSearch : QelFindInfo::Search {
         const std::optional<std::string> osDirectory = directory.empty() ? "." : OsName(directory.c_str());
         if (osDirectory)
             entries = host::ListDirectory(*osDirectory);
+        if (osDirectory && !directory.empty())
+            prefix = osDirectory->ends_with(separator) ? *osDirectory : *osDirectory + separator;
+    }
+
+    /// The name comes in as part of the directory's path, so that a path that joins the two reaches that entry.
+    QelIString NameOf(const host::DirectoryEntry& entry) const
+    {
+        const QelIString path = InternalName(prefix + entry.name);
+        return path.substr(path.rfind(separator) + 1);
     }
 
     bool Matches(const QelIString& name) const
@@ -34,6 +44,8 @@ struct DiskSearch : QelFindInfo::Search {
 
     QelIString pattern;
     bool literal;
+    /// The directory's bytes and a separator; empty for the current directory.
+    std::string prefix;
     std::vector<host::DirectoryEntry> entries;
     std::size_t next = 0;
 };
@@ -87,7 +99,7 @@ int QelDiskFileSystem::FindNext(QelFindInfo& info, const QelIChar* pattern, QelE
     info.ClearEntry();
     while (search.next < search.entries.size()) {
         const host::DirectoryEntry& entry = search.entries[search.next++];
-        QelIString name = InternalName(entry.name);
+        QelIString name = search.NameOf(entry);
         if (!search.Matches(name))
             continue;
         info.name = std::move(name);

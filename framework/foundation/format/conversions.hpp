@@ -40,6 +40,7 @@ struct ScanDirective {
     bool credit = false;     ///< @
     bool grouped = false;    ///< ,
     bool dataObject = false; ///< Z
+    bool padded = false;     ///< - : the spaces that justified the value to the left follow it
     bool isShort = false;    ///< h
     bool isLong = false;     ///< l or L
     bool pointer = false;    ///< the letter was p

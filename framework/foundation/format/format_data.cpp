@@ -1,20 +1,40 @@
 #include "foundation/format/format_data.hpp"
 
+#include "foundation/format/conversions.hpp"
 #include "foundation/format/format.hpp"
 #include "foundation/storage/persistence_level.hpp"
 
 namespace qel {
 namespace {
 
-/// The format with the data-object flag in its first conversion; "%%" is not one.
-QelIString ForDataObject(QelIString format)
+constexpr QelIChar dataObjectFlag = 'Z';
+constexpr QelIChar suppressFlag = '*';
+
+/// The format with the flag in its first conversion; "%%" is not one.
+QelIString WithFlag(QelIString format, QelIChar flag)
 {
     std::size_t percent = format.find('%');
     while (percent != QelIString::npos && format[percent + 1] == '%')
         percent = format.find('%', percent + 2);
     if (percent != QelIString::npos)
-        format.insert(percent + 1, 1, 'Z');
+        format.insert(percent + 1, 1, flag);
     return format;
+}
+
+QelIString ForDataObject(const QelIString& format)
+{
+    return WithFlag(format, dataObjectFlag);
+}
+
+/// Whether the format takes the whole text, white space aside; it is tried without a target, so nothing changes.
+bool ReadsWhole(const QelIChar* text, const QelIString& format)
+{
+    const ScanOutcome outcome = ScanText(text, WithFlag(format, suppressFlag).c_str(), FormatArguments());
+    if (!outcome.formatMatched)
+        return false;
+    ScanCursor behind{outcome.rest, outcome.rest};
+    behind.SkipSpace();
+    return *behind.input == 0;
 }
 
 } // namespace
@@ -48,9 +68,21 @@ QelIString QelFormatData::FormatWith(const QelIChar* formats) const
 
 int QelFormatData::ScanWith(const QelIChar* text, const QelIChar* formats)
 {
+    return Scan(text, formats, Reading::AsFarAsItGoes);
+}
+
+int QelFormatData::ScanWhole(const QelIChar* text, const QelIChar* formats)
+{
+    return Scan(text, formats, Reading::Whole);
+}
+
+int QelFormatData::Scan(const QelIChar* text, const QelIChar* formats, Reading reading)
+{
     const FormatArgument target[] = {this};
     int assigned = 0;
     AnyFormat(formats, [&](const QelIChar* format) {
+        if (reading == Reading::Whole && !ReadsWhole(text, format))
+            return false;
         assigned = ScanText(text, ForDataObject(format).c_str(), FormatArguments(target)).assigned;
         return assigned != 0;
     });
@@ -66,7 +98,7 @@ int QelFormatData::ScanOrClear(const QelIChar* text, const QelIChar* formats)
     }
     // A conversion that reads a number too large for the value says so in the error.
     error = ERROR_NONE;
-    const bool read = ScanWith(text, formats) != 0;
+    const bool read = ScanWhole(text, formats) != 0;
     error = read ? ERROR_NONE : error == ERROR_OUT_OF_RANGE ? ERROR_OUT_OF_RANGE : ERROR_INVALID;
     return error;
 }

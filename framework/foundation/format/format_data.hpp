@@ -24,9 +24,16 @@ class QelFormatData : public QelData {
     int ScanWith(const QelIChar* text, const QelIChar* formats);
 
 protected:
+    /// As `ScanWith`, for a number, which is read whole: a format reads the text only when white space alone is left
+    /// behind it. A text with more behind it leaves the value.
+    int ScanWhole(const QelIChar* text, const QelIChar* formats);
     /// The `SetText` of a number: an empty text clears it, and one that no format accepts is `ERROR_INVALID`, or
     /// `ERROR_OUT_OF_RANGE` where it names a number that the value cannot hold. Either leaves the value.
     int ScanOrClear(const QelIChar* text, const QelIChar* formats);
+
+private:
+    enum class Reading : bool { AsFarAsItGoes, Whole };
+    int Scan(const QelIChar* text, const QelIChar* formats, Reading reading);
 };
 
 } // namespace qel

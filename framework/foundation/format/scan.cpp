@@ -31,7 +31,9 @@ ScanDirective ReadDirective(const QelIChar*& format)
         } else if (const QelIChar next = *format++; next == '.') {
             directive.width = 0;
             SkipPrecision(format);
-        } else if (next != '+' && next != '-' && !SetFlag(directive, next, flagLetters)) {
+        } else if (next == '-') {
+            directive.padded = true;
+        } else if (next != '+' && !SetFlag(directive, next, flagLetters)) {
             directive.letter = next;
         }
     }
@@ -46,8 +48,11 @@ public:
 
     ScanOutcome Run()
     {
-        while (*cursor.format && Step()) {
-        }
+        bool matching = true;
+        while (matching && *cursor.format)
+            matching = Step();
+        outcome.formatMatched = matching && !outcome.formatCutShort;
+        outcome.rest = cursor.input;
         return outcome;
     }
 
@@ -85,6 +90,8 @@ private:
         const ScanResult result = conversion ? conversion(cursor, directive, targets) : ScanResult::Mismatch;
         if (result == ScanResult::Assigned)
             ++outcome.assigned;
+        if (result != ScanResult::Mismatch && directive.padded)
+            cursor.SkipSpace();
         return result != ScanResult::Mismatch;
     }
 

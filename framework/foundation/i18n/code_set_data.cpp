@@ -1,12 +1,10 @@
 #include "foundation/i18n/code_set_data.hpp"
 
 #include "foundation/data/data_handle.hpp"
+#include "foundation/i18n/locale_names.hpp"
 #include "foundation/i18n/static_release.hpp"
 #include "foundation/storage/persistence_level.hpp"
 #include "foundation/text/text.hpp"
-#include "host/system/locale_text.hpp"
-
-#include <limits>
 
 namespace qel {
 namespace {
@@ -31,36 +29,6 @@ template <class Lookup>
 std::unique_ptr<Lookup> CopyOf(const std::unique_ptr<Lookup>& lookup)
 {
     return lookup ? std::make_unique<Lookup>(*lookup) : nullptr;
-}
-
-/// The last character that internal text holds.
-constexpr char32_t lastCharacter = std::numeric_limits<std::make_unsigned_t<QelIChar>>::max();
-
-bool Holds(char32_t character)
-{
-    constexpr char32_t firstSurrogate = 0xD800;
-    constexpr char32_t lastSurrogate = 0xDFFF;
-    return character <= lastCharacter && (character < firstSurrogate || character > lastSurrogate) &&
-           character != static_cast<char32_t>(QelCodeSetData::unrepresentable);
-}
-
-QelIString FromLocale(const char* bytes)
-{
-    QelIString text;
-    for (const char32_t character : host::DecodeLocaleText(bytes ? std::string_view(bytes) : std::string_view()))
-        text += Holds(character) ? static_cast<QelIChar>(character) : QelCodeSetData::unrepresentable;
-    return text;
-}
-
-std::optional<std::string> ToLocale(const QelIChar* text)
-{
-    std::u32string characters;
-    for (const QelIChar character : View(text))
-        characters += static_cast<char32_t>(static_cast<std::make_unsigned_t<QelIChar>>(character));
-    // The stand-in has no bytes of its own, so that a name that held it can never open another file.
-    if (characters.find(static_cast<char32_t>(QelCodeSetData::unrepresentable)) != std::u32string::npos)
-        return std::nullopt;
-    return host::EncodeLocaleText(characters);
 }
 
 } // namespace
@@ -120,7 +88,7 @@ void QelCodeSetData::Write(QelDataPersistence& persistence)
 std::optional<std::string> QelCodeSetData::ConvertToOS(const QelIChar* text) const
 {
     if (followsLocale)
-        return ToLocale(text);
+        return TextToLocale(View(text));
     std::string result;
     for (const QelIChar character : View(text)) {
         char bytes[maxCharBytes + 1];
@@ -132,7 +100,7 @@ std::optional<std::string> QelCodeSetData::ConvertToOS(const QelIChar* text) con
 QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
 {
     if (followsLocale)
-        return FromLocale(bytes);
+        return TextFromLocale(bytes ? std::string_view(bytes) : std::string_view());
     QelIString result;
     while (bytes && *bytes) {
         QelIChar character = 0;

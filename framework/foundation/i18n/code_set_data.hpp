@@ -20,7 +20,8 @@ class QelCodeSetData : public QelI18nData {
     /// The code set that needs no file.
     static constexpr const QelIChar* builtInName = QEL_ITEXT("ISO8859-1");
     /// Stands in text from the system for each character that internal text cannot hold, and for each byte that is
-    /// no character of the locale's encoding. A text that holds it has no bytes for the system.
+    /// no character of the locale's encoding. Only a name that the system gave with it goes back to the system, as
+    /// the bytes that it came as.
     static constexpr QelIChar unrepresentable = 0x1A;
 
     /// Each table has 256 entries, or is null to translate nothing.
@@ -33,7 +34,7 @@ class QelCodeSetData : public QelI18nData {
     void Clear() override {}
 
     // A null text converts to the empty one.
-    /// Nothing when the system's encoding has no bytes for one of the characters.
+    /// Nothing when the system's encoding has no bytes for one of the characters, or for a stand-in.
     std::optional<std::string> ConvertToOS(const QelIChar* text) const;
     QelIString ConvertFromOS(const char* bytes) const;
 

@@ -78,7 +78,7 @@ private:
     int Load();
     int CreateScratch(const std::string& companion);
     int Store(const QelStorageFile& file, QelDirectoryElement& entry);
-    QelDirectoryElement* Replace(QelDirectoryElement& old, std::unique_ptr<QelDirectoryElement> replacement);
+    int CloseReplacement(QelStorageFile& object);
     int SaveTo(const std::string& destination, int backups);
     int Fail(int code);
 

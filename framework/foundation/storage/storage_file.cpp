@@ -18,10 +18,18 @@ QelStorageFile::QelStorageFile(QelFileMode mode, QelDirectoryElement* entry) : Q
     }
 }
 
-QelStorageFile::QelStorageFile(QelFileMode mode, QelDirectoryElement& replaced,
-                               std::unique_ptr<QelDirectoryElement> replacement)
-    : QelFile(mode), entry(&replaced), replacement(std::move(replacement))
+QelStorageFile::QelStorageFile(QelFileMode mode, QelDirectoryElement& replaced, const EntryQuery& query)
+    : QelFile(mode), entry(&replaced), replacement(std::make_unique<QelDirectoryElement>(query.name, 0, query.tag)),
+      directory(replaced.Parent()), wildcards(query.wildcards)
 {}
+
+QelDirectoryElement* QelStorageFile::NameHolder() const
+{
+    if (!directory || !replacement)
+        return nullptr;
+    const QelEntryTag tag{replacement->StringID(), replacement->NumberID()};
+    return directory->FindChild({replacement->Name(), wildcards, tag});
+}
 
 int QelStorageFile::Seek(int offset, SeekFrom origin)
 {

@@ -228,8 +228,7 @@ std::unique_ptr<QelStorageFile> QelStorage::OpenNew(const Location& location, Qe
 
     // What is replaced stays until the new object is closed whole.
     if (QelDirectoryElement* replaced = location.Find())
-        return std::make_unique<QelStorageFile>(openMode, *replaced,
-                                                std::make_unique<QelDirectoryElement>(location.query.name, 0, tag));
+        return std::make_unique<QelStorageFile>(openMode, *replaced, location.query);
     return std::make_unique<QelStorageFile>(openMode, &location.Add(0, tag));
 }
 
@@ -242,24 +241,38 @@ int QelStorage::Close(std::unique_ptr<QelFile> file)
     QelDirectoryElement* entry = object->Entry();
     if (object->Error() != ERROR_NONE)
         return entry ? Fail(object->Error()) : ERROR_FAILED;
+    if (object->IsReplacement())
+        return CloseReplacement(*object);
     if (!entry)
         return ERROR_NONE;
     if (!root->Holds(entry))
         return Fail(ERROR_NOT_FOUND);
     if (!Writable())
         return Fail(ERROR_READ_ONLY);
-    if (std::unique_ptr<QelDirectoryElement> replacement = object->TakeReplacement())
-        entry = Replace(*entry, std::move(replacement));
-    return entry ? Store(*object, *entry) : Fail(ERROR_NOT_FOUND);
+    return Store(*object, *entry);
 }
 
-/// The new object comes last in the directory, as one that is made anew.
-QelDirectoryElement* QelStorage::Replace(QelDirectoryElement& old, std::unique_ptr<QelDirectoryElement> replacement)
+/// The new object takes the name from the one that it was opened over, or where that has been renamed since, takes
+/// the free name; it comes last in the directory, as one that is made anew. What bears the name otherwise stays, and
+/// so does everything when the bytes cannot be kept.
+int QelStorage::CloseReplacement(QelStorageFile& object)
 {
-    QelDirectoryElement* directory = old.Parent();
-    if (!directory || !Delete(old))
-        return nullptr;
-    return &directory->Add(std::move(replacement));
+    QelDirectoryElement* directory = object.ReplacementDirectory();
+    const bool placed = directory && root->Holds(directory);
+    QelDirectoryElement* holder = placed ? object.NameHolder() : nullptr;
+    // Removed while it was open, it stays removed, unless another has taken its name since.
+    if (!object.Entry())
+        return holder ? Fail(ERROR_NOT_FOUND) : ERROR_NONE;
+    if (!placed || (holder && (holder != object.Entry() || holder->Holds(currentDirectory))))
+        return Fail(ERROR_NOT_FOUND);
+
+    std::unique_ptr<QelDirectoryElement> replacement = object.TakeReplacement();
+    if (const int failure = Store(object, *replacement))
+        return failure;
+    if (holder)
+        Delete(*holder);
+    directory->Add(std::move(replacement));
+    return ERROR_NONE;
 }
 
 } // namespace qel

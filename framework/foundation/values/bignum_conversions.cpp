@@ -4,6 +4,7 @@
 #include "foundation/text/characters.hpp"
 #include "foundation/values/bignum_data.hpp"
 #include "foundation/values/number_layout.hpp"
+#include "foundation/values/number_reader.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -65,9 +66,16 @@ bool SkipAny(ScanCursor& cursor, std::initializer_list<QelIStringView> texts)
 /// Moves past one of the texts that may stand among the digits.
 bool SkipSymbol(ScanCursor& cursor, const QelLocaleData& locale)
 {
-    // White space ends a number, unless it is the locale's separator and stands before a digit.
-    if (IsSpace(cursor.input[0]) && !IsDigit(cursor.input[1]))
-        return false;
+    // White space ends a number, unless it is the locale's separator and stands before a digit, or sets the currency
+    // symbol apart.
+    if (IsSpace(cursor.input[0]) && !IsDigit(cursor.input[1])) {
+        ScanCursor ahead = cursor;
+        ahead.SkipSpace();
+        if (locale.currencySymbol.empty() || !ahead.Skip(locale.currencySymbol))
+            return false;
+        cursor = ahead;
+        return true;
+    }
     return SkipAny(cursor, {locale.thousandsSeparator, locale.monThousandsSeparator, locale.currencySymbol,
                             locale.positiveSign, locale.negativeSign, locale.creditLeftParen, locale.creditRightParen});
 }
@@ -76,8 +84,9 @@ ScanResult ScanBignum(ScanCursor& cursor, const ScanDirective& directive, Format
 {
     Decimal value;
     const QelErrorCode error = ReadDecimal(cursor, maxTypedDigits, value);
+    // A number too large for the value is still a number to pass over.
     if (directive.suppress)
-        return error ? ScanResult::Mismatch : ScanResult::Skipped;
+        return error == ERROR_INVALID ? ScanResult::Mismatch : ScanResult::Skipped;
 
     auto* data = ClassCast<QelBignumData>(targets.Next().WritableData());
     if (data && error == ERROR_OUT_OF_RANGE)
@@ -117,6 +126,8 @@ QelErrorCode ReadDecimal(ScanCursor& cursor, int maxWholeDigits, Decimal& value)
             digits = &decimals;
         else if (IsSpace(*cursor.input) && digits == &whole && whole.empty())
             cursor.SkipSpace(); // behind a currency symbol
+        else if (const QelIChar* sign = SignApartAtEnd(cursor.input))
+            cursor.input = sign;
         else if (!SkipSymbol(cursor, locale))
             break;
     }

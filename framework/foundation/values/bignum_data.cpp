@@ -33,7 +33,7 @@ QelBignumData::QelBignumData(double value) : QelBignumData()
 
 QelBignumData::QelBignumData(const QelIChar* text, const QelIChar* formats) : QelBignumData()
 {
-    ScanWith(text, InputFormats(formats));
+    ScanWhole(text, InputFormats(formats));
 }
 
 QelBignumData::QelBignumData(const QelIChar* name, QelDataPersistence& persistence)

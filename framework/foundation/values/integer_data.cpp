@@ -15,7 +15,7 @@ const QelIChar* InputFormats(const QelIChar* formats)
 
 QelIntegerData::QelIntegerData(const QelIChar* text, const QelIChar* formats)
 {
-    ScanWith(text, InputFormats(formats));
+    ScanWhole(text, InputFormats(formats));
 }
 
 QelIntegerData::QelIntegerData(const QelIChar* name, QelDataPersistence& persistence)

@@ -5,6 +5,30 @@
 
 namespace qel {
 
+namespace {
+
+bool SkipSignText(ScanCursor& cursor)
+{
+    const QelLocaleData& locale = QelLocaleData::Current();
+    return cursor.Skip(locale.positiveSign) || cursor.Skip(locale.negativeSign) || cursor.Skip(QEL_ITEXT("+")) ||
+           cursor.Skip(QEL_ITEXT("-"));
+}
+
+} // namespace
+
+const QelIChar* SignApartAtEnd(const QelIChar* input)
+{
+    if (!IsSpace(*input))
+        return nullptr;
+    ScanCursor ahead{input, input};
+    ahead.SkipSpace();
+    const QelIChar* sign = ahead.input;
+    if (!SkipSignText(ahead))
+        return nullptr;
+    ahead.SkipSpace();
+    return *ahead.input ? nullptr : sign;
+}
+
 NumberReader::NumberReader(const ScanCursor& start, int width, int maxWidth)
     : cursor(start), room(width == 0 ? maxWidth : std::min(width, maxWidth))
 {}
@@ -61,6 +85,12 @@ void NumberReader::TakeTrailingSign()
         TakeSignOnce();
     if (credit && !AtFieldEnd())
         cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
+
+    const QelIChar* apart = credit || signTaken ? nullptr : SignApartAtEnd(cursor.input);
+    if (apart) {
+        cursor.input = apart;
+        TakeSignOnce();
+    }
 }
 
 void NumberReader::TakeSignOnce()

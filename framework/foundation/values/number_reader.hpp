@@ -6,6 +6,10 @@
 
 namespace qel {
 
+/// Where a sign begins that a user set apart from the number at the end of the text ("5 -"); null when the text
+/// does not end so.
+const QelIChar* SignApartAtEnd(const QelIChar* input);
+
 /// Takes the pieces of an integer or a real from a scan's input, as far as the field's width allows. It reads the
 /// signs in each of the places where the locale writes them, and the texts that enclose a credit.
 class NumberReader {
@@ -23,7 +27,8 @@ public:
     /// the currency symbol, and a sign behind it.
     void TakeLeadingSign(bool withCurrency = false);
     /// Takes a sign behind the digits, unless one stood before them, a sum's currency symbol and a sign behind that,
-    /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it.
+    /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it. A sign
+    /// set apart at the end of the text is taken too.
     void TakeTrailingSign();
     /// A credit and a minus sign cancel out.
     bool Negative() const { return credit != minus; }

@@ -95,6 +95,11 @@ QelUTimeData::QelUTimeData(const QelUTimeData& other)
     : QelFormatData(other), moment(other.moment), baseYear(other.baseYear), zone(other.zone)
 {}
 
+QelUTimeData::QelUTimeData(const QelUTimeData& start, Moment span, TimeDirection direction) : QelUTimeData(start)
+{
+    Shift(span, direction);
+}
+
 QelUTimeData::QelUTimeData(const QelIChar* name, QelDataPersistence& persistence)
     : QelFormatData(name, BeginLevel<QelUTimeData>(persistence, LevelType::Stream))
 {
@@ -168,7 +173,7 @@ int QelUTimeData::SetMoment(std::optional<Moment> value)
         return error = ERROR_OUT_OF_RANGE;
     const UpdateScope update(*this);
     moment = *value;
-    return ERROR_NONE;
+    return error = ERROR_NONE;
 }
 
 int QelUTimeData::SetDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)

@@ -84,8 +84,9 @@ class QelUTimeData : public QelFormatData {
     QelUTimeData& operator=(int seconds);
     QelUTimeData& operator+=(const QelUTimeData& span) { return Shift(span.moment, TimeDirection::Forward); }
     QelUTimeData& operator-=(const QelUTimeData& span) { return Shift(span.moment, TimeDirection::Backward); }
-    QelUTimeData operator+(const QelUTimeData& span) const { return QelUTimeData(*this) += span; }
-    QelUTimeData operator-(const QelUTimeData& span) const { return QelUTimeData(*this) -= span; }
+    /// A result out of range is this value, carrying the refusal.
+    QelUTimeData operator+(const QelUTimeData& span) const { return {*this, span.moment, TimeDirection::Forward}; }
+    QelUTimeData operator-(const QelUTimeData& span) const { return {*this, span.moment, TimeDirection::Backward}; }
     QelUTimeData operator+(int seconds) const { return *this + QelUTimeData(seconds); }
     QelUTimeData operator-(int seconds) const { return *this - QelUTimeData(seconds); }
     QelUTimeData& operator++() { return Shift(oneSecond, TimeDirection::Forward); }
@@ -115,6 +116,9 @@ private:
     static constexpr Moment oneSecond{0, millisecondsPerSecond};
 
     static DateNames StartUp();
+
+    /// The start shifted by the span; a copy alone would not carry the error of the shift.
+    QelUTimeData(const QelUTimeData& start, Moment span, TimeDirection direction);
 
     CalendarDate Date() const;
     /// Nothing is a moment out of range, which is refused.

@@ -127,6 +127,11 @@ QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* positi
 
     if (Shown() && !object->Shown())
         CreateOnScreen(*object);
+    // A title given back to a shown window brings back the close button that went with it, as showing it would.
+    if (Shown() && object == FramePart(QEL_NUMID_TITLE)) {
+        if (QelWindowObject* button = AddCloseButton())
+            CreateOnScreen(*button);
+    }
     if (hadFocus && focus)
         object->SetFocus(true);
     else if (hadFocus)

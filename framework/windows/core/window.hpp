@@ -388,7 +388,8 @@ private:
     void RedisplaySupportObjects(const QelRegion& area, Repair when);
 
     // What needs the classes of the frame's parts
-    void AddCloseButton();
+    /// The button that it added, or null when the window has no title or already has one.
+    QelWindowObject* AddCloseButton();
     /// Makes the minimize icon if there is none, gives it a place if it has none, and answers that place.
     QelRegion PlaceMinimizeIcon();
     static bool AllowsDefault(QelWindowObject* object);

@@ -44,10 +44,10 @@ QelPopUpMenu* QelWindow::SystemButtonMenu() const
     return SystemButton() ? &SystemButton()->Menu() : nullptr;
 }
 
-void QelWindow::AddCloseButton()
+QelWindowObject* QelWindow::AddCloseButton()
 {
     if (!Title() || supportList.FindStringID(FramePartName(QEL_NUMID_CLOSE)))
-        return;
+        return nullptr;
 
     auto* button = new QelCloseButton(S_CLOSE);
     button->SetParent(this);
@@ -57,9 +57,10 @@ void QelWindow::AddCloseButton()
     for (const QelNumberID number : {QEL_NUMID_MAXIMIZE, QEL_NUMID_MINIMIZE, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE}) {
         if (QelWindowObject* follower = FramePart(number)) {
             supportList.Insert(button, follower);
-            return;
+            return button;
         }
     }
+    return button;
 }
 
 void QelWindow::UpdateStateButtons()

@@ -1,3 +1,4 @@
+#include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
 
 #include "support/screen_test.hpp"
@@ -283,6 +284,30 @@ TEST_F(MultiLineText, FieldsShareTheirData)
     field->StringData()->NotifyChange();
     EXPECT_STREQ(twin->Text(), "shared");
     EXPECT_EQ(field->CursorPosition(), 6);
+    ExpectCleanScreen();
+}
+
+// Whichever field the user types in, the shared data holds what both show once the field is left.
+TEST_F(MultiLineText, EditsReachTheSharedDataWhenTheFieldIsLeft)
+{
+    Prepare("");
+    auto* data = new QelStringData(QEL_ITEXT("base"));
+    field->SetStringData(data);
+    auto* line = new QelString(25, 1, 15, data);
+    window->Add(line);
+    Show(window.get());
+
+    Click(field);
+    Press(KEY_END);
+    Type("1");
+    Click(line);
+    EXPECT_STREQ(data->Text(), "base1");
+    Press(KEY_END);
+    Type("2");
+    Click(field);
+    EXPECT_STREQ(data->Text(), "base12");
+    EXPECT_STREQ(field->Text(), "base12");
+    EXPECT_STREQ(line->Text(), "base12");
     ExpectCleanScreen();
 }
 

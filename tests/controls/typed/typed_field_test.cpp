@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 
 namespace qel::test {
 namespace {
@@ -181,6 +182,32 @@ TEST_F(TypedFieldTest, ReadsANegativeNumberAsTheLocaleWritesIt)
     EXPECT_EQ(real->Value(), -2.5);
     EXPECT_STREQ(real->Text(), "2,5-");
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// What the user types is read whole: a number with more behind it is refused, a sign set apart after it counts.
+TEST_F(TypedFieldTest, ReadsWhatIsTypedWholeOrRefusesIt)
+{
+    const std::function<double()> fields[] = {
+        [field = ShowField(new QelInteger(1, 1, 10, 9))] { return field->Value(); },
+        [field = ShowField(new QelReal(1, 1, 10, 9.0))] { return field->Value(); },
+        [field = ShowField(new QelBignum(1, 1, 10, 9))] { return field->DoubleValue(); },
+    };
+    // The last one shown is in front; each, once tried, goes away.
+    for (auto value = std::rbegin(fields); value != std::rend(fields); ++value) {
+        for (const char* refused : {"5 7", "5 x", "12abc", "5 - 1"}) {
+            errors.messages.clear();
+            Retype(refused);
+            Type("\n");
+            EXPECT_THAT(errors.messages, ElementsAre("The number " + std::string(refused) + " is invalid."));
+            EXPECT_EQ((*value)(), 9);
+        }
+        Retype("5 -\n");
+        EXPECT_EQ((*value)(), -5);
+        QelWindow* tried = FrontWindow();
+        windowManager->Subtract(tried);
+        DeleteElement(tried);
+    }
+    ExpectCleanScreen();
 }
 
 TEST_F(TypedFieldTest, LeavingTheWindowKeepsTheTextButNotTheValue)

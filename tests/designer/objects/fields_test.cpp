@@ -105,6 +105,11 @@ TEST_F(Fields, ARealsValueRowShowsEveryDigitOfTheValue)
     sheet.Edit(property::text, sheet.Shows(property::text).c_str());
     sheet.Apply();
     EXPECT_EQ(real->RealData()->Value(), 123456789.0);
+
+    sheet.Edit(property::text, "1e-7");
+    sheet.Apply();
+    EXPECT_EQ(real->RealData()->Value(), 1e-7);
+    EXPECT_EQ(sheet.Shows(property::text), "1e-7");
 }
 
 // The value is kept within the bounds that are applied with it, not within the earlier ones.
@@ -217,6 +222,11 @@ TEST_F(SpinControl, ARealDeltaKeepsEveryDigitInItsRow)
     sheet.Apply();
     EXPECT_EQ(sheet.Shows(property::spinDelta), "0.123456789");
     EXPECT_EQ(ClassCast<QelRealData>(spin->DeltaData())->Value(), 0.123456789);
+
+    sheet.Edit(property::spinDelta, "100000");
+    sheet.Apply();
+    EXPECT_EQ(sheet.Shows(property::spinDelta), "100000");
+    EXPECT_EQ(ClassCast<QelRealData>(spin->DeltaData())->Value(), 100000);
 }
 
 TEST_F(SpinControl, TheSameClassKeepsTheField)
@@ -280,6 +290,40 @@ TEST_F(SpinControl, AnUndoOnItsFieldTakesTheControlOffTheScreenFirst)
     EXPECT_EQ(spin->Field(), restored);
     EXPECT_STREQ(restored->Text(), "0");
     Settle();
+    ExpectCleanScreen();
+}
+
+// The field gave its border to the control; taking back a change of the field keeps the control framed.
+TEST_F(SpinControl, AnUndoOnItsFieldKeepsTheControlsBorder)
+{
+    window->Send(D_STORE_OBJECT);
+    ASSERT_TRUE(spin->Bordered());
+    SetCurrentObject(nullptr);
+    Settle();
+    const QelRegion area = spin->ScreenRegion();
+    const auto pixels = [&] {
+        std::vector<int> colors;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (int x = area.left; x <= area.right; ++x)
+                colors.push_back(PixelAt({x, y}));
+        }
+        return colors;
+    };
+    const std::vector<int> framed = pixels();
+
+    spin->Field()->Send(D_SELECT);
+    sheet.Edit(property::text, "5");
+    sheet.Apply();
+    ASSERT_NE(sheet.Undo(), nullptr);
+    SetCurrentObject(nullptr);
+    Settle();
+    EXPECT_TRUE(spin->Bordered());
+    EXPECT_EQ(pixels(), framed);
+
+    window->Send(D_STORE_OBJECT);
+    const std::unique_ptr<QelWindowObject> stored = ReadPlain(PathOf(*spin));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Bordered());
     ExpectCleanScreen();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace qel {
 namespace {
 
@@ -37,6 +39,26 @@ TEST(Region, ConvertsItsSizeApartFromItsPlace)
     QelRegion region{5, 0, 12, 15};
     region.ConvertCoordinates(QEL_CELL, &display);
     EXPECT_EQ(region, (QelRegion{1, 0, 1, 0, QEL_CELL}));
+}
+
+TEST(Region, SizesAndStepsStopAtTheLimitsOfAnInt)
+{
+    const QelRegion whole{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    EXPECT_EQ(whole.Width(), INT_MAX);
+    EXPECT_EQ(whole.Height(), INT_MAX);
+    EXPECT_EQ(whole.Extent(Axis::Vertical), INT_MAX);
+    EXPECT_EQ((QelRegion{INT_MAX, INT_MAX, INT_MIN, INT_MIN}.Width()), INT_MIN);
+    EXPECT_EQ((QelRegion{0, 0, INT_MAX - 1, 9}.Width()), INT_MAX);
+
+    QelRegion grown = whole;
+    EXPECT_EQ(grown++, whole);
+    EXPECT_EQ(++grown, whole);
+    QelRegion shrunk{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    EXPECT_EQ(--shrunk, (QelRegion{INT_MAX, INT_MAX, INT_MIN, INT_MIN}));
+
+    QelRegion stepped{0, 0, 9, 9};
+    EXPECT_EQ(stepped--, (QelRegion{0, 0, 9, 9}));
+    EXPECT_EQ(stepped, (QelRegion{1, 1, 8, 8}));
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
+#include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
+#include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel {
@@ -101,6 +105,39 @@ TEST_F(Disk, RemovingATreeTakesThatTreeAlone)
     EXPECT_THAT(directory.Names("precious"), ElementsAre("file"));
 }
 
+// A name means what it means to the system: ".." after a link leads on from where the link leads, and what cannot be
+// found is left as it is written, for the system to refuse.
+TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
+{
+    directory.Write("elsewhere/deep/x.vdf", "deep");
+    directory.Write("elsewhere/e.vdf", "far");
+    directory.Write("a/e.vdf", "near");
+    ASSERT_EQ(symlink("../elsewhere/deep", "a/jump"), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/jump/../e.vdf", "elsewhere/e.vdf"},
+        {"a/jump/x.vdf", "elsewhere/deep/x.vdf"},
+        {"a/jump/../deep/./x.vdf", "elsewhere/deep/x.vdf"},
+        {"./a//e.vdf", "a/e.vdf"},
+        {"a/jump/new.vdf", "elsewhere/deep/new.vdf"},
+        {"a/jump/..", "elsewhere"},
+        {"a/missing/../e.vdf", "a/missing/../e.vdf"},
+        {"a/e.vdf/../e.vdf", "a/e.vdf/../e.vdf"},
+    };
+    for (const auto& [name, expected] : cases) {
+        const std::string absolute = *OsName(OsAbsolutePath(InternalName(name).c_str()).c_str());
+        EXPECT_EQ(absolute, directory.Path(expected)) << name;
+        if (std::filesystem::exists(name))
+            EXPECT_TRUE(std::filesystem::equivalent(absolute, name)) << name;
+    }
+
+    // Where the current directory is gone, a name can only be taken as it is given.
+    ASSERT_EQ(mkdir("gone", 0700), 0);
+    ASSERT_EQ(chdir("gone"), 0);
+    ASSERT_EQ(rmdir(directory.Path("gone").c_str()), 0);
+    for (const auto& [name, expected] : {std::pair{"x.vdf", "./x.vdf"}, {"sub/x.vdf", "sub/x.vdf"}, {"/x", "/x"}})
+        EXPECT_EQ(*OsName(OsAbsolutePath(InternalName(name).c_str()).c_str()), expected) << name;
+}
+
 TEST_F(Disk, ProbingNamesChangesNothing)
 {
     directory.Write("KTMP0.$$$", "kept");
@@ -137,6 +174,43 @@ TEST_F(Disk, OnlyABareNameThatIsNotCreatedIsSearchedFor)
     EXPECT_EQ(QelDiskFile(QEL_ITEXT("file"), FILE_APPEND).Error(), ERROR_FILE_OPEN);
     EXPECT_EQ(directory.Read("lib/file"), "kept");
     EXPECT_TRUE(FileExists(OsProgramPath().c_str()));
+}
+
+// The current directory, a name made absolute and the names in a listing reach the same files when the program
+// hands them back, whole or as the directory of a longer path.
+TEST_F(Disk, NamesThatTheSystemGivesReachTheirFiles)
+{
+    const auto opens = [](const QelIString& name) { return QelDiskFile(name.c_str(), FILE_READ).Error() == 0; };
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string parent = std::string(localeName) + "-" + std::to_string(name[0] & 0xFF);
+        const std::string place = parent + "/" + name;
+        directory.Write(place + "/inside", "found");
+
+        QelFindInfo info;
+        const QelIString relativeParent = InternalName(parent);
+        ASSERT_EQ(disk.FindFirst(info, AppendPath(relativeParent.c_str(), QEL_ITEXT("*")).c_str()), 0);
+        const QelIString listed = info.name;
+        EXPECT_TRUE(opens(AppendPath(AppendPath(relativeParent.c_str(), listed.c_str()).c_str(), QEL_ITEXT("inside"))))
+            << place;
+        disk.FindClose(info);
+
+        // As the file dialog lists the directory that it is in.
+        ASSERT_TRUE(host::ChangeDirectory(parent));
+        ASSERT_EQ(disk.FindFirst(info, QEL_ITEXT("*")), 0);
+        EXPECT_EQ(info.name, listed);
+        const QelIString inside = OsGetCwd() + QEL_ITEXT("/") + info.name + QEL_ITEXT("/inside");
+        EXPECT_TRUE(opens(inside)) << place;
+        disk.FindClose(info);
+
+        ASSERT_TRUE(host::ChangeDirectory(name));
+        const QelIString here = OsGetCwd();
+        EXPECT_EQ(OsName(here.c_str()), directory.Path(place));
+        EXPECT_EQ(OsAbsolutePath(QEL_ITEXT("inside")), inside);
+        EXPECT_EQ(QelDiskFile((here + QEL_ITEXT("/made")).c_str(), FILE_CREATE).Error(), 0) << place;
+        ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+        EXPECT_THAT(directory.Names(place), ElementsAre("inside", "made"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/i18n/collation.hpp"
 #include "foundation/i18n/environment.hpp"
 #include "foundation/i18n/i18n_fixture.hpp"
+#include "support/foreign_names.hpp"
 
 #include <iconv.h>
 
@@ -48,9 +49,9 @@ TEST_F(CodeSet, TheBuiltInOneSpeaksTheEncodingOfTheLocale)
     EXPECT_EQ(QelCodeSetData::Current().Separator(), '/');
 }
 
-// What internal text cannot hold, and bytes that are no character, come in as a stand-in that has no way back out;
-// so does the stand-in itself. A character that the locale has no bytes for has no way out either.
-TEST_F(CodeSet, WhatEitherSideCannotHoldHasNoWayBack)
+// What internal text cannot hold, and bytes that are no character, are shown by a stand-in. The stand-in in a text
+// that the system never gave has no bytes, nor has a character that the locale has none for.
+TEST_F(CodeSet, WhatEitherSideCannotHoldIsShownByAStandIn)
 {
     const QelIChar standIn = QelCodeSetData::unrepresentable;
     const QelCodeSetData& codeSet = QelCodeSetData::Current();
@@ -62,15 +63,62 @@ TEST_F(CodeSet, WhatEitherSideCannotHoldHasNoWayBack)
 #else
         EXPECT_EQ(codeSet.ConvertFromOS("\xE6\x97\xA5 \xF0\x9F\x98\x80"), (QelIString{standIn, ' ', standIn}));
 #endif
-        for (const char* bytes : {"caf\xE9", "caf\xC3", "caf\x1A"}) {
+        for (const char* bytes : {"caf\xE9", "caf\xC3", "caf\x1A"})
             EXPECT_EQ(codeSet.ConvertFromOS(bytes), QelIString(QEL_ITEXT("caf")) + standIn) << bytes;
-            EXPECT_EQ(codeSet.ConvertToOS(codeSet.ConvertFromOS(bytes).c_str()), std::nullopt) << bytes;
-        }
+        EXPECT_EQ(codeSet.ConvertToOS((QEL_ITEXT("never given/caf") + QelIString(1, standIn)).c_str()), std::nullopt);
     }
     const host::ScopedEnvironment locale("LC_ALL", "C");
     EXPECT_EQ(codeSet.ConvertFromOS("caf\xC3\xA9"), QelIString(QEL_ITEXT("caf")) + standIn + standIn);
     EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), std::nullopt);
     EXPECT_EQ(codeSet.ConvertToOS(QEL_ITEXT("cafe")), "cafe");
+}
+
+// A name that the system gives goes back as the same bytes, whole, as the directory of a longer path, and as a
+// directory of a search path.
+TEST_F(CodeSet, ANameThatTheSystemGivesGoesBackAsItsBytes)
+{
+    const QelCodeSetData& codeSet = QelCodeSetData::Current();
+    const auto back = [&](const QelIString& text) { return codeSet.ConvertToOS(text.c_str()).value_or("(none)"); };
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string directory = std::string("/tmp/gives/") + localeName + "/" + name;
+        const QelIString shown = codeSet.ConvertFromOS(directory.c_str());
+        EXPECT_EQ(back(shown), directory);
+        EXPECT_EQ(back(shown + QEL_ITEXT("/demo.vdf")), directory + "/demo.vdf");
+
+        const std::string list = "/usr/lib:" + directory + "/" + name + ";/opt";
+        const host::ScopedEnvironment variable("ORVO_TEST_PATH", list.c_str());
+        const QelIString value(View(OsGetEnv(QEL_ITEXT("ORVO_TEST_PATH"))));
+        const QelIString second = value.substr(value.find(':') + 1, value.find(';') - value.find(':') - 1);
+        EXPECT_EQ(back(second + QEL_ITEXT("/velform.vdf")), directory + "/" + name + "/velform.vdf");
+    }
+}
+
+// Two names of one directory that look alike go back as neither, so that neither opens in the other's place;
+// those of another directory still go back.
+TEST_F(CodeSet, NamesThatLookAlikeInOneDirectoryGoBackAsNeither)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    const QelCodeSetData& codeSet = QelCodeSetData::Current();
+    const QelIString first = codeSet.ConvertFromOS("/tmp/alike/\xF0\x9F\x98\x80");
+    EXPECT_EQ(codeSet.ConvertToOS(first.c_str()), "/tmp/alike/\xF0\x9F\x98\x80");
+    EXPECT_EQ(codeSet.ConvertFromOS("/tmp/alike/\xF0\x9F\x98\x81"), first);
+    EXPECT_EQ(codeSet.ConvertToOS(first.c_str()), std::nullopt);
+    EXPECT_EQ(codeSet.ConvertToOS(codeSet.ConvertFromOS("/tmp/unlike/\xF0\x9F\x98\x81").c_str()),
+              "/tmp/unlike/\xF0\x9F\x98\x81");
+}
+
+// A locale that the system lacks is read as the encoding that its name gives.
+TEST_F(CodeSet, ALocaleThatTheSystemLacksSpeaksTheEncodingOfItsName)
+{
+    const QelCodeSetData& codeSet = QelCodeSetData::Current();
+    for (const char* name : {"en_US.UTF-8", "xx_YY.utf8", "de_DE.utf8@euro"}) {
+        const host::ScopedEnvironment locale("LC_ALL", name);
+        EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), "caf\xC3\xA9") << name;
+        EXPECT_EQ(codeSet.ConvertFromOS("caf\xC3\xA9"), Internal("caf\xE9")) << name;
+    }
+    const host::ScopedEnvironment locale("LC_ALL", "en_US");
+    EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), std::nullopt);
 }
 
 #ifndef QEL_WIDE

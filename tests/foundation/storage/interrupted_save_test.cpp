@@ -87,18 +87,65 @@ TEST(InterruptedSave, LeavesTheOldFileOrTheNewOneWhole)
         EXPECT_TRUE(bytes == old || bytes == saved);
         EXPECT_TRUE(OpensWhole(QEL_ITEXT("data.vdf")));
         (bytes == old ? keptOld : keptNew) += 1;
-        // The scratch file goes with the process; only the copy that the save was writing may stay.
+        // The scratch file goes with the process; only the copy that the save was writing may stay, and the next
+        // save clears it away.
         std::vector<std::string> left = directory.Names();
         std::erase(left, "data.vdf");
         EXPECT_LE(left.size(), 1U);
-        for (const std::string& name : left)
-            std::filesystem::remove(directory.Path(name));
     }
     std::cout << "save of " << std::chrono::duration_cast<std::chrono::milliseconds>(duration).count()
               << " ms; the old file stayed " << keptOld << " times, the new one " << keptNew << " times\n";
     // Both outcomes came about, or the moments missed the save.
     EXPECT_GT(keptOld, 0);
     EXPECT_GT(keptNew, 0);
+}
+
+/// The scratch copy that a save is writing now, once it holds bytes; empty when there is none.
+std::string CopyBeingWritten(const TemporaryDirectory& directory)
+{
+    for (const std::string& name : directory.Names()) {
+        std::error_code gone;
+        if (name.starts_with("KTMP") && std::filesystem::file_size(directory.Path(name), gone) > 0 && !gone)
+            return name;
+    }
+    return {};
+}
+
+TEST(InterruptedSave, AnotherSaveLeavesTheCopyOfOneThatIsStillGoing)
+{
+    const TemporaryDirectory directory;
+    SaveWhole(2);
+    const std::string saved = directory.Read("data.vdf");
+    SaveWhole(1);
+
+    // Until the save is caught in the middle, with its copy under its scratch name.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        ChildProcess probe = Probe({"save", "data.vdf", "2"});
+        ASSERT_EQ(probe.ReadLine(), "saving");
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(patienceSeconds);
+        std::string copy;
+        while ((copy = CopyBeingWritten(directory)).empty() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        probe.Signal(SIGSTOP);
+        if (copy.empty() || !std::filesystem::exists(directory.Path(copy))) {
+            probe.Signal(SIGCONT);
+            EXPECT_EQ(probe.Finish(), 0);
+            continue;
+        }
+
+        {
+            QelStorage other(QEL_ITEXT("other.vdf"), FILE_REPLACE);
+            ASSERT_EQ(other.Save(), 0);
+        }
+        EXPECT_TRUE(std::filesystem::exists(directory.Path(copy)));
+        probe.Signal(SIGCONT);
+        EXPECT_EQ(probe.ReadLine(), "saved");
+        EXPECT_EQ(probe.Finish(), 0);
+        EXPECT_TRUE(directory.Read("data.vdf") == saved);
+        EXPECT_THAT(directory.Names(), ElementsAre("data.vdf", "other.vdf"));
+        return;
+    }
+    FAIL() << "no save was caught in the middle";
 }
 
 TEST(InterruptedSave, TwoProgramsInOneDirectoryKeepTheirScratchDataApart)

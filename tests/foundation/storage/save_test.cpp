@@ -1,7 +1,9 @@
 #include "foundation/core/globals.hpp"
 #include "foundation/files/search_path.hpp"
+#include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/io_fault.hpp"
+#include "support/another_user.hpp"
 #include "support/scratch_storage.hpp"
 
 #include <filesystem>
@@ -144,6 +146,39 @@ TEST_F(StorageSave, AFileFromTheSearchPathIsSavedWhereItWasFound)
     EXPECT_EQ(Saved(QEL_ITEXT("lib.d/data.vdf")), "new");
 }
 
+// The data file is only read, so one that may be read but not written opens, even where nothing may be made beside
+// it. Its save fails and leaves it as it was; the changes are kept, and Save As takes them elsewhere.
+TEST_F(StorageSave, AFileThatMayNotBeWrittenOpensAndItsChangesAreSavedElsewhere)
+{
+    host::MakeDirectory("shelf");
+    const struct {
+        const QelIChar* name;
+        const char* path;
+        const char* protectedDirectory; ///< null where the file lies among the user's own
+        const QelIChar* copy;
+    } cases[] = {{QEL_ITEXT("kept.vdf"), "kept.vdf", nullptr, QEL_ITEXT("copy.vdf")},
+                 {QEL_ITEXT("shelf/kept.vdf"), "shelf/kept.vdf", "shelf", QEL_ITEXT("other copy.vdf")}};
+    for (const auto& [name, path, protectedDirectory, copy] : cases) {
+        SCOPED_TRACE(path);
+        SaveNote(name, "old");
+        const std::string bytes = directory.Read(path);
+        std::vector<std::string> readable{directory.Path(path)};
+        if (protectedDirectory)
+            readable.push_back(directory.Path(protectedDirectory));
+        const test::AnotherUsersFiles others(directory.Path(), readable);
+
+        QelStorage storage(name, FILE_READ_WRITE);
+        ASSERT_EQ(storage.Error(), ERROR_NONE);
+        EXPECT_EQ(Get(storage, note), "old");
+        ASSERT_EQ(Put(storage, note, "new"), 0);
+        EXPECT_EQ(storage.Save(), ERROR_FILE_OPEN);
+        EXPECT_EQ(directory.Read(path), bytes);
+        EXPECT_EQ(Get(storage, note), "new");
+        ASSERT_EQ(storage.SaveAs(copy), 0);
+        EXPECT_EQ(Saved(copy), "new");
+    }
+}
+
 TEST_F(StorageSave, ALinkAndThePermissionsSurvive)
 {
     SaveNote(QEL_ITEXT("real~1.vdf"), "old");
@@ -220,9 +255,12 @@ TEST_F(StorageSave, ALostWriteBlocksSavingUntilItIsMadeGood)
     QelStorage storage(dataName, FILE_READ_WRITE);
     for (const bool rewrite : {true, false}) {
         const std::string before = directory.Read("data.vdf");
+        // Kept in the place of the bytes that it had; one opened to be replaced would keep those (see below).
+        std::unique_ptr<QelFile> file = storage.Open(note, FILE_APPEND);
+        file->WriteBytes("lost", 4);
         {
             const host::IoFault fault(0);
-            EXPECT_NE(Put(storage, note, "lost"), 0);
+            EXPECT_NE(storage.Close(std::move(file)), 0);
         }
         EXPECT_EQ(Put(storage, QEL_ITEXT("other"), "kept"), 0);
         EXPECT_EQ(storage.Save(), -1);
@@ -233,6 +271,43 @@ TEST_F(StorageSave, ALostWriteBlocksSavingUntilItIsMadeGood)
         EXPECT_EQ(Saved(dataName), rewrite ? "new" : "(missing)");
         EXPECT_EQ(Saved(dataName, QEL_ITEXT("other")), "kept");
     }
+}
+
+TEST_F(StorageSave, AReplacementThatCannotBeKeptLeavesTheOldObject)
+{
+    SaveNote(dataName, "old");
+    QelStorage storage(dataName, FILE_READ_WRITE);
+    {
+        const host::IoFault fault(0);
+        EXPECT_EQ(Put(storage, note, "lost"), ERROR_FAILED);
+        EXPECT_EQ(storage.Error(), ERROR_FILE_WRITE);
+    }
+    EXPECT_EQ(Get(storage, note), "old");
+    EXPECT_EQ(Put(storage, QEL_ITEXT("other"), "kept"), 0);
+    EXPECT_EQ(storage.Save(), 0);
+    EXPECT_EQ(Saved(dataName), "old");
+    EXPECT_EQ(Saved(dataName, QEL_ITEXT("other")), "kept");
+}
+
+TEST_F(StorageSave, ASaveClearsAwayTheCopiesThatSavesCutShortLeftButNoneInUse)
+{
+    // A copy that another save is writing, beside another file of the same directory.
+    const std::unique_ptr<TemporaryFile> live = TemporaryFile::Replacing(directory.Path("other.vdf"));
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->Path(), directory.Path("KTMP0.$$$"));
+    for (const char* name : {"KTMP1.$$$", "KTMP12.$$$"})
+        directory.Write(name, "left by a save that was killed");
+    for (const char* name : {"KTMP.$$$", "KTMPx.$$$", "KTMP3.$$$.vdf"})
+        directory.Write(name, "not a scratch file");
+    std::filesystem::create_directory(directory.Path("KTMP5.$$$"));
+
+    SaveNote(dataName, "saved");
+    EXPECT_THAT(directory.Names(),
+                ElementsAre("KTMP.$$$", "KTMP0.$$$", "KTMP3.$$$.vdf", "KTMP5.$$$", "KTMPx.$$$", "data.vdf"));
+    live->File().WriteBytes("whole", 5);
+    EXPECT_TRUE(live->Commit());
+    EXPECT_EQ(directory.Read("other.vdf"), "whole");
+    EXPECT_EQ(Saved(dataName), "saved");
 }
 
 TEST_F(StorageSave, AFileCutAtAnyLengthIsRefused)

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace qel {
 namespace {
 
@@ -116,6 +118,37 @@ TEST_F(StorageTree, AWriteThatFailsLeavesWhatWasStored)
     EXPECT_EQ(storage.Close(std::move(file)), 0);
     EXPECT_EQ(Bytes(QEL_ITEXT("QelA~en")), "fresh");
     EXPECT_THAT(List(storage, QEL_ITEXT("QelA~*")), ElementsAre(QEL_ITEXT("Sub"), QEL_ITEXT("de"), QEL_ITEXT("en")));
+}
+
+TEST_F(StorageTree, AReplacementThatMeetsAnotherChangeLosesNoObjectInSilence)
+{
+    const auto replace = [&](const QelIChar* path, const char* bytes) {
+        std::unique_ptr<QelFile> file = storage.Open(path, FILE_REPLACE);
+        file->WriteBytes(bytes, static_cast<int>(std::strlen(bytes)));
+        return file;
+    };
+
+    // The object renamed meanwhile keeps its bytes under its new name; the new one takes the old name.
+    std::unique_ptr<QelFile> file = replace(QEL_ITEXT("QelA~en"), "fresh");
+    ASSERT_EQ(storage.Rename(QEL_ITEXT("QelA~en"), QEL_ITEXT("QelA~Sub~moved")), 0);
+    EXPECT_EQ(storage.Close(std::move(file)), 0);
+    EXPECT_EQ(Bytes(QEL_ITEXT("QelA~Sub~moved")), "english");
+    EXPECT_EQ(Bytes(QEL_ITEXT("QelA~en")), "fresh");
+    EXPECT_THAT(List(storage, QEL_ITEXT("QelA~Sub~*")), ElementsAre(QEL_ITEXT("moved")));
+
+    // Of two replacements of one object, the one closed first stays, and the other is told.
+    std::unique_ptr<QelFile> first = replace(QEL_ITEXT("QelA~de"), "first");
+    std::unique_ptr<QelFile> second = replace(QEL_ITEXT("QelA~de"), "second");
+    EXPECT_EQ(storage.Close(std::move(first)), 0);
+    EXPECT_EQ(storage.Close(std::move(second)), ERROR_FAILED);
+    EXPECT_EQ(storage.Error(), ERROR_NOT_FOUND);
+    EXPECT_EQ(Bytes(QEL_ITEXT("QelA~de")), "first");
+
+    // One removed while its replacement is open stays removed.
+    file = replace(QEL_ITEXT("QelA~de"), "late");
+    ASSERT_EQ(storage.Remove(QEL_ITEXT("QelA~de")), 0);
+    EXPECT_EQ(storage.Close(std::move(file)), 0);
+    EXPECT_THAT(List(storage, QEL_ITEXT("QelA~*")), ElementsAre(QEL_ITEXT("Sub"), QEL_ITEXT("en")));
 }
 
 TEST_F(StorageTree, AnObjectRemovedWhileOpenStaysRemoved)

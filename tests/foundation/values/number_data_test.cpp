@@ -1,10 +1,15 @@
+#include "foundation/values/bignum_data.hpp"
 #include "foundation/values/integer_data.hpp"
 #include "foundation/values/real_data.hpp"
 #include "support/format_support.hpp"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace qel {
 namespace {
@@ -114,12 +119,86 @@ TEST(NumberData, JustifiedToTheLeftKeepTheirSignBesideTheDigits)
     EXPECT_EQ(realRead.Value(), -2.5);
 }
 
+// Integers, reals and bignums read a text whole: what the number leaves over is a sign or nothing but space.
+TEST(NumberData, ReadATextWholeOrRefuseIt)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"5 -", -5},
+        {"  5  ", 5},
+        {"-5 ", -5},
+        {"5 7", std::nullopt},
+        {"5 x", std::nullopt},
+        {"12abc", std::nullopt},
+        {"5 - 1", std::nullopt},
+        {"5 +", 5},
+    };
+    for (const auto& [text, expected] : cases) {
+        const QelIString typed = Internal(text);
+        QelIntegerData integer(9);
+        QelRealData real(9);
+        QelBignumData bignum(9);
+        const int wanted = expected ? ERROR_NONE : ERROR_INVALID;
+        EXPECT_EQ(integer.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(real.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(bignum.SetText(typed.c_str()), wanted) << text;
+        EXPECT_EQ(integer.Value(), expected.value_or(9)) << text;
+        EXPECT_EQ(real.Value(), expected.value_or(9)) << text;
+        EXPECT_EQ(static_cast<int>(bignum), expected.value_or(9)) << text;
+        EXPECT_EQ(QelIntegerData(typed.c_str()).Value(), expected.value_or(0)) << text;
+    }
+
+    // A format reads what it names, and only space may follow it.
+    QelIntegerData counted(1);
+    EXPECT_EQ(counted.SetText(QEL_ITEXT("5 items "), QEL_ITEXT("%d items")), ERROR_NONE);
+    EXPECT_EQ(counted.Value(), 5);
+    EXPECT_EQ(counted.SetText(QEL_ITEXT("6 items left"), QEL_ITEXT("%d items")), ERROR_INVALID);
+    EXPECT_EQ(counted.Value(), 5);
+}
+
 TEST(RealData, UsesTheLocalesFormats)
 {
     const CommaLocale locale;
     QelRealData data(QEL_ITEXT("1,5"));
     EXPECT_EQ(data.SetText(QEL_ITEXT("x")), ERROR_INVALID);
     EXPECT_EQ(((data *= 3) /= 0).FormattedText(), QEL_ITEXT("4,5"));
+}
+
+// The text that the designer's sheet shows of a real: the fewest digits that name it, written as a person writes it.
+TEST(RealData, ItsExactTextIsTheShortestThatReadsBack)
+{
+    using Limits = std::numeric_limits<double>;
+    const struct {
+        double value;
+        const QelIChar* text;
+    } written[] = {
+        {100000, QEL_ITEXT("100000")},
+        {1e-7, QEL_ITEXT("1e-7")},
+        {0.0001, QEL_ITEXT("0.0001")},
+        {-2.5e21, QEL_ITEXT("-2.5e21")},
+        {0.30000000000000004, QEL_ITEXT("0.30000000000000004")},
+        {123456789, QEL_ITEXT("123456789")},
+        {1e16, QEL_ITEXT("10000000000000000")},
+        {1e17, QEL_ITEXT("1e17")},
+        {Limits::max(), QEL_ITEXT("1.7976931348623157e308")},
+        {Limits::denorm_min(), QEL_ITEXT("5e-324")},
+        {0, QEL_ITEXT("0")},
+        {-0.0, QEL_ITEXT("-0")},
+    };
+    for (const auto& [value, text] : written)
+        EXPECT_EQ(QelRealData(value).ExactText(), text) << value;
+
+    for (const double value : {1.0 / 3, 0x1p60, std::nextafter(1.0, 2.0), Limits::min(), Limits::epsilon(), -1e-300}) {
+        const QelIString text = QelRealData(value).ExactText();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(QelRealData(text.c_str()).Value()), std::bit_cast<std::uint64_t>(value))
+            << value;
+    }
+
+    const CommaLocale locale;
+    EXPECT_EQ(QelRealData(1.5e-9).ExactText(), QEL_ITEXT("1,5e-9"));
+    EXPECT_EQ(QelRealData(QEL_ITEXT("1,5e-9")).Value(), 1.5e-9);
 }
 
 } // namespace

@@ -188,6 +188,26 @@ TEST_F(UTimeData, RefusesTheDaysThatItCannotHold)
     EXPECT_EQ(typed.SetText(QEL_ITEXT("1/1/5900000")), ERROR_INVALID);
 }
 
+TEST_F(UTimeData, EachOperationReportsItsOwnResult)
+{
+    const QelUTimeData last(0, 0, INT32_MAX, 23, 59, 59, 999);
+    const QelUTimeData first(0, 0, INT32_MIN, 0, 0, 0, 0);
+    for (const QelUTimeData& beyond :
+         {last + 1, last + QelTimeData(0, 0, 0, 1), first - 1, first - QelDateData(1, 1, 1)}) {
+        EXPECT_EQ(beyond.Error(), ERROR_OUT_OF_RANGE);
+        EXPECT_EQ(beyond.Compare(beyond.JulianDay() > 0 ? last : first), 0);
+    }
+    EXPECT_EQ((last - 1).Error(), ERROR_NONE);
+
+    QelUTimeData value;
+    EXPECT_EQ(value.SetDateTime(6000000, 1, 1, 0, 0, 0, 0), ERROR_OUT_OF_RANGE);
+    EXPECT_EQ(value.SetDateTime(2024, 5, 6, 7, 8, 9, 0), ERROR_NONE);
+    EXPECT_EQ(value.Error(), ERROR_NONE);
+    ++value;
+    EXPECT_EQ(value.Error(), ERROR_NONE);
+    EXPECT_EQ(Shown(value), "2024-05-06 07:08:10.000");
+}
+
 TEST_F(UTimeData, TheEmptyValueTakesAnOffsetAsTheDateItGives)
 {
     QelUTimeData value(0, 0, 0, 0, 0, 0, 0);

@@ -219,6 +219,26 @@ TEST_F(Frame, TakingAPartAwayOrAddingOneRepaintsTheWholeFrame)
     }
 }
 
+TEST_F(Frame, ATitleGivenBackBringsItsCloseButtonBack)
+{
+    QelWindow* window = Show(NewWindow("Window"));
+    const QelRegion closeRegion = CloseButton(window)->Region();
+    const QelRegion titleRegion = window->Title()->Region();
+
+    QelTitle* title = window->Title();
+    window->Subtract(title);
+    EXPECT_EQ(CloseButton(window), nullptr);
+    window->Add(title);
+    ASSERT_NE(CloseButton(window), nullptr);
+    EXPECT_TRUE(CloseButton(window)->Shown());
+    EXPECT_EQ(CloseButton(window)->Region(), closeRegion);
+    EXPECT_EQ(window->Title()->Region(), titleRegion);
+    ExpectCleanScreen();
+
+    Click(CloseButton(window));
+    EXPECT_NE(FrontWindow(), window);
+}
+
 TEST_F(Frame, ThePointerShowsWhichWayTheBorderSizes)
 {
     const QelRegion place = Show(NewWindow("Main"))->Region();

@@ -3,11 +3,17 @@
 #include "designer/protocol/designer_persistence.hpp"
 #include "foundation/images/image_data.hpp"
 #include "host/system/environment.hpp"
+#include "support/child_process.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/temporary_directory.hpp"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 namespace qel::designer {
 namespace {
@@ -107,7 +113,7 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
 {
     settings.Set(setting::windows, "Say\"Hi Back\\slash");
     settings.Set(setting::dataFiles, "a\"b.vdf");
-    settings.Set(setting::helpObject, "Tip\tof?\?=it");
+    settings.Set(setting::helpObject, "Tip\177of?\?=it");
     MakeDirectory("~QelWindow");
     MakeDirectory("~QelWindow~Say\"Hi", {"QelWindow", ID_WINDOW});
     MakeEntry("~QelWindow~Say\"Hi~userObject", {"odd\"name"});
@@ -115,10 +121,55 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
     ASSERT_EQ(Generate(), Result::Done);
     const std::string main = directory.Read("my.app.cpp");
     for (const char* literal : {R"(QEL_ITEXT("Say\"Hi"))", R"(QEL_ITEXT("Back\\slash"))", R"(QEL_ITEXT("a\"b.vdf"))",
-                                R"(QEL_ITEXT("Tip\011of\?\?=it"))"})
+                                R"(QEL_ITEXT("Tip\177of\?\?=it"))"})
         EXPECT_THAT(main, HasSubstr(literal));
     EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), odd"name })"));
     EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
+}
+
+// Whatever separates the items of a list, each window still meets its own class.
+TEST_F(CodeGeneration, SplitsEachListBeforeItWritesItsItems)
+{
+    MakeDirectory("~QelDialogWindow");
+    MakeDirectory("~QelDialogWindow~Second", {"QelDialogWindow", ID_DIALOG_WINDOW});
+    settings.Set(setting::windows, "Main\tSecond\r\nWhy?\nLast");
+    settings.Set(setting::dataFiles, "a.vdf\r\nb.vdf\tc.vdf");
+    settings.Set(setting::helpObject, "Tip\nHint");
+
+    ASSERT_EQ(Generate(), Result::Done);
+    EXPECT_STREQ(settings.Get(setting::windowClass), "QelWindow QelDialogWindow QelWindow QelWindow");
+    const std::string main = directory.Read("my.app.cpp");
+    for (const char* written :
+         {R"(OpenWindow<QelWindow>(QEL_ITEXT("Main")))", R"(OpenWindow<QelDialogWindow>(QEL_ITEXT("Second")))",
+          R"(OpenWindow<QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<QelWindow>(QEL_ITEXT("Last")))",
+          R"(Open(QEL_ITEXT("a.vdf")))", R"(Open(QEL_ITEXT("b.vdf")))", R"(Open(QEL_ITEXT("c.vdf")))",
+          R"(GetObject(QEL_ITEXT("Tip")))", R"(GetObject(QEL_ITEXT("Hint")))"})
+        EXPECT_THAT(main, HasSubstr(written));
+    EXPECT_THAT(main, Not(testing::ContainsRegex(R"(QEL_ITEXT\("[^"]*\\0)"))) << "no separator within a literal";
+}
+
+// The files are named in the locale's encoding, and the text that includes them names them with the same bytes; what
+// the locale has no bytes for is written nowhere.
+TEST_F(CodeGeneration, IncludesNameTheGeneratedFilesAsTheSystemDoes)
+{
+    settings.Set(setting::baseName, "my.d\xE9mo");
+    settings.Set(setting::includes, "fen\xEAtre.hpp");
+    {
+        const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+        ASSERT_EQ(Generate(), Result::Done);
+    }
+    EXPECT_THAT(Written(), ElementsAre("my.d\xC3\xA9mo.cpp", "my.d\xC3\xA9mo.hpp", "my.d\xC3\xA9mo.inc"));
+    for (const char* name : {"my.d\xC3\xA9mo.cpp", "my.d\xC3\xA9mo.inc"})
+        EXPECT_THAT(directory.Read(name), HasSubstr("#include \"my.d\xC3\xA9mo.hpp\"")) << name;
+    EXPECT_THAT(directory.Read("my.d\xC3\xA9mo.hpp"), HasSubstr("#include \"fen\xC3\xAAtre.hpp\""));
+
+    const host::ScopedEnvironment locale("LC_ALL", "C");
+    settings.Set(setting::baseName, "my.plain");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+    settings.Set(setting::includes, nullptr);
+    settings.Set(setting::baseName, "my.caf\xE9");
+    EXPECT_EQ(Generate(), Result::WriteFailed);
+    EXPECT_EQ(Written().size(), 3U);
 }
 
 TEST_F(CodeGeneration, WritesNothingUnlessItCanWriteAll)
@@ -146,6 +197,78 @@ TEST_F(CodeGeneration, AFullDiskIsAFailure)
 {
     std::filesystem::create_symlink("/dev/full", "my.app.hpp");
     EXPECT_EQ(Generate(), Result::WriteFailed);
+}
+
+struct OldOrNew {
+    std::string name;
+    std::string old;
+    std::string fresh;
+};
+
+/// The old file, or the new one whole, and beside them no more scratch copies than that.
+void ExpectEachOldOrNew(const test::TemporaryDirectory& directory, const std::vector<OldOrNew>& files,
+                        std::size_t copies)
+{
+    std::vector<std::string> names = directory.Names();
+    for (const auto& [name, old, fresh] : files) {
+        const std::string bytes = directory.Read(name);
+        EXPECT_TRUE(bytes == old || bytes == fresh) << name << " holds " << bytes.size() << " bytes";
+        EXPECT_EQ(std::erase(names, name), 1u) << name;
+    }
+    EXPECT_LE(names.size(), copies);
+}
+
+TEST_F(CodeGeneration, AFileSizeLimitLeavesEachFileOldOrNew)
+{
+    settings.Set(setting::persistName, ("Persist" + std::string(4000, 'x')).c_str());
+    ASSERT_EQ(Generate(), Result::Done);
+    std::vector<OldOrNew> files;
+    for (const std::string& name : Written())
+        files.push_back({name, "old " + name, directory.Read(name)});
+    ASSERT_EQ(files.size(), 3u);
+    for (const auto& [name, old, fresh] : files)
+        ASSERT_GT(fresh.size(), 4000u) << name;
+
+    for (const rlim_t limit : {rlim_t{1}, rlim_t{1024}, rlim_t{4096}}) {
+        SCOPED_TRACE(limit);
+        for (const auto& [name, old, fresh] : files)
+            directory.Write(name, old);
+        {
+            const test::FileSizeLimit full(limit);
+            EXPECT_EQ(Generate(), Result::WriteFailed);
+        }
+        ExpectEachOldOrNew(directory, files, 0);
+    }
+}
+
+TEST(InterruptedCodeGeneration, LeavesEachFileOldOrNew)
+{
+    const test::TemporaryDirectory directory;
+    std::vector<OldOrNew> files(3);
+    for (const char* generation : {"1", "2"}) {
+        test::ChildProcess probe({GENERATE_PROBE, generation});
+        ASSERT_EQ(probe.Finish(), 0);
+        const std::vector<std::string> names = directory.Names();
+        ASSERT_EQ(names.size(), 3u);
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            files[index].name = names[index];
+            (*generation == '1' ? files[index].old : files[index].fresh) = directory.Read(names[index]);
+        }
+    }
+
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> moment(1, 60);
+    for (int kill = 0; kill < 20 && !testing::Test::HasFailure(); ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        test::ChildProcess probe({GENERATE_PROBE, "alternate"});
+        ASSERT_EQ(probe.ReadLine(), "generating");
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        probe.Signal(SIGKILL);
+        probe.Finish();
+
+        // The copy that was being written may stay, until the next one clears it away.
+        ExpectEachOldOrNew(directory, files, 1);
+    }
 }
 
 } // namespace

@@ -295,6 +295,10 @@ TEST_F(MessageEditing, AMessageIsNeverLongerThanTheFileCanHold)
     const std::vector<MessageRow> kept = RowsOf(*stored.FindLanguage(language));
     EXPECT_EQ(kept.front().stringID, "Open");
     EXPECT_EQ(kept.front().text, QelIString("Open"));
+
+    // Nor when a language after the one that failed can be written.
+    set->AddLanguage("zz");
+    EXPECT_FALSE(set->WriteToFile());
 }
 
 TEST_F(MessageEditing, EditsASetWithoutALanguage)

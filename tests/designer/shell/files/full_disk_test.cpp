@@ -1,33 +1,9 @@
 #include "designer/shell/files/file_commands.hpp"
 #include "support/designer_test.hpp"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "support/file_size_limit.hpp"
 
 namespace qel::designer {
 namespace {
-
-/// While it lives, no file of this process can grow beyond that many bytes, as on a disk that is full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : ignored(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit limit{bytes, usual.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, ignored);
-    }
-
-private:
-    rlimit usual{};
-    void (*ignored)(int);
-};
 
 struct FullDisk : test::DesignerTest, testing::WithParamInterface<rlim_t> {};
 
@@ -45,7 +21,7 @@ TEST_P(FullDisk, SavingSaysSoAndKeepsTheWork)
     for (int line = 0; line < 3; ++line)
         Place("QelButton", second, 2, 2 * line + 1);
     {
-        const FileSizeLimit full(GetParam() ? GetParam() : saved.size());
+        const test::FileSizeLimit full(GetParam() ? GetParam() : saved.size());
         WillSay("Error", "Error creating file.\n");
         Command(D_SAVE);
     }

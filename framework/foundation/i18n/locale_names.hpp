@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/text/ichar.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts between internal text and the encoding of the user's locale, for the code set that follows the locale.
+//
+// A name that the system gives may hold what internal text cannot: a character beyond it, or a byte that is no
+// character of the encoding. It is shown with a stand-in for each, and the bytes of every such name are remembered,
+// so that a text made of it, alone or as a directory of a longer path, goes back to the system as the same bytes. A
+// name is known by the directory that holds it: two names there that look alike go back as neither, and a stand-in
+// in a name that the system never gave has no bytes at all, so that no other file is opened in their place.
+
+namespace qel {
+
+QelIString TextFromLocale(std::string_view bytes);
+/// Nothing when the encoding has no bytes for one of the characters, or a stand-in is not known.
+std::optional<std::string> TextToLocale(QelIStringView text);
+
+} // namespace qel
