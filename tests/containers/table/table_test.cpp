@@ -1,3 +1,4 @@
+#include "containers/panes/notebook.hpp"
 #include "containers/table/table.hpp"
 #include "controls/string/string.hpp"
 #include "support/screen_test.hpp"
@@ -190,6 +191,36 @@ TEST_F(TableTest, CtrlTabLeavesATableInADocumentWindow)
     Click(Field(1, 0));
     Press(KEY_F6, M_CTRL);
     EXPECT_EQ(desk->First(), behind);
+}
+
+TEST_F(TableTest, CtrlTabLeavesATableAloneOnANotebookPage)
+{
+    window = new QelWindow(1, 1, 64, 14);
+    auto* notebook = new QelNotebook(0, 0, 50, 12);
+    notebook->SetRegionType(QEL_INSIDE_REGION);
+    window->Add(notebook);
+    std::vector<QelWindow*> pages;
+    for (const char* title : {"Table", "Other"}) {
+        pages.push_back(new QelWindow(0, 0, 0, 0));
+        pages.back()->AddStandardFrame(title);
+        notebook->Add(pages.back());
+    }
+    pages.back()->Add(new QelString(1, 1, 10, "elsewhere"));
+    table = new Ledger(20);
+    table->AddField(new QelString(0, 0, 12, ""), "A");
+    table->AddField(new QelString(12, 0, 12, ""), "B");
+    pages.front()->Add(table);
+    window->Add(button = new QelButton(52, 1, 10, 1, "Next"));
+    Show(window);
+
+    // Tab keeps to the fields of the row, and Ctrl+Tab leaves the page for what follows the notebook.
+    Click(Field(1, 0));
+    Press(KEY_TAB);
+    ExpectFocusAt(1, 1);
+    Press(KEY_TAB, M_CTRL);
+    EXPECT_TRUE(button->Focus());
+    EXPECT_STREQ(notebook->TabText(), "Table");
+    ExpectCleanScreen();
 }
 
 TEST_F(TableTest, ScrollingReloadsOnlyNewRowsAndKeepsTheUsersPlace)
