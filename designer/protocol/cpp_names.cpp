@@ -47,6 +47,11 @@ bool IsCppIdentifier(QelIStringView name)
            std::ranges::find(keywords, name) == std::end(keywords);
 }
 
+bool CanBeIncluded(QelIStringView name)
+{
+    return name.find_first_of("\"\r\n") == name.npos;
+}
+
 QelIString CppStringContent(QelIStringView text)
 {
     constexpr int octalDigits = 3;

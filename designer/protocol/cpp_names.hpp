@@ -9,6 +9,9 @@ namespace qel::designer {
 /// Whether C++ reads the name as an identifier: a letter or "_", then letters, digits and "_", and not a keyword.
 bool IsCppIdentifier(QelIStringView name);
 
+/// Whether the name can stand between the quotes of an `#include`, which ends at a quote or a line break.
+bool CanBeIncluded(QelIStringView name);
+
 /// The text as it must be written between the quotes of a C++ string literal, to mean itself there.
 QelIString CppStringContent(QelIStringView text);
 

@@ -100,6 +100,9 @@ public:
 
     /// Whether the name may stand for a class derived from `baseName`. A new one is entered in the open file.
     virtual bool AcceptDerivedName(const QelIChar* baseName, const QelIChar* name) = 0;
+    /// Whether the framework or the code that the designer generates uses the name already, so that the generated
+    /// program cannot give it to a class, function or object of its own.
+    virtual bool NameInUse(const QelIChar* name) = 0;
 
     /// `code` is `D_DESIGN_CLICK`, to place what the tool makes, or `D_PASTE`.
     virtual void PlaceObject(QelPosition position, QelEventType code) = 0;

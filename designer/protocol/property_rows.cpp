@@ -23,6 +23,20 @@ QelIString Replaced(QelIStringView text, QelIStringView from, QelIStringView to)
     return result.append(text);
 }
 
+/// Gives the row its earlier value back, and tells why the text typed into it was refused.
+void Refuse(const PropertyExchange& exchange, const QelIChar* reason, bool (*accepts)(const QelIChar* text))
+{
+    SheetView* sheet = SheetShowing(exchange.object);
+    const QelPropertyValue* typed = sheet ? sheet->PropertyValue(exchange.id) : nullptr;
+    if (!typed || accepts(typed->text))
+        return;
+
+    const QelIString message = Sprintf(reason, typed->text.Get());
+    // The sheet's cell goes back first: the message's loop may redraw the row.
+    sheet->SetPropertyValue(exchange.id, exchange.cell);
+    ReportError(message.c_str());
+}
+
 } // namespace
 
 void FetchChoice(QelPropertyValue& cell, PropertyChoices choices, int value)
@@ -63,23 +77,31 @@ void EditAsVariableName(const PropertyExchange& exchange)
 bool IsIdentifierOrNone(const QelIChar* text)
 {
     const QelIChar* name = TextUnlessNone(text);
-    return IsEmpty(name) || IsCppIdentifier(View(name));
+    return IsEmpty(name) || (IsCppIdentifier(View(name)) && !(designerHost && designerHost->NameInUse(name)));
 }
 
 void RefuseNonIdentifier(const PropertyExchange& exchange)
 {
-    SheetView* sheet = SheetShowing(exchange.object);
-    const QelPropertyValue* typed = sheet ? sheet->PropertyValue(exchange.id) : nullptr;
-    if (!typed || IsIdentifierOrNone(typed->text))
-        return;
+    Refuse(exchange,
+           "\"%s\" cannot be a name in the generated C++ program.\n"
+           "A name begins with a letter or \"_\", holds only letters, digits\n"
+           "and \"_\", is not a C++ keyword, and is not one that the\n"
+           "framework or the generated code uses already.",
+           IsIdentifierOrNone);
+}
 
-    const QelIString reason = Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
-                                      "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                      "and \"_\", and is not a C++ keyword.",
-                                      typed->text.Get());
-    // The sheet's cell goes back first: the message's loop may redraw the row.
-    sheet->SetPropertyValue(exchange.id, exchange.cell);
-    ReportError(reason.c_str());
+bool IsIncludableOrNone(const QelIChar* text)
+{
+    return CanBeIncluded(View(TextUnlessNone(text)));
+}
+
+void RefuseUnincludable(const PropertyExchange& exchange)
+{
+    Refuse(exchange,
+           "\"%s\" cannot name the generated files.\n"
+           "The generated code includes them by their name between\n"
+           "quotes, so that it holds no quote and no line break.",
+           IsIncludableOrNone);
 }
 
 void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>& names)

@@ -32,11 +32,15 @@ void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>&
 /// The same with the entries of a directory in the root of the open file.
 void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory);
 // For a row's `OnChanged`
-/// Refuses, with the reason, a name that the generated program could not use as a C++ identifier, and gives the row
-/// its earlier value back. "<none>" and an empty name are taken.
+/// Refuses, with the reason, a name that the generated program could not give a class, function or object of its
+/// own: one that is no C++ identifier, or one that the framework or the generated code uses already. The row gets its
+/// earlier value back. "<none>" and an empty name are taken.
 void RefuseNonIdentifier(const PropertyExchange& exchange);
 /// Whether the row's text may name a function, object or class of the generated program.
 bool IsIdentifierOrNone(const QelIChar* text);
+/// The same for the name of the generated files, which their code includes.
+void RefuseUnincludable(const PropertyExchange& exchange);
+bool IsIncludableOrNone(const QelIChar* text);
 // For a row's `OnEdit`
 /// Opens the editor of long texts on the row's text, which is not applied as it is stored there.
 void EditInExtendedEditor(const PropertyExchange& exchange);

@@ -1,6 +1,7 @@
 #include "host/system/directories.hpp"
 
 #include "host/system/directory_fence.hpp"
+#include "host/system/file.hpp"
 #include "host/system/io_fault.hpp"
 
 #include <algorithm>
@@ -61,6 +62,19 @@ bool MayReplace(const std::string& path)
     return S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0;
 }
 
+ReadFailure TryToRead(const std::string& path)
+{
+    if (File::Open(path, OpenMode::Read))
+        return ReadFailure::none;
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR: return ReadFailure::missing;
+    case EACCES:
+    case EPERM: return ReadFailure::notPermitted;
+    default: return ReadFailure::other;
+    }
+}
+
 std::string CurrentDirectory()
 {
     std::error_code error;
@@ -83,7 +97,17 @@ std::string AbsolutePath(const std::string& path)
 {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
-    return error ? std::string() : absolute.lexically_normal().string();
+    if (error)
+        return {};
+
+    // Only the system knows where ".." leads from a link, and which directories are one; what it cannot tell
+    // stays as it is written, for the system to judge when the name is used.
+    const fs::path name = absolute.filename();
+    const bool namesADirectory = name.empty() || name == "." || name == "..";
+    const fs::path reached = fs::canonical(namesADirectory ? absolute : absolute.parent_path(), error);
+    if (error)
+        return absolute;
+    return namesADirectory ? reached : reached / name;
 }
 
 std::string FollowLinks(const std::string& path)

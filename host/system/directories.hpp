@@ -24,14 +24,25 @@ bool NameIsTaken(const std::string& path);
 /// Whether the path is free, or leads to a regular file that the user may write.
 bool MayReplace(const std::string& path);
 
+/// Why a file does not open to be read.
+enum class ReadFailure {
+    none,
+    missing,
+    notPermitted,
+    other, ///< such as a directory, or a fault of the disk
+};
+ReadFailure TryToRead(const std::string& path);
+
 /// Empty when it cannot be found.
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& path);
 /// Where files that belong nowhere else are kept.
 std::string TemporaryDirectory();
 
-/// The path as seen from the root, in one spelling: no "." and no doubled separator, and ".." takes away the name
-/// before it, as it is written. Empty when the current directory is needed and cannot be found.
+/// The path as seen from the root, by which the system reaches the same file: its directories as the system finds
+/// them, links followed, and its last name as written, so that every spelling of a path through the same directory
+/// is one. Where the directory cannot be found, the path as it is written. Empty when the current directory is
+/// needed and cannot be found.
 std::string AbsolutePath(const std::string& path);
 /// The name that a chain of links ends in, which need not exist; empty when the chain has no end.
 std::string FollowLinks(const std::string& path);

@@ -86,7 +86,9 @@ std::unique_ptr<File> File::Open(const std::string& path, OpenMode mode)
 
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int reason = S_ISDIR(status.st_mode) ? EISDIR : errno;
         close(descriptor);
+        errno = reason;
         return nullptr;
     }
     return std::unique_ptr<File>(new File(descriptor, mode, status.st_size));

@@ -33,11 +33,11 @@ void ReplaceSetting(DesignerApplicationData& data, const QelIChar* value)
     data.Replace(name, value);
 }
 
-/// The setting of a name that the generated program declares in C++.
-template <const QelIChar* name>
+/// The setting of a name that the generated program declares in C++, or includes.
+template <const QelIChar* name, bool (*accepts)(const QelIChar* value)>
 void ReplaceName(DesignerApplicationData& data, const QelIChar* value)
 {
-    if (IsIdentifierOrNone(value))
+    if (accepts(value))
         data.Replace(name, value);
 }
 
@@ -48,15 +48,17 @@ constexpr QelPropertyDescriptor Setting(PropertyID id, const QelIChar* help)
 }
 
 constexpr QelPropertyDescriptor settingProperties[] = {
-    Setting<setting::baseName>(property::codeBaseName, "Base filename for generated source code files")
-        .OnChoices(EditAsVariableName),
+    Text<GetSetting<setting::baseName>, ReplaceName<setting::baseName, IsIncludableOrNone>>(
+        property::codeBaseName, applicationPage, setting::baseName, "Base filename for generated source code files")
+        .OnChoices(EditAsVariableName)
+        .OnChanged(RefuseUnincludable),
     Setting<setting::dataFiles>(property::codeDataFiles, "Filenames for all Orvo datafiles used"),
     Setting<setting::directory>(property::codeDirectory, "Directory for generated code (blank for current)")
         .OnChoices(EditAsVariableName),
     Setting<setting::helpObject>(property::codeHelpObject, "StringID of Text() capable object for help tips")
         .OnChoices(EditAsVariableName),
     Setting<setting::includes>(property::codeIncludes, "Header files to be #included by generated code"),
-    Text<GetSetting<setting::persistName>, ReplaceName<setting::persistName>>(
+    Text<GetSetting<setting::persistName>, ReplaceName<setting::persistName, IsIdentifierOrNone>>(
         property::codePersistName, applicationPage, setting::persistName, "Class name for derived QelObjectPersistence")
         .OnChoices(EditAsVariableName)
         .OnChanged(RefuseNonIdentifier),

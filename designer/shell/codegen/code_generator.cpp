@@ -20,12 +20,24 @@ constexpr const QelIChar* requiredSettings[] = {setting::baseName, setting::data
 /// The settings that the templates write between the quotes of string literals.
 constexpr QelIStringView quotedSettings[] = {setting::dataFiles, setting::windows, setting::helpObject};
 
+/// Each item of the list as it must stand between quotes. What separates the items stays as it is, so that a
+/// repetition finds the same items as in the list of window classes, which is made from the words as typed.
+QelIString QuotedItems(QelIStringView list)
+{
+    QelIString quoted;
+    while (!list.empty()) {
+        quoted += Take(list, list.find_first_not_of(wordDelimiters));
+        quoted += CppStringContent(Take(list, list.find_first_of(wordDelimiters)));
+    }
+    return quoted;
+}
+
 /// The value as the templates must have it.
 OwnedText MacroValue(const CodeSetting& setting)
 {
     if (!setting.value || std::ranges::find(quotedSettings, setting.name) == std::end(quotedSettings))
         return setting.value;
-    return CppStringContent(View(setting.value));
+    return QuotedItems(View(setting.value));
 }
 
 struct Output {

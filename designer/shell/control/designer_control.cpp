@@ -3,6 +3,7 @@
 #include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/browser/browser.hpp"
+#include "designer/shell/codegen/template_names.hpp"
 #include "designer/shell/control/commands.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/object_placer.hpp"
@@ -34,8 +35,8 @@ std::vector<WeakPointer<ResourceWindow>> ResourceWindows()
 bool IsFrameworkClassName(const QelIChar* name)
 {
     // The resources are read with the framework's whole tables.
-    QelDesignerPersistence& file = *OpenFilePersistence();
-    return file.GetObjectConstructor(0, name) || file.GetDataConstructor(0, name) ||
+    QelDesignerPersistence* file = OpenFilePersistence();
+    return (file && (file->GetObjectConstructor(0, name) || file->GetDataConstructor(0, name))) ||
            resourcePersistence->GetObjectConstructor(0, name);
 }
 
@@ -168,7 +169,7 @@ bool DesignerControl::AskToLeave()
     const QelEventType answer = CloseEditors() ? CloseWindows() : S_DLG_CANCEL;
     if (answer == S_DLG_CANCEL)
         return false;
-    if (FilePersistence() && (answer == D_YES_TO_ALL ? files->Save(false) : files->CloseFile()) != FileResult::Done)
+    if (FilePersistence() && (answer == D_YES_TO_ALL ? files->Save(false) : files->CloseLastFile()) != FileResult::Done)
         return false;
 
     for (const ResourceWindow* window : ResourceWindows())
@@ -300,7 +301,7 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
         return IsEmpty(name);
     if (const QelDerivedElement* known = file->FindDerivedClass(name))
         return known->baseName == baseName;
-    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || IsFrameworkClassName(name))
+    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || NameInUse(name))
         return false;
 
     file->AddDerivedClass(name, baseName);
@@ -308,6 +309,12 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
     if (BrowserView* view = Browser())
         view->AddPath({QelDesignerPersistence::derivedDirectory, name}, baseName, false);
     return true;
+}
+
+bool DesignerControl::NameInUse(const QelIChar* name)
+{
+    return IsFrameworkClassName(name) || FrameworkUsesName(View(name)) ||
+           TemplatesUseName(*resourceStorage, View(name));
 }
 
 void DesignerControl::PlaceObject(QelPosition position, QelEventType code)

@@ -1,5 +1,6 @@
 #include "designer/shell/files/code_settings.hpp"
 
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "foundation/files/paths.hpp"
@@ -15,9 +16,11 @@ struct Filling {
     QelIString value;
 };
 
+/// Empty for a file name that the generated files could not include each other by.
 QelIString BaseName(const QelIChar* fileName)
 {
-    return ChangeExtension(fileName, nullptr);
+    QelIString name = ChangeExtension(fileName, nullptr);
+    return CanBeIncluded(name) ? name : QelIString();
 }
 
 bool Write(Settings& settings, QelDesignerPersistence& file)
@@ -32,7 +35,8 @@ void EnsureCodeSettings(QelDesignerPersistence& file, const QelIChar* fileName)
 {
     if (file.Storage().Exists({Settings::className, Settings::defaultName}))
         return;
-    Settings settings(fileName ? BaseName(fileName).c_str() : nullptr, nullptr, fileName);
+    const QelIString baseName = fileName ? BaseName(fileName) : QelIString();
+    Settings settings(baseName.empty() ? nullptr : baseName.c_str(), nullptr, fileName);
     Write(settings, file);
 }
 
@@ -44,7 +48,9 @@ bool SaveWithCodeSettings(QelDesignerPersistence& file, const QelIChar* fileName
 
     std::vector<Filling> fillings{{setting::baseName, property::codeBaseName, BaseName(fileName)},
                                   {setting::dataFiles, property::codeDataFiles, fileName}};
-    std::erase_if(fillings, [&](const Filling& filling) { return !IsEmpty(settings.Get(filling.name)); });
+    std::erase_if(fillings, [&](const Filling& filling) {
+        return filling.value.empty() || !IsEmpty(settings.Get(filling.name));
+    });
 
     const CodeSettings before = settings.Settings();
     for (const Filling& filling : fillings)

@@ -16,6 +16,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/format/format.hpp"
+#include "host/system/directories.hpp"
 
 namespace qel::designer {
 namespace {
@@ -62,13 +63,31 @@ bool ReportUnnameable(const QelIChar* name)
     return true;
 }
 
+/// A file that is there but does not open to be read is said to be so before the open one is closed for it. A file
+/// that is missing fails as it always has, without a word.
+bool ReportUnreadable(const QelIChar* name)
+{
+    const std::optional<std::string> path = OsName(name);
+    const host::ReadFailure failure = path ? host::TryToRead(*path) : host::ReadFailure::none;
+    if (failure == host::ReadFailure::none || failure == host::ReadFailure::missing)
+        return false;
+    const QelIChar* reason = failure == host::ReadFailure::notPermitted ? "You have no permission to read it."
+                                                                        : "The system could not read it.";
+    ReportError(Sprintf("The file %s could not be opened.\n%s", name, reason).c_str());
+    return true;
+}
+
 /// A new file that cannot be made is most often one in a directory where the user may not write.
 void ReportNotCreated(const QelIChar* name)
 {
     const QelIString path = OsAbsolutePath(name);
-    ReportError(Sprintf("Could not create the file %s in the directory %s.\n"
+    const QelIString directory = DirectoryPart(path.c_str());
+    // Where the current directory has no name that can be found, such as one that has been removed.
+    const QelIString where = directory.empty() || directory == "." ? QelIString("the current directory")
+                                                                   : Sprintf("the directory %s", directory.c_str());
+    ReportError(Sprintf("Could not create the file %s in %s.\n"
                         "Please open a file, or create one in another directory.",
-                        FileNamePart(path.c_str()).c_str(), DirectoryPart(path.c_str()).c_str())
+                        FileNamePart(path.c_str()).c_str(), where.c_str())
                     .c_str());
 }
 
@@ -117,7 +136,7 @@ FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
     const QelIString chosen = name ? KnownName(name) : ChooseDataFile(openExisting ? QEL_FILE_OPEN : QEL_FILE_NEW);
     if (chosen.empty() || (!name && !openExisting && !MayReplace(chosen)))
         return FileResult::Cancelled;
-    if (ReportUnnameable(chosen.c_str()))
+    if (ReportUnnameable(chosen.c_str()) || (openExisting && ReportUnreadable(chosen.c_str())))
         return FileResult::Failed;
 
     const bool hadFile = file != nullptr;
@@ -183,12 +202,17 @@ void FileCommands::Adopt(std::unique_ptr<File> opened)
 
 FileResult FileCommands::CloseFile()
 {
+    const FileResult result = CloseLastFile();
+    if (result == FileResult::Done)
+        Load(unnamed, false);
+    return result;
+}
+
+FileResult FileCommands::CloseLastFile()
+{
     if (!file)
         return FileResult::Failed;
-    if (!Leave())
-        return FileResult::Cancelled;
-    Load(unnamed, false);
-    return FileResult::Done;
+    return Leave() ? FileResult::Done : FileResult::Cancelled;
 }
 
 bool FileCommands::Leave()

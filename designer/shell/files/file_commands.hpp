@@ -35,6 +35,8 @@ public:
     /// Takes a file that does not open off the list of recent ones.
     void OpenRecent(const QelIString& name);
     FileResult CloseFile();
+    /// Closes the file and opens no other, as the designer ends.
+    FileResult CloseLastFile();
     /// Without `storeWindows` the design windows are saved as they were last stored.
     FileResult Save(bool storeWindows = true);
     FileResult SaveAs(bool storeWindows = true);

@@ -87,7 +87,6 @@ void QelPropertySheet::SetProperties(const QelPropertyList& properties)
 void QelPropertySheet::ReplaceNotebook(QelPropertyNotebook* replacement)
 {
     shown = nullptr;
-    entered = false;
     DeleteElement(extendedEditor);
     DeleteElement(std::exchange(notebook, replacement));
     SetHelpText(nullptr);
@@ -116,7 +115,6 @@ void QelPropertySheet::Show(QelEventTarget* object)
     shown = object;
     SetText(TitleFor(object).c_str());
     ForEachTable([](QelPropertyTable& table) { table.RefreshAll(); });
-    entered = false;
 }
 
 // --- The rows
@@ -151,10 +149,14 @@ const QelPropertyValue* QelPropertySheet::PropertyValue(PropertyID id)
 
 void QelPropertySheet::SetPropertyValue(PropertyID id, const QelPropertyValue& value)
 {
-    const QelPropertyValue* cell = PropertyValue(id);
-    if (cell && *cell != value)
-        NoteEntry();
     ForEachTable([&](QelPropertyTable& table) { table.SetPropertyValue(id, value); });
+}
+
+bool QelPropertySheet::HoldsEntries()
+{
+    bool holds = false;
+    ForEachTable([&](const QelPropertyTable& table) { holds = holds || table.HoldsEntries(); });
+    return holds;
 }
 
 void QelPropertySheet::RefreshProperty(PropertyID id)
@@ -244,7 +246,7 @@ void QelPropertySheet::Apply()
     // Each apply of a window object writes the copy that Undo goes back to. With nothing entered it would change
     // nothing, and the copy from before the latest change is kept. A data object may have changed itself through an
     // editor of its own, and asks for the apply that counts it.
-    if (!entered && ClassCast<QelWindowObject>(shown.Get()))
+    if (!HoldsEntries() && ClassCast<QelWindowObject>(shown.Get()))
         return;
 
     ++applyCount;

@@ -26,8 +26,9 @@ public:
     QelPropertyTable* PageTable(int pageID) const;
     void SetHelpText(const QelIChar* text);
     void TellShownObject(const QelEvent& event);
-    /// A row holds a value that the user has entered, and that the object has not been given yet.
-    void NoteEntry() { entered = true; }
+    /// Whether a row holds a value that the object has not been given yet. One that is refused, or changed back, goes
+    /// back to what the object has.
+    bool HoldsEntries();
 
     // --- `SheetView`
 
@@ -68,8 +69,6 @@ private:
     WeakPointer<QelEventTarget> shown;
     WeakPointer<QelExtendedEditor> extendedEditor;
     int applyCount = 0;
-    /// Since the rows were last fetched from the object.
-    bool entered = false;
 };
 
 } // namespace qel::designer

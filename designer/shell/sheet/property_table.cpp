@@ -32,7 +32,7 @@ QelPropertyTable::QelPropertyTable(QelPropertySheet& sheet, int pageID) : QelTab
 
 void QelPropertyTable::AddProperty(const QelPropertyDescriptor& property)
 {
-    properties.push_back({property, {}});
+    properties.push_back({property, {}, {}});
     ++lastRecord;
 }
 
@@ -96,6 +96,15 @@ void QelPropertyTable::StoreProperties()
     }
 }
 
+bool QelPropertyTable::HoldsEntries() const
+{
+    for (int row = 0; row <= lastRecord; ++row) {
+        if (Editable(row) && properties[row].cell != properties[row].fetched)
+            return true;
+    }
+    return false;
+}
+
 // --- By row
 
 QelPropertyRecord* QelPropertyTable::CurrentProperty() const
@@ -114,6 +123,7 @@ void QelPropertyTable::Fetch(int row)
 {
     const Pin pin(this);
     Exchange(D_PROPERTY_FETCH, row);
+    properties[row].fetched = properties[row].cell;
     ShowCell(row);
 }
 
@@ -123,10 +133,8 @@ void QelPropertyTable::TakeEntry(int row, const QelPropertyValue& value)
     QelPropertyValue earlier = std::exchange(properties[row].cell, value);
     PropertyRequest request{Property(row).propertyID, earlier};
     ShowCell(row);
-    if (earlier != value) {
-        sheet.NoteEntry();
+    if (earlier != value)
         sheet.TellShownObject(Request(D_PROPERTY_CHANGED, request));
-    }
 }
 
 void QelPropertyTable::ShowCell(int row)

@@ -29,6 +29,8 @@ public:
     /// A table that is not active cannot be edited and stores nothing.
     void SetActive(bool value);
     void StoreProperties();
+    /// Whether a row that is stored holds another value than the object last gave it.
+    bool HoldsEntries() const;
 
     // --- By row
 
@@ -54,6 +56,7 @@ private:
     struct Entry {
         QelPropertyDescriptor descriptor;
         QelPropertyValue cell;
+        QelPropertyValue fetched;
     };
 
     int RowOf(PropertyID id) const;

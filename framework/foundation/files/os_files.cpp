@@ -7,6 +7,11 @@
 #include "host/system/environment.hpp"
 
 namespace qel {
+namespace {
+
+constexpr const QelIChar* currentDirectory = QEL_ITEXT(".");
+
+} // namespace
 
 std::optional<std::string> OsName(const QelIChar* name)
 {
@@ -32,7 +37,11 @@ QelIString OsGetCwd()
 QelIString OsAbsolutePath(const QelIChar* name)
 {
     const std::optional<std::string> path = OsName(name);
-    return path ? InternalName(host::AbsolutePath(*path)) : QelIString(View(name));
+    const std::string absolute = path ? host::AbsolutePath(*path) : std::string();
+    if (!absolute.empty() || IsEmpty(name))
+        return InternalName(absolute);
+    // A bare name would be looked for along the search path, and so found where the user did not mean.
+    return path && DirectoryPart(name).empty() ? AppendPath(currentDirectory, name) : QelIString(View(name));
 }
 
 int OsRename(const QelIChar* oldName, const QelIChar* newName)

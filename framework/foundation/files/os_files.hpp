@@ -17,8 +17,9 @@ QelIString InternalName(const std::string& osName);
 int OsChDir(const QelIChar* name);
 /// Empty when the current directory cannot be found.
 QelIString OsGetCwd();
-/// The one spelling of the name as seen from the root, by which two spellings of one path compare equal; empty when
-/// the current directory is needed and cannot be found. A name that has no bytes for the system stays as it is.
+/// The one spelling of the name as seen from the root, by which two spellings of one path compare equal (see
+/// `host::AbsolutePath`). When the current directory is needed and cannot be found, the name as it is given, seen from
+/// the current directory ("./" before a bare name). A name that has no bytes for the system stays as it is.
 QelIString OsAbsolutePath(const QelIChar* name);
 int OsRename(const QelIChar* oldName, const QelIChar* newName);
 /// Removes a file or an empty directory.

@@ -103,8 +103,9 @@ void QelStorage::SetName(const QelIString& newName)
 
 int QelStorage::Load()
 {
-    const QelFileMode access = (mode & FILE_READ_WRITE) ? FILE_READ_WRITE : FILE_READ;
-    dataFile = std::make_unique<QelDiskFile>(name, access | FILE_BINARY);
+    // The data file is only ever read, since a save puts a whole new one in its place: so a file that may be read but
+    // not written opens, and only its save fails.
+    dataFile = std::make_unique<QelDiskFile>(name, FILE_READ | FILE_BINARY);
     if (!dataFile->IsOpen()) {
         // A file that is there and will not open must not be taken for a missing one, which a save would replace.
         const bool startsEmpty = (mode & FILE_APPEND) && !host::NameIsTaken(host::FollowLinks(diskPath));
@@ -123,6 +124,10 @@ int QelStorage::Load()
 int QelStorage::CreateScratch(const std::string& companion)
 {
     scratch = TemporaryFile::Beside(companion);
+    // Where nothing may be made beside a file that has been read, as on a disk that is mounted only to be read, its
+    // changes wait among the system's temporary files; they can still be saved elsewhere.
+    if (!scratch && dataFile && dataFile->IsOpen())
+        scratch = TemporaryFile::AmongTemporaryFiles(companion);
     if (!scratch)
         return ERROR_FILE_OPEN;
     // Nothing but this storage reads it, so a program that is killed leaves nothing behind.

@@ -23,6 +23,17 @@ void RemoveAbandonedBeside(const std::string& companion)
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Beside(const std::string& companion)
 {
+    return Among(companion, companion);
+}
+
+std::unique_ptr<TemporaryFile> TemporaryFile::AmongTemporaryFiles(const std::string& companion)
+{
+    // A name in the directory, which takes the place of its last one.
+    return Among(host::TemporaryDirectory() + '/', companion);
+}
+
+std::unique_ptr<TemporaryFile> TemporaryFile::Among(const std::string& sibling, const std::string& companion)
+{
     if (companion.empty())
         return nullptr;
 
@@ -30,7 +41,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Beside(const std::string& companio
         const std::optional<std::string> name = OsName(TempFileName(number).c_str());
         if (!name)
             return nullptr;
-        std::string path = host::SiblingPath(companion, *name);
+        std::string path = host::SiblingPath(sibling, *name);
         std::unique_ptr<host::File> handle = host::File::Open(path, host::OpenMode::CreateNew);
         if (!handle && errno == EEXIST)
             continue;

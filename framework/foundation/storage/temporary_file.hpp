@@ -12,6 +12,8 @@ public:
     /// Made in the directory of `companion` and, so that it shows nobody more than that file does, with its
     /// permissions if it exists. Null when it cannot be made.
     static std::unique_ptr<TemporaryFile> Beside(const std::string& companion);
+    /// The same, made in the system's directory for temporary files.
+    static std::unique_ptr<TemporaryFile> AmongTemporaryFiles(const std::string& companion);
     /// A copy that is to take the place of the file at `destination`, or of the file that its links lead to, whole
     /// (see `Replace`). Scratch files that no running program holds there, left by programs that were stopped in
     /// the middle, are removed first. Null when the file may not be replaced or no copy can be made.
@@ -35,6 +37,8 @@ public:
 
 private:
     TemporaryFile(std::string path, std::unique_ptr<host::File> handle);
+    /// Made under a free scratch name beside `sibling`, with the permissions of `companion`.
+    static std::unique_ptr<TemporaryFile> Among(const std::string& sibling, const std::string& companion);
 
     std::string path;   ///< empty once the file has its lasting name
     std::string target; ///< the file that this one is to replace; empty for none

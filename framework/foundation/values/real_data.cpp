@@ -3,6 +3,8 @@
 #include "foundation/format/format.hpp"
 #include "foundation/i18n/locale_data.hpp"
 #include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/text.hpp"
+#include "foundation/values/real_digits.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,11 @@ namespace {
 
 constexpr const QelIChar* storedFormat = QEL_ITEXT("%f");
 constexpr const QelIChar* storedFormatBySignificance = QEL_ITEXT("%.*g");
+constexpr const QelIChar* fixedFormat = QEL_ITEXT("%.*f");
+constexpr const QelIChar* exponentFormat = QEL_ITEXT("%.*e");
+constexpr QelIChar exponentLetter = 'e';
+/// Below this power of ten "%g" writes an exponent.
+constexpr int lowestFixedExponent = -4;
 constexpr const QelIChar* storedNegativeZero = QEL_ITEXT("-0");
 constexpr std::size_t maxStoredLength = 31;
 constexpr int roundTripDigits = std::numeric_limits<double>::max_digits10;
@@ -53,18 +60,39 @@ int ShortestDigits(double value)
         std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
+/// As "%g" spells the value with that many significant digits.
+QelIString GeneralText(int digits, double value)
+{
+    return Sprintf(storedFormatBySignificance, digits, value);
+}
+
+/// As a person writes the value with that many significant digits: in plain decimals unless "%g" would take an
+/// exponent at full precision, and then one without a plus sign or leading zeros, such as "1e-7".
+QelIString WrittenText(int digits, double value)
+{
+    RealDigits rounded(value);
+    rounded.RoundToSignificant(digits);
+    const int exponent = rounded.Exponent();
+    if (lowestFixedExponent <= exponent && exponent < roundTripDigits)
+        return Sprintf(fixedFormat, std::max(digits - 1 - exponent, 0), value);
+
+    QelIString text = Sprintf(exponentFormat, digits - 1, value);
+    text.resize(text.rfind(exponentLetter) + 1);
+    return text + IntegerToText(exponent);
+}
+
 /// As few significant digits as read back to the same double, in the current locale.
-QelIString ShortestText(double value)
+QelIString ShortestText(double value, QelIString (*spell)(int digits, double value))
 {
     if (value == 0 && std::signbit(value))
         return storedNegativeZero;
     if (!std::isfinite(value))
         return Sprintf(storedFormat, value);
     for (int digits = ShortestDigits(value); digits < roundTripDigits; ++digits) {
-        if (QelIString text = Sprintf(storedFormatBySignificance, digits, value); ReadsBackAs(text, value))
+        if (QelIString text = spell(digits, value); ReadsBackAs(text, value))
             return text;
     }
-    return Sprintf(storedFormatBySignificance, roundTripDigits, value);
+    return spell(roundTripDigits, value);
 }
 
 /// Six decimals where they name the value exactly, which is how plain values were always stored.
@@ -73,7 +101,7 @@ QelIString StoredText(double value)
     const CanonicalLocaleScope canonical;
     if (QelIString text = Sprintf(storedFormat, value); ReadsBackAs(text, value))
         return text;
-    return ShortestText(value);
+    return ShortestText(value, GeneralText);
 }
 
 std::optional<double> StoredValue(const QelIChar* text)
@@ -125,7 +153,7 @@ void QelRealData::Clear()
 
 QelIString QelRealData::ExactText() const
 {
-    return ShortestText(value);
+    return ShortestText(value, WrittenText);
 }
 
 QelIString QelRealData::FormattedText(const QelIChar* formats) const

@@ -105,6 +105,11 @@ TEST_F(Fields, ARealsValueRowShowsEveryDigitOfTheValue)
     sheet.Edit(property::text, sheet.Shows(property::text).c_str());
     sheet.Apply();
     EXPECT_EQ(real->RealData()->Value(), 123456789.0);
+
+    sheet.Edit(property::text, "1e-7");
+    sheet.Apply();
+    EXPECT_EQ(real->RealData()->Value(), 1e-7);
+    EXPECT_EQ(sheet.Shows(property::text), "1e-7");
 }
 
 // The value is kept within the bounds that are applied with it, not within the earlier ones.
@@ -217,6 +222,11 @@ TEST_F(SpinControl, ARealDeltaKeepsEveryDigitInItsRow)
     sheet.Apply();
     EXPECT_EQ(sheet.Shows(property::spinDelta), "0.123456789");
     EXPECT_EQ(ClassCast<QelRealData>(spin->DeltaData())->Value(), 0.123456789);
+
+    sheet.Edit(property::spinDelta, "100000");
+    sheet.Apply();
+    EXPECT_EQ(sheet.Shows(property::spinDelta), "100000");
+    EXPECT_EQ(ClassCast<QelRealData>(spin->DeltaData())->Value(), 100000);
 }
 
 TEST_F(SpinControl, TheSameClassKeepsTheField)

@@ -9,7 +9,9 @@
 #include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel {
@@ -101,6 +103,39 @@ TEST_F(Disk, RemovingATreeTakesThatTreeAlone)
     EXPECT_EQ(disk.RmDir(QEL_ITEXT("tree"), true), 0);
     EXPECT_THAT(directory.Names(), ElementsAre("precious"));
     EXPECT_THAT(directory.Names("precious"), ElementsAre("file"));
+}
+
+// A name means what it means to the system: ".." after a link leads on from where the link leads, and what cannot be
+// found is left as it is written, for the system to refuse.
+TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
+{
+    directory.Write("elsewhere/deep/x.vdf", "deep");
+    directory.Write("elsewhere/e.vdf", "far");
+    directory.Write("a/e.vdf", "near");
+    ASSERT_EQ(symlink("../elsewhere/deep", "a/jump"), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/jump/../e.vdf", "elsewhere/e.vdf"},
+        {"a/jump/x.vdf", "elsewhere/deep/x.vdf"},
+        {"a/jump/../deep/./x.vdf", "elsewhere/deep/x.vdf"},
+        {"./a//e.vdf", "a/e.vdf"},
+        {"a/jump/new.vdf", "elsewhere/deep/new.vdf"},
+        {"a/jump/..", "elsewhere"},
+        {"a/missing/../e.vdf", "a/missing/../e.vdf"},
+        {"a/e.vdf/../e.vdf", "a/e.vdf/../e.vdf"},
+    };
+    for (const auto& [name, expected] : cases) {
+        const std::string absolute = *OsName(OsAbsolutePath(InternalName(name).c_str()).c_str());
+        EXPECT_EQ(absolute, directory.Path(expected)) << name;
+        if (std::filesystem::exists(name))
+            EXPECT_TRUE(std::filesystem::equivalent(absolute, name)) << name;
+    }
+
+    // Where the current directory is gone, a name can only be taken as it is given.
+    ASSERT_EQ(mkdir("gone", 0700), 0);
+    ASSERT_EQ(chdir("gone"), 0);
+    ASSERT_EQ(rmdir(directory.Path("gone").c_str()), 0);
+    for (const auto& [name, expected] : {std::pair{"x.vdf", "./x.vdf"}, {"sub/x.vdf", "sub/x.vdf"}, {"/x", "/x"}})
+        EXPECT_EQ(*OsName(OsAbsolutePath(InternalName(name).c_str()).c_str()), expected) << name;
 }
 
 TEST_F(Disk, ProbingNamesChangesNothing)

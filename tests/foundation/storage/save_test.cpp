@@ -3,6 +3,7 @@
 #include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/io_fault.hpp"
+#include "support/another_user.hpp"
 #include "support/scratch_storage.hpp"
 
 #include <filesystem>
@@ -143,6 +144,39 @@ TEST_F(StorageSave, AFileFromTheSearchPathIsSavedWhereItWasFound)
     SaveNote(dataName, "new");
     EXPECT_THAT(directory.Names(), ElementsAre("lib.d"));
     EXPECT_EQ(Saved(QEL_ITEXT("lib.d/data.vdf")), "new");
+}
+
+// The data file is only read, so one that may be read but not written opens, even where nothing may be made beside
+// it. Its save fails and leaves it as it was; the changes are kept, and Save As takes them elsewhere.
+TEST_F(StorageSave, AFileThatMayNotBeWrittenOpensAndItsChangesAreSavedElsewhere)
+{
+    host::MakeDirectory("shelf");
+    const struct {
+        const QelIChar* name;
+        const char* path;
+        const char* protectedDirectory; ///< null where the file lies among the user's own
+        const QelIChar* copy;
+    } cases[] = {{QEL_ITEXT("kept.vdf"), "kept.vdf", nullptr, QEL_ITEXT("copy.vdf")},
+                 {QEL_ITEXT("shelf/kept.vdf"), "shelf/kept.vdf", "shelf", QEL_ITEXT("other copy.vdf")}};
+    for (const auto& [name, path, protectedDirectory, copy] : cases) {
+        SCOPED_TRACE(path);
+        SaveNote(name, "old");
+        const std::string bytes = directory.Read(path);
+        std::vector<std::string> readable{directory.Path(path)};
+        if (protectedDirectory)
+            readable.push_back(directory.Path(protectedDirectory));
+        const test::AnotherUsersFiles others(directory.Path(), readable);
+
+        QelStorage storage(name, FILE_READ_WRITE);
+        ASSERT_EQ(storage.Error(), ERROR_NONE);
+        EXPECT_EQ(Get(storage, note), "old");
+        ASSERT_EQ(Put(storage, note, "new"), 0);
+        EXPECT_EQ(storage.Save(), ERROR_FILE_OPEN);
+        EXPECT_EQ(directory.Read(path), bytes);
+        EXPECT_EQ(Get(storage, note), "new");
+        ASSERT_EQ(storage.SaveAs(copy), 0);
+        EXPECT_EQ(Saved(copy), "new");
+    }
 }
 
 TEST_F(StorageSave, ALinkAndThePermissionsSurvive)

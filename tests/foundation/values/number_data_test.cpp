@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -164,6 +167,41 @@ TEST(RealData, UsesTheLocalesFormats)
     QelRealData data(QEL_ITEXT("1,5"));
     EXPECT_EQ(data.SetText(QEL_ITEXT("x")), ERROR_INVALID);
     EXPECT_EQ(((data *= 3) /= 0).FormattedText(), QEL_ITEXT("4,5"));
+}
+
+// The text that the designer's sheet shows of a real: the fewest digits that name it, written as a person writes it.
+TEST(RealData, ItsExactTextIsTheShortestThatReadsBack)
+{
+    using Limits = std::numeric_limits<double>;
+    const struct {
+        double value;
+        const QelIChar* text;
+    } written[] = {
+        {100000, QEL_ITEXT("100000")},
+        {1e-7, QEL_ITEXT("1e-7")},
+        {0.0001, QEL_ITEXT("0.0001")},
+        {-2.5e21, QEL_ITEXT("-2.5e21")},
+        {0.30000000000000004, QEL_ITEXT("0.30000000000000004")},
+        {123456789, QEL_ITEXT("123456789")},
+        {1e16, QEL_ITEXT("10000000000000000")},
+        {1e17, QEL_ITEXT("1e17")},
+        {Limits::max(), QEL_ITEXT("1.7976931348623157e308")},
+        {Limits::denorm_min(), QEL_ITEXT("5e-324")},
+        {0, QEL_ITEXT("0")},
+        {-0.0, QEL_ITEXT("-0")},
+    };
+    for (const auto& [value, text] : written)
+        EXPECT_EQ(QelRealData(value).ExactText(), text) << value;
+
+    for (const double value : {1.0 / 3, 0x1p60, std::nextafter(1.0, 2.0), Limits::min(), Limits::epsilon(), -1e-300}) {
+        const QelIString text = QelRealData(value).ExactText();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(QelRealData(text.c_str()).Value()), std::bit_cast<std::uint64_t>(value))
+            << value;
+    }
+
+    const CommaLocale locale;
+    EXPECT_EQ(QelRealData(1.5e-9).ExactText(), QEL_ITEXT("1,5e-9"));
+    EXPECT_EQ(QelRealData(QEL_ITEXT("1,5e-9")).Value(), 1.5e-9);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
 {
     settings.Set(setting::windows, "Say\"Hi Back\\slash");
     settings.Set(setting::dataFiles, "a\"b.vdf");
-    settings.Set(setting::helpObject, "Tip\tof?\?=it");
+    settings.Set(setting::helpObject, "Tip\177of?\?=it");
     MakeDirectory("~QelWindow");
     MakeDirectory("~QelWindow~Say\"Hi", {"QelWindow", ID_WINDOW});
     MakeEntry("~QelWindow~Say\"Hi~userObject", {"odd\"name"});
@@ -121,10 +121,31 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
     ASSERT_EQ(Generate(), Result::Done);
     const std::string main = directory.Read("my.app.cpp");
     for (const char* literal : {R"(QEL_ITEXT("Say\"Hi"))", R"(QEL_ITEXT("Back\\slash"))", R"(QEL_ITEXT("a\"b.vdf"))",
-                                R"(QEL_ITEXT("Tip\011of\?\?=it"))"})
+                                R"(QEL_ITEXT("Tip\177of\?\?=it"))"})
         EXPECT_THAT(main, HasSubstr(literal));
     EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), odd"name })"));
     EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
+}
+
+// Whatever separates the items of a list, each window still meets its own class.
+TEST_F(CodeGeneration, SplitsEachListBeforeItWritesItsItems)
+{
+    MakeDirectory("~QelDialogWindow");
+    MakeDirectory("~QelDialogWindow~Second", {"QelDialogWindow", ID_DIALOG_WINDOW});
+    settings.Set(setting::windows, "Main\tSecond\r\nWhy?\nLast");
+    settings.Set(setting::dataFiles, "a.vdf\r\nb.vdf\tc.vdf");
+    settings.Set(setting::helpObject, "Tip\nHint");
+
+    ASSERT_EQ(Generate(), Result::Done);
+    EXPECT_STREQ(settings.Get(setting::windowClass), "QelWindow QelDialogWindow QelWindow QelWindow");
+    const std::string main = directory.Read("my.app.cpp");
+    for (const char* written :
+         {R"(OpenWindow<QelWindow>(QEL_ITEXT("Main")))", R"(OpenWindow<QelDialogWindow>(QEL_ITEXT("Second")))",
+          R"(OpenWindow<QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<QelWindow>(QEL_ITEXT("Last")))",
+          R"(Open(QEL_ITEXT("a.vdf")))", R"(Open(QEL_ITEXT("b.vdf")))", R"(Open(QEL_ITEXT("c.vdf")))",
+          R"(GetObject(QEL_ITEXT("Tip")))", R"(GetObject(QEL_ITEXT("Hint")))"})
+        EXPECT_THAT(main, HasSubstr(written));
+    EXPECT_THAT(main, Not(testing::ContainsRegex(R"(QEL_ITEXT\("[^"]*\\0)"))) << "no separator within a literal";
 }
 
 // The files are named in the locale's encoding, and the text that includes them names them with the same bytes; what

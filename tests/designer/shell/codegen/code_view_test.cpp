@@ -47,6 +47,27 @@ struct CodeView : test::DesignerTest {
         Settle();
     }
 
+    /// Puts the text into the row as its editor does when the user leaves it.
+    static void TypeIntoRow(PropertyID id, const char* text)
+    {
+        for (QelPropertyTable* table : Sheet().Notebook().Tables()) {
+            for (int row = 0; row <= table->LastRecord(); ++row) {
+                if (table->Property(row).propertyID == id)
+                    table->TakeEntry(row, {text});
+            }
+        }
+    }
+
+    /// Expects the message that refuses the name.
+    void WillRefuse(const char* name)
+    {
+        WillSay("Error", Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
+                                 "A name begins with a letter or \"_\", holds only letters, digits\n"
+                                 "and \"_\", is not a C++ keyword, and is not one that the\n"
+                                 "framework or the generated code uses already.",
+                                 name));
+    }
+
     /// Expects the message, and takes it away.
     std::vector<std::string> Generated() const
     {
@@ -76,6 +97,16 @@ TEST_F(CodeView, AFileNamesTheGeneratedFilesOnceItHasAName)
     EXPECT_THAT(stored(),
                 UnorderedElementsAre("BASENAME=demo", "DIRECTORY=null", "DATAFILES=demo.vdf",
                                      "PERSIST_NAME=UserPersist", "INCLUDES=null", "WINDOWS=null", "HELPOBJECT=null"));
+}
+
+// The generated files include each other by the base name, which a quote would end.
+TEST_F(CodeView, AFileNameThatNoIncludeCanHoldLeavesTheBaseNameEmpty)
+{
+    NewWindow("Main");
+    SaveAs("Say\"Hi");
+    const DesignerApplicationData settings(DesignerApplicationData::defaultName, *Main().FilePersistence());
+    EXPECT_STREQ(settings.Get(setting::baseName), nullptr);
+    EXPECT_STREQ(settings.Get(setting::dataFiles), "Say\"Hi.vdf");
 }
 
 TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
@@ -269,20 +300,10 @@ TEST_F(CodeView, RefusesAsTypedANameThatIsNoCppIdentifier)
 {
     QelWindow* window = NewWindow("Main");
     QelWindowObject* button = Place("QelButton", window);
-    const auto type = [](PropertyID id, const char* text) {
-        for (QelPropertyTable* table : Sheet().Notebook().Tables()) {
-            for (int row = 0; row <= table->LastRecord(); ++row) {
-                if (table->Property(row).propertyID == id)
-                    table->TakeEntry(row, {text});
-            }
-        }
-    };
+    const auto type = TypeIntoRow;
 
     for (const char* refused : {"Say\"Hi", "Back\\slash", "9lives", "two words", "int", "a-b"}) {
-        WillSay("Error", Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
-                                 "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                 "and \"_\", and is not a C++ keyword.",
-                                 refused));
+        WillRefuse(refused);
         type(property::userFunction, refused);
         Settle();
         EXPECT_STREQ(Sheet().PropertyValue(property::userFunction)->text, "<none>") << refused;
@@ -293,6 +314,60 @@ TEST_F(CodeView, RefusesAsTypedANameThatIsNoCppIdentifier)
     // A name given without the sheet's editor is not taken either.
     Enter(property::userObject, {"Say\"Hi"});
     EXPECT_EQ(SupportOf(button)->userObjectName, nullptr);
+}
+
+// The generated program declares these names itself, or has them from the framework, and could not give them to a
+// class, function or object of the user's.
+TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    const struct {
+        PropertyID row;
+        const char* name;
+    } refusals[] = {
+        {property::userFunction, "DataFiles"}, {property::userFunction, "OpenWindow"},
+        {property::userObject, "MainHook"},    {property::userObject, "std"},
+        {property::userObject, "QelButton"},   {property::userFunction, "View"},
+        {property::userObject, "S_CLOSE"},     {property::userFunction, "QEL_ITEXT"},
+    };
+    for (const auto& [row, name] : refusals) {
+        WillRefuse(name);
+        TypeIntoRow(row, name);
+        EXPECT_STREQ(Sheet().PropertyValue(row)->text, "<none>") << name;
+    }
+    window->Send(D_SELECT);
+    WillRefuse("objectTable");
+    TypeIntoRow(property::compareFunction, "objectTable");
+    WillRefuse("OpenWindow");
+    TypeIntoRow(property::derivedName, "OpenWindow");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "<none>");
+    TypeIntoRow(property::derivedName, "OpenWindows");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "OpenWindows");
+
+    Command(D_CODE_SETTINGS);
+    for (const char* name : {"QelButton", "I18nReset", "std", "DataFiles", "OpenWindow", "MainHook", "QelEvent"}) {
+        WillRefuse(name);
+        TypeIntoRow(property::codePersistName, name);
+        EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist") << name;
+    }
+
+    // The generated files include each other by the base name, between quotes.
+    TypeIntoRow(property::codeBaseName, "demo");
+    WillSay("Error", "\"Say\"Hi\" cannot name the generated files.\n"
+                     "The generated code includes them by their name between\n"
+                     "quotes, so that it holds no quote and no line break.");
+    TypeIntoRow(property::codeBaseName, "Say\"Hi");
+    EXPECT_STREQ(Sheet().PropertyValue(property::codeBaseName)->text, "demo");
+    Edit(property::codePersistName, "AppPersist");
+    EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
+    EXPECT_STREQ(Settings()->Get(setting::persistName), "AppPersist");
+
+    // Nor are they taken when they come without the sheet's editor.
+    Edit(property::codePersistName, "DataFiles");
+    Edit(property::codeBaseName, "Say\"Hi");
+    EXPECT_STREQ(Settings()->Get(setting::persistName), "AppPersist");
+    EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
 }
 
 } // namespace

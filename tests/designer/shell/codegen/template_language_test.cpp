@@ -1,7 +1,9 @@
 #include "designer/shell/codegen/expression_parser.hpp"
 #include "designer/shell/codegen/macro_language.hpp"
 #include "designer/shell/codegen/memory_file.hpp"
+#include "designer/shell/codegen/template_names.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace qel::designer {
@@ -144,6 +146,31 @@ TEST(MemoryFile, OverwritesGrowsAndStopsAtItsEnds)
     EXPECT_EQ(file.ReadBytes(rest, sizeof rest), 4);
     file.Seek(99);
     EXPECT_EQ(file.Tell(), 5);
+}
+
+// What a template's own code names, which the designer keeps from the names of the user's program.
+TEST(TemplateNames, AreTheIdentifiersOfItsCode)
+{
+    const char* text = "// Generated, not Edited\n"
+                       "#include \"$(BASENAME).hpp\"\n"
+                       "$REPEAT WINDOWS\n"
+                       "\tif (!Open<$(WINDOW_CLASS)>(QEL_ITEXT(\"$(WINDOWS) Quoted\")))\n"
+                       "$ENDREPEAT\n"
+                       "$(TABLE)\t{ ID_END, 'c', 10u }, // Trailing\n"
+                       "class $(PERSIST_NAME($(I))) : public qel::Base_2 {};";
+    EXPECT_THAT(NamesInTemplate(text),
+                testing::ElementsAre("if", "Open", "QEL_ITEXT", "ID_END", "class", "public", "qel", "Base_2"));
+}
+
+// A program that includes the framework sees these, and cannot declare them again.
+TEST(TemplateNames, TheFrameworksAreThoseOfItsNamespaceAndItsMacros)
+{
+    for (const char* name : {"QelButton", "QelEvent", "View", "I18nReset", "S_CLOSE", "HZ_LEFT", "builtInDataClasses",
+                             "QEL_ITEXT", "option", "host"})
+        EXPECT_TRUE(FrameworkUsesName(name)) << name;
+    // The members of the framework's classes and of its inner namespaces stay free.
+    for (const char* name : {"Greet", "UserPersist", "Text", "value", "close", "viewOnly", "InputRecord"})
+        EXPECT_FALSE(FrameworkUsesName(name)) << name;
 }
 
 } // namespace

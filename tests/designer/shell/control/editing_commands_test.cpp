@@ -10,6 +10,7 @@
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
+#include "windows/frame/title.hpp"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,40 @@ TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
     EXPECT_EQ(pasted->Region(), place);
     EXPECT_TRUE(Stored(PathOf(*pasted)));
     EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+// A page is a window of its own once it is pasted where nothing is current, whether it was copied or cut.
+TEST_F(EditingCommands, APagePastedAsAWindowHasAFrameAndATitleAndCanBeMoved)
+{
+    for (const QelEventType taking : {D_COPY_OBJECT, D_CUT_OBJECT}) {
+        SCOPED_TRACE(taking);
+        QelWindow* window = NewWindow();
+        auto* notebook = ClassCast<QelWindow>(Place("QelNotebook", window));
+        ASSERT_NE(notebook, nullptr);
+        QelWindowObject* page = Place("QelWindow", notebook, 0, 0);
+        ASSERT_NE(page, nullptr);
+        page->Send(D_SELECT);
+        const QelRegion place = page->ScreenRegion();
+        Command(taking);
+        Main().SetCurrentObject(nullptr);
+        Command(D_PASTE);
+
+        auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->Parent(), nullptr);
+        EXPECT_STREQ(pasted->Text(), "Page 1");
+        EXPECT_TRUE(pasted->Visible());
+        EXPECT_EQ(pasted->Region(), place);
+        for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
+            EXPECT_NE(pasted->FramePart(part), nullptr) << part;
+        EXPECT_TRUE(Stored(PathOf(*pasted)));
+        Settle();
+        SaveScreenshot("pasted_page");
+
+        const Point title = Spot(pasted->Title());
+        Drag(title, {title.x + 40, title.y + 40});
+        EXPECT_GT(pasted->Region().top, place.top);
+    }
 }
 
 TEST_F(EditingCommands, PastesLeftOfTheMiddleOfTheCurrentWindow)

@@ -70,6 +70,52 @@ TEST_F(Session, StartedWhereItMayWriteNothingItSaysSoAndLetsAFileBeMadeElsewhere
     SaveScreenshot("started_where_nothing_is_written");
 }
 
+// What it could not make at the start it does not try to make again on the way out, be there a file open or not.
+TEST_F(Session, WhereItMayWriteNothingItSaysSoOnceAndLeavesWithoutAnotherWord)
+{
+    std::filesystem::create_directory(directory.Path("elsewhere"));
+    const host::DirectoryFence fence{{directory.Path("elsewhere")}};
+    const std::string refusal = "Could not create the file noname.vdf in the directory " + directory.Path() +
+                                ".\nPlease open a file, or create one in another directory.";
+    for (const bool opensAFile : {false, true}) {
+        SCOPED_TRACE(opensAFile ? "with a file made elsewhere" : "without a file");
+        WillSay("Error", refusal);
+        Restart();
+        if (opensAFile) {
+            WillChooseFile(directory.Path("elsewhere/work"));
+            Command(D_NEW_FILE);
+            ASSERT_EQ(Main().Text(), "Orvo Designer - " + directory.Path("elsewhere/work.vdf"));
+        }
+        Click(Main().FramePart(QEL_NUMID_TITLE));
+        Press('f', M_ALT);
+        Press('x');
+        EXPECT_TRUE(ProgramEnded());
+    }
+}
+
+// In a directory that is gone, the designer names the new file as it was given, where the directory is not known.
+TEST_F(Session, StartedInADirectoryThatIsGoneItNamesTheNewFileAsItWasGiven)
+{
+    std::filesystem::create_directory(directory.Path("gone"));
+    std::filesystem::current_path(directory.Path("gone"));
+    std::filesystem::remove(directory.Path("gone"));
+    const std::string advice = ".\nPlease open a file, or create one in another directory.";
+    WillSay("Error", "Could not create the file noname.vdf in the current directory" + advice);
+    Restart();
+    EXPECT_STREQ(Main().Text(), "Orvo Designer - <no file>");
+
+    const std::pair<const char*, const char*> typed[] = {{"work", "the current directory"},
+                                                         {"sub/work", "the directory sub"}};
+    for (const auto& [name, where] : typed) {
+        WillChooseFile(name);
+        WillSay("Error", "Could not create the file work.vdf in " + std::string(where) + advice);
+        Command(D_NEW_FILE);
+    }
+    WillChooseFile(directory.Path("work"));
+    Command(D_NEW_FILE);
+    EXPECT_EQ(Main().Text(), "Orvo Designer - " + directory.Path("work.vdf"));
+}
+
 /// The main window, the browser and the property sheet lie on the screen; on a usual one, unless the user has moved
 /// them, side by side.
 void ExpectWindowsOnTheScreen(bool sideBySide)

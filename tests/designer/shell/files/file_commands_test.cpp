@@ -9,6 +9,7 @@
 #include "foundation/i18n/code_set_data.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
+#include "support/another_user.hpp"
 #include "support/designer_test.hpp"
 #include "support/foreign_names.hpp"
 #include "windows/core/error_stub.hpp"
@@ -339,6 +340,110 @@ TEST_F(Files, AFileIsKnownByOnePathHoweverItsNameIsSpelt)
     }
     EXPECT_EQ(Main().Config().RecentFiles(),
               (std::vector<QelIString>{directory.Path("dir/demo.vdf"), directory.Path("dir/other.vdf")}));
+}
+
+// With "a/jump" a link to "elsewhere/deep", the name "a/jump/../e.vdf" is "elsewhere/e.vdf" to the system, and so it
+// is on the command line, to Open and to Save As; the file reached through the link is known as the same one.
+TEST_F(Files, ANameThroughALinkReachesTheFileThatTheSystemReaches)
+{
+    std::filesystem::create_directories(directory.Path("elsewhere/deep"));
+    std::filesystem::create_directories(directory.Path("a"));
+    std::filesystem::create_directory_symlink("../elsewhere/deep", directory.Path("a/jump"));
+    const StoragePath where{"Where"};
+    for (const char* name : {"elsewhere/e.vdf", "a/e.vdf"}) {
+        QelDesignerStorage storage(directory.Path(name).c_str(), FILE_REPLACE);
+        ASSERT_TRUE(storage.WriteText(where, name));
+        ASSERT_EQ(storage.Save(), ERROR_NONE);
+    }
+    const auto opened = [&] { return std::string(View(Storage().ReadText(where))); };
+
+    Restart({"a/jump/../e.vdf"});
+    EXPECT_EQ(Main().Text(), Title("elsewhere/e.vdf"));
+    EXPECT_EQ(opened(), "elsewhere/e.vdf");
+    Open("a/e");
+    EXPECT_EQ(opened(), "a/e.vdf");
+    Open("a/jump/../e");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/e.vdf"));
+    EXPECT_EQ(opened(), "elsewhere/e.vdf");
+
+    SaveAs("a/jump/../x");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/x.vdf"));
+    EXPECT_TRUE(StoredIn("elsewhere/x.vdf", where));
+    EXPECT_FALSE(std::filesystem::exists(directory.Path("a/x.vdf")));
+
+    // Either way to the open file is the open file, which Save As does not offer to replace.
+    SaveAs("a/jump/y");
+    EXPECT_EQ(Main().Text(), Title("elsewhere/deep/y.vdf"));
+    Command(D_MARK_CHANGED);
+    for (const char* spelling : {"elsewhere/deep/y", "a/jump/y", "a/jump/../deep/y"}) {
+        SaveAs(spelling);
+        EXPECT_TRUE(Commands().Changed()) << spelling;
+    }
+    EXPECT_EQ(Main().Config().RecentFiles().front(), directory.Path("elsewhere/deep/y.vdf"));
+}
+
+// A file that may be read but not written opens, also where nothing may be made beside it, as on a disk that is
+// mounted only to be read. Saving it fails as saving over any protected file does and keeps the work, which Save As
+// then takes elsewhere.
+TEST_F(Files, AFileThatMayBeReadButNotWrittenOpensAndItsWorkIsSavedElsewhere)
+{
+    const StoragePath where{"Where"};
+    const struct {
+        const char* name;
+        const char* copy;
+        const char* protectedDirectory; ///< null where the file lies among the user's own
+    } cases[] = {{"kept.vdf", "copy", nullptr}, {"shelf/kept.vdf", "other copy", "shelf"}};
+    for (const auto& [name, copy, protectedDirectory] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(directory.Path("shelf"));
+        {
+            QelDesignerStorage storage(directory.Path(name).c_str(), FILE_REPLACE);
+            ASSERT_TRUE(storage.WriteText(where, name));
+            ASSERT_EQ(storage.Save(), ERROR_NONE);
+        }
+        const std::string bytes = directory.Read(name);
+        std::vector<std::string> readable{directory.Path(name)};
+        if (protectedDirectory)
+            readable.push_back(directory.Path(protectedDirectory));
+        const test::AnotherUsersFiles others(directory.Path(), readable);
+
+        Restart({name});
+        ASSERT_EQ(Main().Text(), Title(name));
+        const StoragePath button = NewWork();
+        WillSay("Error", "Error creating file.\n");
+        Command(D_SAVE);
+        EXPECT_TRUE(Commands().Changed());
+        EXPECT_EQ(directory.Read(name), bytes);
+
+        SaveAs(copy);
+        EXPECT_FALSE(Commands().Changed());
+        EXPECT_EQ(Main().Text(), Title(copy + std::string(".vdf")));
+        EXPECT_TRUE(StoredIn(copy + std::string(".vdf"), where));
+        EXPECT_TRUE(StoredIn(copy + std::string(".vdf"), button));
+
+        Open(name);
+        EXPECT_EQ(Main().Text(), Title(name));
+        EXPECT_TRUE(Storage().Exists(where));
+    }
+}
+
+// A file that may not be read at all is said to be so, on the command line and to Open, which keeps the open file.
+TEST_F(Files, AFileThatMayNotBeReadIsSaidToBeSoAndTheOpenFileStays)
+{
+    SaveAs("hidden");
+    SaveAs("demo");
+    const test::AnotherUsersFiles others(directory.Path(), {}, {directory.Path("hidden.vdf")});
+    const std::string refusal =
+        "The file " + directory.Path("hidden.vdf") + " could not be opened.\nYou have no permission to read it.";
+
+    WillChooseFile("hidden");
+    WillSay("Error", refusal);
+    Command(D_OPEN_FILE);
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
+
+    WillSay("Error", refusal);
+    Restart({"hidden.vdf", "demo.vdf"});
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
 }
 
 // Names go to the system, and come from it, in the encoding of the locale. One that the designer's text cannot hold,

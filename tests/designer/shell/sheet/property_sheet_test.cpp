@@ -1,5 +1,6 @@
 #include "controls/spin/spin_control.hpp"
 #include "controls/string/formatted_string.hpp"
+#include "designer/objects/controls/button.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/names/sheet.hpp"
@@ -145,13 +146,24 @@ TEST_F(PropertySheet, ARealRowHandsOnEveryDigitTyped)
     Show(recorder, QelPropertyList({rows}));
     Sheet().SetFocus(true);
     Settle();
-    for (const char* typed : {"123456789", "3.14159265", "0.30000000000000004"}) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } entries[] = {
+        {"123456789", "123456789"},
+        {"3.14159265", "3.14159265"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"100000", "100000"},
+        {"1e-7", "1e-7"},
+        {"2.5E+21", "2.5e21"},
+    };
+    for (const auto& [typed, shown] : entries) {
         Press(KEY_ENTER);
         Press(KEY_HOME);
         Press(KEY_END, M_SHIFT);
         Type(typed);
         Press(KEY_ENTER);
-        EXPECT_STREQ(Sheet().PropertyValue(1)->text, typed);
+        EXPECT_STREQ(Sheet().PropertyValue(1)->text, shown);
     }
 }
 
@@ -248,6 +260,33 @@ protected:
         field.SetText("");
         field.SetFocus(true);
         Type(text);
+    }
+
+    static int RowOf(PropertyID id, PropertyPage page = generalPage)
+    {
+        const QelPropertyTable* table = Sheet().PageTable(page.id);
+        for (int row = 0; table && row <= table->LastRecord(); ++row) {
+            if (table->Property(row).propertyID == id)
+                return row;
+        }
+        ADD_FAILURE() << "no row " << id << " on the page " << page.name;
+        return 0;
+    }
+
+    /// Goes to the row as the user does, types the text into its editor and presses Enter, which applies.
+    void TypeIntoRow(PropertyID id, const char* text)
+    {
+        QelPropertyTable& table = *Sheet().PageTable(generalPage.id);
+        Sheet().Notebook().SetCurrentPage(Sheet().Notebook().Index(table.Parent()));
+        Sheet().SetFocus(true);
+        Settle();
+        for (int row = table.CurrentProperty()->RecordNumber(); row < RowOf(id); ++row)
+            Press(KEY_DOWN);
+        Press(KEY_ENTER);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Type(text);
+        Press(KEY_ENTER);
     }
 
     std::string Message() const
@@ -392,6 +431,34 @@ TEST_F(SheetUndo, AnApplyThatChangesNothingKeepsTheUndoCopy)
 
     Command(D_UNDO);
     EXPECT_STREQ(Main().CurrentObject()->Text(), "Edit Window");
+}
+
+// What the user takes back is the latest change that the object was given: a name refused as it is typed, and a row
+// changed and changed back, give it none, though their Enter or Apply comes in between.
+TEST_F(SheetUndo, AnEntryThatComesToNothingKeepsTheUndoCopy)
+{
+    QelWindow* window = NewWindow("Main");
+    const QelIString first(View(Place("QelButton", window)->Text()));
+    const auto takeBack = [&] {
+        Command(D_UNDO);
+        return QelIString(View(Main().CurrentObject()->Text()));
+    };
+
+    Enter(property::text, {"AAA"});
+    InModalLoop([this] {
+        EXPECT_STREQ(FrontWindow()->Text(), "Error");
+        Press(KEY_ENTER);
+    });
+    TypeIntoRow(property::userFunction, "int");
+    EXPECT_STREQ(Sheet().PropertyValue(property::userFunction)->text, "<none>");
+    EXPECT_EQ(takeBack(), first);
+
+    Enter(property::text, {"AAA"});
+    for (const char* text : {"BBB", "AAA"})
+        Sheet().PageTable(buttonPage.id)->TakeEntry(RowOf(property::text, buttonPage), {text});
+    Sheet().Send(D_SHEET_APPLY);
+    Settle();
+    EXPECT_EQ(takeBack(), first);
 }
 
 } // namespace
