@@ -176,6 +176,55 @@ TEST_F(GeneratedProgram, OfADerivedDialogCallsItsUserFunction)
     EXPECT_EQ(demo.Finish(), 0);
 }
 
+constexpr const char* hooksProjectFile = R"(cmake_minimum_required(VERSION 3.25)
+project(Hooks LANGUAGES CXX)
+find_package(Orvo REQUIRED)
+add_executable(hooks hooks.cpp own.cpp)
+target_link_libraries(hooks PRIVATE Orvo::framework)
+)";
+
+/// Hooks named as members of the persistence class, and one named as that class itself.
+constexpr const char* hooksHeader = R"(#pragma once
+
+#include <qel.hpp>
+
+extern void* Merge;
+extern void* userObjects;
+qel::QelEventType AppPersist(qel::QelWindowObject* object, qel::QelEvent& event, qel::QelEventType code);
+)";
+
+constexpr const char* hooksSource = R"(#include "own.hpp"
+
+void* Merge = nullptr;
+void* userObjects = nullptr;
+
+qel::QelEventType AppPersist(qel::QelWindowObject*, qel::QelEvent&, qel::QelEventType)
+{
+    return 0;
+}
+)";
+
+// The generated persistence names the user's objects from within its own class, whose members share names with them,
+// and makes itself where a function of the user's may have its name.
+TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembers)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    Edit(property::userObject, "Merge");
+    Edit(property::userFunction, "AppPersist");
+    Place("QelButton", window);
+    Edit(property::userObject, "userObjects");
+
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    Edit(property::codeIncludes, "own.hpp");
+    Edit(property::codePersistName, "AppPersist");
+    directory.Write("CMakeLists.txt", hooksProjectFile);
+    directory.Write("own.hpp", hooksHeader);
+    directory.Write("own.cpp", hooksSource);
+    EXPECT_TRUE(Build("hooks"));
+}
+
 // --- From the tools to a program that reads what was typed
 
 constexpr const char* valuesProjectFile = R"(cmake_minimum_required(VERSION 3.25)

@@ -100,7 +100,7 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
                  "\t{ -8, QelStringData::className, QelStringData::Read },\n\t{ ID_END",
              "userFunctionTable[] = {\n\t{ QEL_ITEXT(\"QelCheckData\"), QelCheckData },\n\t{ nullptr",
              // This one stands in the constructor's body.
-             "\tconst QelUserObjectEntry userObjectTable[] = {\n\t\t{ QEL_ITEXT(\"account\"), account },\n"
+             "\tconst QelUserObjectEntry userObjectTable[] = {\n\t\t{ QEL_ITEXT(\"account\"), ::account },\n"
              "\t\t{ nullptr, nullptr },\n\t};",
              "compareFunctionTable[] = {\n\t{ nullptr",
          })
@@ -123,7 +123,7 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
     for (const char* literal : {R"(QEL_ITEXT("Say\"Hi"))", R"(QEL_ITEXT("Back\\slash"))", R"(QEL_ITEXT("a\"b.vdf"))",
                                 R"(QEL_ITEXT("Tip\177of\?\?=it"))"})
         EXPECT_THAT(main, HasSubstr(literal));
-    EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), odd"name })"));
+    EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), ::odd"name })"));
     EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
 }
 

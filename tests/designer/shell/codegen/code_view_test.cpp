@@ -291,7 +291,7 @@ TEST_F(CodeView, GeneratesWhatIsAppliedThoughNotYetStored)
     WillSay("Code Generation", "Code generation was successful!");
     Command(D_GENERATE_CODE);
     const std::string tables = directory.Read("demo.inc");
-    for (const char* row : {"{ QEL_ITEXT(\"Greet\"), Greet }", "{ QEL_ITEXT(\"account\"), account }",
+    for (const char* row : {"{ QEL_ITEXT(\"Greet\"), Greet }", "{ QEL_ITEXT(\"account\"), ::account }",
                             "{ QEL_ITEXT(\"ByName\"), ByName }"})
         EXPECT_THAT(tables, HasSubstr(row));
 }
