@@ -183,10 +183,16 @@ add_executable(hooks hooks.cpp own.cpp)
 target_link_libraries(hooks PRIVATE Orvo::framework)
 )";
 
-/// Hooks named as members of the persistence class, and one named as that class itself.
+/// Hooks named as members of the persistence class, one named as that class itself, and one as a window's class.
 constexpr const char* hooksHeader = R"(#pragma once
 
 #include <qel.hpp>
+
+class Greeting : public qel::QelDialogWindow {
+    QEL_STORED_CLASS(Greeting, qel::QelDialogWindow, 3500)
+    using QelDialogWindow::QelDialogWindow;
+};
+qel::QelEventType Greeting(qel::QelWindowObject* object, qel::QelEvent& event, qel::QelEventType code);
 
 extern void* Merge;
 extern void* userObjects;
@@ -202,11 +208,16 @@ qel::QelEventType AppPersist(qel::QelWindowObject*, qel::QelEvent&, qel::QelEven
 {
     return 0;
 }
+
+qel::QelEventType Greeting(qel::QelWindowObject*, qel::QelEvent&, qel::QelEventType)
+{
+    return 0;
+}
 )";
 
 // The generated persistence names the user's objects from within its own class, whose members share names with them,
-// and makes itself where a function of the user's may have its name.
-TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembers)
+// and opens windows and makes itself by class names that a function of the user's may share.
+TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembersOrAWindowClass)
 {
     QelWindow* window = NewWindow("Main");
     Place("QelButton", window);
@@ -214,9 +225,14 @@ TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembers)
     Edit(property::userFunction, "AppPersist");
     Place("QelButton", window);
     Edit(property::userObject, "userObjects");
+    QelWindow* dialog = NewWindow("Login", D_NEW_DIALOG_WINDOW);
+    Place("QelButton", dialog);
+    Edit(property::userFunction, "Greeting");
+    dialog->Send(D_SELECT);
+    Edit(property::derivedName, "Greeting");
 
     Command(D_CODE_SETTINGS);
-    Edit(property::codeWindows, "Main");
+    Edit(property::codeWindows, "Main Login");
     Edit(property::codeIncludes, "own.hpp");
     Edit(property::codePersistName, "AppPersist");
     directory.Write("CMakeLists.txt", hooksProjectFile);

@@ -88,7 +88,7 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
     ASSERT_EQ(Generate(), Result::Done);
     EXPECT_THAT(Written(), ElementsAre("my.app.cpp", "my.app.hpp", "my.app.inc"));
     EXPECT_STREQ(settings.Get(setting::windowClass), "Login QelWindow");
-    EXPECT_THAT(directory.Read("my.app.cpp"), HasSubstr("OpenWindow<Login>(QEL_ITEXT(\"Main\"))"));
+    EXPECT_THAT(directory.Read("my.app.cpp"), HasSubstr("OpenWindow<class Login>(QEL_ITEXT(\"Main\"))"));
 
     const std::string tables = directory.Read("my.app.inc");
     for (const std::string& table : std::vector<std::string>{
@@ -140,8 +140,9 @@ TEST_F(CodeGeneration, SplitsEachListBeforeItWritesItsItems)
     EXPECT_STREQ(settings.Get(setting::windowClass), "QelWindow QelDialogWindow QelWindow QelWindow");
     const std::string main = directory.Read("my.app.cpp");
     for (const char* written :
-         {R"(OpenWindow<QelWindow>(QEL_ITEXT("Main")))", R"(OpenWindow<QelDialogWindow>(QEL_ITEXT("Second")))",
-          R"(OpenWindow<QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<QelWindow>(QEL_ITEXT("Last")))",
+         {R"(OpenWindow<class QelWindow>(QEL_ITEXT("Main")))",
+          R"(OpenWindow<class QelDialogWindow>(QEL_ITEXT("Second")))",
+          R"(OpenWindow<class QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<class QelWindow>(QEL_ITEXT("Last")))",
           R"(Open(QEL_ITEXT("a.vdf")))", R"(Open(QEL_ITEXT("b.vdf")))", R"(Open(QEL_ITEXT("c.vdf")))",
           R"(GetObject(QEL_ITEXT("Tip")))", R"(GetObject(QEL_ITEXT("Hint")))"})
         EXPECT_THAT(main, HasSubstr(written));

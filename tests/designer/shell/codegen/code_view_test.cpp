@@ -130,7 +130,7 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     }
     Edit(property::codeWindows, "Main");
     EXPECT_TRUE(Chosen(names::cppFile.showGenerated.button));
-    EXPECT_THAT(Shown(names::cppFile), HasSubstr("OpenWindow<QelWindow>(QEL_ITEXT(\"Main\"))"));
+    EXPECT_THAT(Shown(names::cppFile), HasSubstr("OpenWindow<class QelWindow>(QEL_ITEXT(\"Main\"))"));
     EXPECT_THAT(Shown(names::incFile), HasSubstr("QelWindow::className"));
     EXPECT_STREQ(
         DesignerApplicationData(DesignerApplicationData::defaultName, *Main().FilePersistence()).Get(setting::windows),
