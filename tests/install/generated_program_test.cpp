@@ -232,7 +232,8 @@ TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembersOrAWind
     Edit(property::derivedName, "Greeting");
 
     Command(D_CODE_SETTINGS);
-    Edit(property::codeWindows, "Main Login");
+    Edit(property::codeWindows, "Main\r\nLogin");
+    Edit(property::codeHelpObject, "Tip\tHint");
     Edit(property::codeIncludes, "own.hpp");
     Edit(property::codePersistName, "AppPersist");
     directory.Write("CMakeLists.txt", hooksProjectFile);
