@@ -370,5 +370,39 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
 }
 
+// The generated code declares the persistence class beside the classes that the file derives; none may take the
+// other's name, whichever comes first.
+TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
+{
+    QelWindow* dialog = NewWindow("Login", D_NEW_DIALOG_WINDOW);
+    dialog->Send(D_SELECT);
+    Edit(property::derivedName, "LoginDialog");
+    WillRefuse("UserPersist");
+    TypeIntoRow(property::derivedName, "UserPersist");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "LoginDialog");
+    Place("QelButton", dialog);
+    WillRefuse("UserPersist");
+    TypeIntoRow(property::userObject, "UserPersist");
+    dialog->Send(D_SELECT);
+
+    Command(D_CODE_SETTINGS);
+    WillRefuse("LoginDialog");
+    TypeIntoRow(property::codePersistName, "LoginDialog");
+    EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist");
+    Edit(property::codePersistName, "LoginDialog");
+    EXPECT_STREQ(Settings()->Get(setting::persistName), "UserPersist");
+    for (const char* name : {"AppPersist", "UserPersist"})
+        TypeIntoRow(property::codePersistName, name);
+    EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist");
+
+    // What the sheet shows counts before it is stored.
+    Edit(property::codePersistName, "AppPersist");
+    dialog->Send(D_SELECT);
+    WillRefuse("AppPersist");
+    TypeIntoRow(property::derivedName, "AppPersist");
+    TypeIntoRow(property::derivedName, "UserPersist");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "UserPersist");
+}
+
 } // namespace
 } // namespace qel::designer
