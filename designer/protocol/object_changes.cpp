@@ -167,6 +167,7 @@ void DesignerObjectSupport::BeginApply()
     apply->savedPath = PathOf(object);
     apply->savedClassName = object.ClassName();
     apply->savedText = View(object.Text());
+    apply->savedRegion = object.Region();
     apply->tab = apply->savedTab = TabOf(object);
     apply->offScreen.emplace(WhatLeavesTheScreen(object));
 }
@@ -179,6 +180,9 @@ void DesignerObjectSupport::EndApply()
     apply->offScreen.reset();
     if (apply->tab)
         ShowWithTab(object, *apply->tab);
+    // A window that the sheet has sized is given the client area that it is going to be stored with.
+    if (object.Region() != apply->savedRegion)
+        FitClientAreaToUnit(apply->savedRegion);
     if (!object.Parent() && View(object.Text()) != apply->savedText)
         designerHost->ReplaceWindowEntry(object, object);
     const bool renamed = PathOf(object) != apply->savedPath || object.ClassName() != apply->savedClassName;

@@ -329,13 +329,15 @@ QelEventType DesignerObjectSupport::Press(const QelEvent& event, QelEventType co
     return code;
 }
 
-namespace {
-
 /// A window is stored with the size of its client area in its own unit, and comes back with that size. Sized by
-/// hand, a window of cells keeps a client area of whole cells, so that it comes back as it was left. Of each pair of
-/// edges, the one that the user has moved gives way.
-void FitClientAreaToUnit(QelWindow& window, const QelRegion& before)
+/// hand or in the sheet, a window of cells keeps a client area of whole cells, so that it comes back as it was left. Of
+/// each pair of edges, the one that the user has moved gives way.
+void DesignerObjectSupport::FitClientAreaToUnit(const QelRegion& before)
 {
+    auto* sized = ClassCast<QelWindow>(&object);
+    if (!sized || !sized->Drawable())
+        return;
+    QelWindow& window = *sized;
     const QelCoordinateType unit = window.CoordinateType();
     if (unit == QEL_PIXEL || window.Parent() || window.Maximized() || window.Minimized())
         return;
@@ -360,14 +362,11 @@ void FitClientAreaToUnit(QelWindow& window, const QelRegion& before)
     window.QelWindow::Event(QelEvent(S_SIZE, 0, fitted));
 }
 
-} // namespace
-
 QelEventType DesignerObjectSupport::Resize(const QelEvent& event)
 {
     const QelRegion before = object.Region();
     const QelEventType answer = FrameworkEvent(event);
-    if (auto* window = ClassCast<QelWindow>(&object); window && window->Drawable())
-        FitClientAreaToUnit(*window, before);
+    FitClientAreaToUnit(before);
     // What is laid out while it is hidden is being put on the screen, not edited.
     if (object.Region() != before && object.Drawable())
         CountChange(D_MARK_CHANGED);

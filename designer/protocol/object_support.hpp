@@ -135,6 +135,7 @@ private:
         StoragePath savedPath;
         QelIString savedClassName;
         QelIString savedText;
+        QelRegion savedRegion;
         std::optional<PageTab> savedTab;
         std::optional<PageTab> tab;
         std::optional<OffScreen> offScreen;
@@ -145,6 +146,7 @@ private:
     QelEventType Register(const QelEvent& event);
     QelEventType Press(const QelEvent& event, QelEventType code);
     QelEventType Resize(const QelEvent& event);
+    void FitClientAreaToUnit(const QelRegion& before);
     QelEventType Placed(const QelEvent& event, QelEventType code);
     QelEventType AddChild(const QelEvent& event);
     QelEventType PassOn(const QelEvent& event, QelEventType code);

@@ -39,6 +39,32 @@ TEST_F(Gallery, EveryPageOpensFitsTheScreenAndCloses)
     }
 }
 
+// The inner bar comes back to where it was when the window is made shorter and then restored.
+TEST_F(Gallery, TheSplittersStayInPlaceWhenTheirWindowShrinksAndGrowsBack)
+{
+    QelWindow* window = Show(gallery::SplittersPage());
+    QelSplitter* rows = nullptr;
+    for (QelWindowObject* child : *window) {
+        if (auto* splitter = ClassCast<QelSplitter>(child);
+            splitter && splitter->Orientation() == QEL_HORIZONTAL_SPLITTER)
+            rows = splitter;
+    }
+    ASSERT_NE(rows, nullptr);
+    const auto bar = [&] { return rows->PreviousPane()->Region().bottom; };
+    const int before = bar();
+    const QelRegion place = window->Region();
+    QelRegion shorter = place;
+    shorter.bottom = shorter.top + place.Height() / 3;
+    window->Send(QelEvent(S_SIZE, 0, shorter));
+    Settle();
+    EXPECT_LT(bar(), before);
+    window->Send(QelEvent(S_SIZE, 0, place));
+    Settle();
+    EXPECT_EQ(bar(), before);
+    SaveScreenshot("gallery_splitters_restored");
+    ExpectCleanScreen();
+}
+
 TEST_F(Gallery, TheFileDialogOpensAndTheProgramEndsWithHelpOnTheScreen)
 {
     Show(gallery::FilesAndHelpPage());

@@ -58,6 +58,20 @@ public:
     QelEventType PlacePane(const QelEvent& event);
     QelEventType Press(const QelEvent& event, QelEventType code);
 
+    /// A share that the sheet shows stays a share while the window is edited, so that a program that reads it
+    /// draws the bar where the designer does, whatever size its window has.
+    void SetRegion(const QelRegion& area) override
+    {
+        const bool keepShare = designInPercent && positionInPercent;
+        const int share = position;
+        Inherited::SetRegion(area);
+        if (keepShare && !positionInPercent) {
+            position = share;
+            positionInPercent = true;
+            LayOut();
+        }
+    }
+
     /// Moving the pointer over the bar shows the shape for dragging it, as the application's would.
     QelEventType TrackPointer(const QelEvent& event)
     {
@@ -126,9 +140,16 @@ QelEventType DesignerSplitter::Press(const QelEvent& event, QelEventType code)
 {
     const QelPosition at = PointerPosition(event);
     const bool designing = editMode;
-    // In edit mode the bar is dragged to where the user wants it.
-    if (designing)
+    // In edit mode the bar is dragged to where the user wants it; a share is taken from where it is let go.
+    if (designing) {
         QelSplitter::Event(event);
+        if (designInPercent && !positionInPercent) {
+            position = Position(true);
+            positionInPercent = true;
+            LayOut();
+            UpdateScreenRegion();
+        }
+    }
     if (code == L_BEGIN_RIGHT_SELECT) {
         Send(QelEvent(D_DESIGN_CLICK, M_RIGHT, at));
     } else if (!designing) {

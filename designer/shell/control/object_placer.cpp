@@ -2,7 +2,9 @@
 
 #include "containers/menus/pull_down_item.hpp"
 #include "containers/menus/pull_down_menu.hpp"
+#include "containers/panes/notebook.hpp"
 #include "designer/objects/family/constraints.hpp"
+#include "designer/objects/windows/framed_window.hpp"
 #include "designer/objects/windows/windows.hpp"
 #include "designer/protocol/object_support.hpp"
 #include "designer/protocol/questions.hpp"
@@ -13,6 +15,7 @@
 #include "platform/devices/beep.hpp"
 #include "platform/display/display.hpp"
 #include "windows/core/window_manager.hpp"
+#include "windows/frame/title.hpp"
 
 namespace qel::designer {
 namespace {
@@ -194,6 +197,8 @@ void ObjectPlacer::PlaceObject(QelPosition position, QelEventType code)
             Beep();
             return;
         }
+        if (code == D_PASTE && clipboardPage)
+            MakeWindowOfPage(static_cast<QelWindow&>(*object), *clipboardPage);
         ShowDesignWindow(static_cast<QelWindow&>(*object));
     }
     Introduce(*object.release());
@@ -233,6 +238,29 @@ void ObjectPlacer::Copy()
         return;
     SetTool(nullptr, nullptr);
     SetClipboard(object->Duplicate());
+    clipboardPage = PageOriginOf(*control.CurrentObject());
+}
+
+/// A page has given its frame and its title to its notebook's tab, and its place is one inside the notebook.
+std::optional<ObjectPlacer::PageOrigin> ObjectPlacer::PageOriginOf(QelWindowObject& object)
+{
+    auto* notebook = ClassCast<QelNotebook>(object.Parent());
+    if (!notebook || !notebook->Contains(&object))
+        return std::nullopt;
+    return PageOrigin{QelIString(View(notebook->TabText(notebook->Index(&object)))), object.ScreenRegion()};
+}
+
+/// Gives a pasted page what a window of its own has: a frame with its tab's title, a place on the screen where it
+/// was seen, and the freedom to be moved, sized and closed.
+void ObjectPlacer::MakeWindowOfPage(QelWindow& window, const PageOrigin& page)
+{
+    if (!window.Title())
+        AddDesignFrame(window, page.title.c_str());
+    window.SetRegionType(QEL_INSIDE_REGION);
+    window.SetRegion(page.place);
+    window.SetVisible(true);
+    window.SetMoveable(true);
+    window.SetSizeable(true);
 }
 
 void ObjectPlacer::Cut()
@@ -252,6 +280,7 @@ void ObjectPlacer::Paste()
 void ObjectPlacer::SetClipboard(QelWindowObject* object)
 {
     clipboard.reset(object);
+    clipboardPage.reset();
     if (clipboard) {
         clipboard->SetNumberID(0);
         clipboard->SetStringID(nullptr);

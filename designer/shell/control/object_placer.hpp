@@ -3,6 +3,7 @@
 #include "windows/core/window.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace qel::designer {
 
@@ -41,11 +42,21 @@ private:
         QelIString helpText;
     };
 
+    /// What a notebook's page leaves behind in its notebook and needs as a window of its own.
+    struct PageOrigin {
+        QelIString title; ///< its tab's text
+        QelRegion place;  ///< where it was on the screen
+    };
+    static std::optional<PageOrigin> PageOriginOf(QelWindowObject& object);
+    static void MakeWindowOfPage(QelWindow& window, const PageOrigin& page);
+
     DesignerControl& control;
     QelWindowObject& helpLine;
     Tool tool;
     Tool previousTool;
     std::unique_ptr<QelWindowObject> clipboard;
+    /// Set when the clipboard holds a page.
+    std::optional<PageOrigin> clipboardPage;
     /// How the object came that a splitter offered to the user as a pane, until the next placement.
     QelEventType offeredPlacement = 0;
 };

@@ -200,7 +200,7 @@ int QelSplitter::PositionIn(QelCoordinateType type) const
 
 int QelSplitter::Position(bool inPercent) const
 {
-    return inPercent && !positionInPercent ? Scaled(BarOffset(), wholePercent, FreeLength()) : position;
+    return inPercent && !positionInPercent ? Scaled(PositionIn(QEL_PIXEL), wholePercent, FreeLength()) : position;
 }
 
 int QelSplitter::SetPosition(int value, bool inPercent)
@@ -215,8 +215,11 @@ int QelSplitter::SetPosition(int value, bool inPercent)
     return position;
 }
 
+/// A position in pixels is left alone: however small the area becomes, the bar comes back there when it grows again.
 void QelSplitter::FixPositionInPixels()
 {
+    if (!positionInPercent)
+        return;
     position = BarOffset();
     positionInPercent = false;
 }

@@ -98,6 +98,9 @@ protected:
     bool immediateUpdate = true;
     bool positionInPercent = false;
 
+    /// Places the bar and the panes in the area as the position has it.
+    void LayOut();
+
 private:
     class Drag;
     /// Of a bordered bar, in pixels.
@@ -115,7 +118,6 @@ private:
     int BarOffset() const;
     int PositionIn(QelCoordinateType type) const;
     void FixPositionInPixels();
-    void LayOut();
     void PlacePanes();
     void MoveBarTo(int offset);
 

@@ -16,7 +16,7 @@ class QelSplitter::Drag {
 public:
     Drag(QelSplitter& splitter, const QelEvent& press)
         : splitter(splitter), axis(splitter.SplitAxis()), live(splitter.immediateUpdate), pressedAt(PointerAt(press)),
-          start(splitter.position), offset(start)
+          start(splitter.BarOffset()), offset(start)
     {}
 
     /// Answers the event that has ended the drag.
@@ -37,7 +37,9 @@ public:
                 break;
         }
         ShowOutline(false);
-        splitter.MoveBarTo(offset);
+        // A press that does not move the bar leaves the position as it was, even one beyond a narrow area.
+        if (moved)
+            splitter.MoveBarTo(offset);
         return event;
     }
 
@@ -47,7 +49,11 @@ private:
     void Follow(const QelEvent& event)
     {
         ShowOutline(false);
-        offset = std::clamp(start + PointerAt(event) - pressedAt, 0, std::max(splitter.FreeLength(), 0));
+        const int next = std::clamp(start + PointerAt(event) - pressedAt, 0, std::max(splitter.FreeLength(), 0));
+        if (next == offset)
+            return;
+        offset = next;
+        moved = true;
         if (live)
             splitter.MoveBarTo(offset);
     }
@@ -86,6 +92,7 @@ private:
     const int pressedAt;
     const int start;
     int offset;
+    bool moved = false;
     bool outlineShown = false;
 };
 

@@ -83,7 +83,11 @@ QelWindowObject* QelTableRecord::Add(QelWindowObject* object, QelWindowObject* p
     if (!object || object->Parent())
         return object;
     PutAtRest(*object);
-    return QelWindow::Add(object, position);
+    QelWindowObject* added = QelWindow::Add(object, position);
+    // A field that joins a shown record leaves room for the grid, as those already there do.
+    if (roomForGrid && object->Parent() == this)
+        MakeRoomForGrid(*object, true);
+    return added;
 }
 
 QelTable* QelTableRecord::Table() const
@@ -120,12 +124,17 @@ void QelTableRecord::LeaveRoomForGrid(bool on)
 {
     if (std::exchange(roomForGrid, on) == on)
         return;
-    for (QelWindowObject* field : *this) {
-        QelRegion place = field->Region();
-        if (place.coordinateType == QEL_PIXEL)
-            place.right += on ? -1 : 1;
-        field->SetRegion(place);
-    }
+    for (QelWindowObject* field : *this)
+        MakeRoomForGrid(*field, on);
+}
+
+/// One pixel off its right, where the grid's line goes; only a field in pixels has a pixel to give.
+void QelTableRecord::MakeRoomForGrid(QelWindowObject& field, bool on)
+{
+    QelRegion place = field.Region();
+    if (place.coordinateType == QEL_PIXEL)
+        place.right += on ? -1 : 1;
+    field.SetRegion(place);
 }
 
 void QelTableRecord::FollowColumns()

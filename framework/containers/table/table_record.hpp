@@ -70,6 +70,7 @@ private:
     friend class QelTable; // stores the row, and repaints the field that is being edited
 
     void LeaveRoomForGrid(bool on);
+    static void MakeRoomForGrid(QelWindowObject& field, bool on);
     void FollowColumns();
 
     void StoreChanges();

@@ -340,15 +340,20 @@ TEST_F(Panes, ASplitterKeepsItsBarInsideItsAreaWhateverItIsGiven)
 {
     QelSplitter* splitter = Splitter(QEL_VERTICAL_SPLITTER);
     Show(window);
+    // A position in pixels is kept as it was given; a percentage on the screen becomes the place of the bar.
     const struct {
         int position;
         bool inPercent;
+        int kept;
         int barLeft;
-    } positions[] = {
-        {INT_MAX, false, 197}, {INT_MIN, false, 0}, {INT_MAX, true, 197}, {INT_MIN, true, 0}, {150, false, 150}};
-    for (const auto& [position, inPercent, barLeft] : positions) {
+    } positions[] = {{INT_MAX, false, INT_MAX, 197},
+                     {INT_MIN, false, INT_MIN, 0},
+                     {INT_MAX, true, 197, 197},
+                     {INT_MIN, true, 0, 0},
+                     {150, false, 150, 150}};
+    for (const auto& [position, inPercent, kept, barLeft] : positions) {
         splitter->SetPosition(position, inPercent);
-        EXPECT_EQ(splitter->Position(), barLeft) << position;
+        EXPECT_EQ(splitter->Position(), kept) << position;
         EXPECT_EQ(splitter->PreviousPane()->Region(), (QelRegion{0, 0, barLeft - 1, 199})) << position;
         EXPECT_EQ(splitter->NextPane()->Region(), (QelRegion{barLeft + 3, 0, 199, 199})) << position;
         ExpectCleanScreen();
@@ -361,6 +366,52 @@ TEST_F(Panes, ASplitterKeepsItsBarInsideItsAreaWhateverItIsGiven)
     wide->SetThickness(INT_MAX);
     Show(copy);
     EXPECT_EQ(wide->PreviousPane()->Region().Width() + wide->NextPane()->Region().Width(), 0);
+    ExpectCleanScreen();
+}
+
+// Only where the bar is drawn follows the area: the position is kept, reported and stored as it was set.
+TEST_F(Panes, ASplitterKeepsItsPlaceWhenItsAreaShrinksAndGrowsBack)
+{
+    QelSplitter* splitter = InPixels(Splitter(QEL_VERTICAL_SPLITTER));
+    const auto barLeft = [&] { return splitter->PreviousPane()->Region().right + 1; };
+    Show(window);
+    for (const int position : {150, 5}) {
+        SCOPED_TRACE(position);
+        splitter->SetPosition(position);
+        for (const int narrower : {100, 5}) {
+            Grow(narrower - 200, 0);
+            EXPECT_LE(barLeft() + 3, narrower);
+            EXPECT_EQ(splitter->Position(), position);
+            Grow(200 - narrower, 0);
+            EXPECT_EQ(barLeft(), position);
+            EXPECT_EQ(splitter->Position(), position);
+        }
+        splitter->SetStringID("bar");
+        Grow(-150, 0);
+        EXPECT_EQ(RoundTrip(*window)->GetAs<QelSplitter>("bar")->Position(), position);
+        Grow(150, 0);
+    }
+    ExpectCleanScreen();
+}
+
+// A splitter that is another's pane is narrowed and widened by that one's bar.
+TEST_F(Panes, AnInnerSplitterKeepsItsPlaceWhenTheOuterBarCrossesIt)
+{
+    QelSplitter* outer = Splitter(QEL_VERTICAL_SPLITTER);
+    auto* inner = Put(window, new QelSplitter(QEL_VERTICAL_SPLITTER, 50));
+    inner->SetPreviousPane(outer->NextPane());
+    inner->SetNextPane(Put(window, new QelWindow(0, 0, 1, 1)));
+    outer->SetNextPane(inner);
+    Show(window);
+    outer->SetPosition(0);
+    inner->SetPosition(150);
+    const Point bar = Spot(outer);
+    Drag(bar, {bar.x + 190, bar.y});
+    EXPECT_GE(inner->PreviousPane()->Region().right, 190);
+    Drag(Spot(outer), bar);
+    EXPECT_EQ(outer->Position(), 0);
+    EXPECT_EQ(inner->Position(), 150);
+    EXPECT_EQ(inner->PreviousPane()->Region().right + 1, 3 + 150);
     ExpectCleanScreen();
 }
 

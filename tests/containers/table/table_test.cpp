@@ -381,6 +381,17 @@ TEST_F(TableTest, StoredAndCopiedTablesKeepColumnsButNoRows)
     EXPECT_EQ(copy->RecordTemplate()->Get(1)->Region(), QelRegion::Sized(12, 0, 12, 1, QEL_CELL));
 }
 
+// Each field of a shown row gives up the pixel on its right to the grid's line, one added later too.
+TEST_F(TableTest, AFieldAddedToAShownRowLeavesRoomForTheGrid)
+{
+    Open(9);
+    auto* row = ClassCast<QelTableRecord>(table->First());
+    QelWindowObject* added = row->Add(new QelString(48, 0, 12, ""));
+    EXPECT_EQ(added->Region().Width(), row->First()->Region().Width());
+    EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth - 1);
+    ExpectCleanScreen();
+}
+
 TEST(TableColumns, ATitleGoesWhereItsFieldGoes)
 {
     QelTable table(0, 0, 30, 5, 0, 1);

@@ -414,6 +414,45 @@ TEST_F(DesignContainers, ADesignTableShowsOneRowAndIsStoredWithItsRecords)
     EXPECT_EQ(windowManager->First()->GetAs<QelTable>("Rows")->LastRecord(), 99);
 }
 
+// The lines between columns are drawn where the program and the reopened designer draw them.
+TEST_F(DesignContainers, ATablesColumnLinesLieWhereTheProgramDrawsThem)
+{
+    auto* table = Place<QelTable>(*window, "Rows");
+    for (const char* name : {"First", "Second"})
+        Place<QelString>(*table, name);
+    // A field placed after the table has been stored once.
+    window->Send(D_STORE_OBJECT);
+    Place<QelString>(*table, "Third");
+    table->Send(D_SELECT);
+    sheet.Edit(property::drawGrid, true);
+    sheet.Apply();
+    const auto linesOf = [](QelWindowObject& top) {
+        std::vector<int> lines;
+        for (const QelWindowObject* column : *top.GetAs<QelTable>("Rows")->RecordTemplate())
+            lines.push_back(column->Region().right + 1);
+        return lines;
+    };
+    const std::vector<int> edited = linesOf(*window);
+    ASSERT_EQ(edited.size(), 3U);
+    EXPECT_EQ(edited[0], 15 * display->cellWidth - 1);
+
+    window->Send(D_STORE_OBJECT);
+    QelWindowObject* program = Show(ReadPlain(PathOf(*window)).release());
+    EXPECT_EQ(linesOf(*program), edited);
+    SaveScreenshot("table_program");
+    Post(QelEvent::About(S_CLOSE, program));
+    Settle();
+
+    // Test mode shows a copy of what is edited; the designer reads the stored one back.
+    QelWindowObject* tried = Show(window->Duplicate());
+    EXPECT_EQ(linesOf(*tried), edited);
+    Post(QelEvent::About(S_CLOSE, tried));
+    Settle();
+    DeleteElement(window);
+    Settle();
+    EXPECT_EQ(linesOf(*Load("~QelWindow~Main")), edited);
+}
+
 TEST_F(DesignContainers, TitlesAreLaidOutAlongTheColumnsAndTheRowHeaderRepeatsOneField)
 {
     auto* table = Place<QelTable>(*window, "Rows");
@@ -572,6 +611,78 @@ TEST_F(DesignContainers, ASplittersPositionIsShownInTheUnitThatTheSheetHas)
     sheet.Edit(property::height, 0);
     sheet.Edit(property::inPercent, true);
     EXPECT_EQ(sheet.Shows(property::splitterPosition), "80");
+}
+
+// A program reads the bar where the designer draws it, as the share that the sheet shows.
+TEST_F(DesignContainers, ASplitterIsStoredAsTheSheetShowsItAndDrawnThereByAProgram)
+{
+    auto* splitter = Split();
+    for (const char* name : {"Upper", "Lower"}) {
+        std::unique_ptr<QelWindowObject> pane = Make("QelWindow", name);
+        pane->SetRegion(QelRegion::Sized(0, View(name) == "Upper" ? 0 : 8, 10, 1, QEL_CELL));
+        ASSERT_TRUE(Offer(*window, std::move(pane)));
+    }
+    splitter->Send(D_SELECT);
+    ASSERT_EQ(sheet.Shows(property::inPercent), "True");
+    const int shown = std::stoi(sheet.Shows(property::splitterPosition));
+    const auto panes = [](QelWindowObject& top) {
+        return std::pair{top.GetObject("Upper")->ScreenRegion().Height(),
+                         top.GetObject("Lower")->ScreenRegion().Height()};
+    };
+    const auto designed = panes(*window);
+
+    // Test mode shows a copy of what is edited.
+    QelWindowObject* tried = Show(window->Duplicate());
+    EXPECT_EQ(panes(*tried), designed);
+    windowManager->Subtract(tried);
+    DeleteElement(tried);
+    Settle();
+
+    window->Send(D_STORE_OBJECT);
+    std::unique_ptr<QelWindowObject> plain = ReadPlain(PathOf(*window));
+    auto* stored = ClassCast<QelSplitter>(plain->GetObject("Bar"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->PositionInPercent());
+    EXPECT_EQ(stored->Position(), shown);
+    auto* program = ClassCast<QelWindow>(Show(plain.release()));
+    EXPECT_EQ(panes(*program), designed);
+
+    // In a window twice as high the bar keeps its share.
+    std::unique_ptr<QelWindowObject> taller = ReadPlain(PathOf(*window));
+    QelRegion place = ConvertRegion(taller->Region(), QEL_PIXEL);
+    place.bottom += place.Height();
+    taller->SetRegion(place);
+    QelWindow* tall = Show(ClassCast<QelWindow>(taller.release()));
+    const auto [upper, lower] = panes(*tall);
+    EXPECT_NEAR(upper * 100 / (upper + lower), designed.first * 100 / (designed.first + designed.second), 1);
+    for (QelWindow* shown : {program, tall})
+        Post(QelEvent::About(S_CLOSE, shown));
+    Settle();
+
+    // Apply and undo leave the bar where it was.
+    splitter->Send(D_SELECT);
+    sheet.Apply();
+    EXPECT_EQ(panes(*window), designed);
+    ASSERT_NE(sheet.Undo(), nullptr);
+    Settle();
+    EXPECT_EQ(panes(*window), designed);
+    EXPECT_EQ(sheet.Shows(property::splitterPosition), std::to_string(shown));
+
+    // A bar dragged in the window is stored as the share that the sheet then shows, and read back there.
+    const Point bar = Spot(window->GetObject("Bar"));
+    Drag(bar, {bar.x, bar.y + 13});
+    splitter = ClassCast<QelSplitter>(window->GetObject("Bar"));
+    splitter->Send(D_SELECT);
+    const auto dragged = panes(*window);
+    EXPECT_GT(dragged.first, designed.first);
+    window->Send(D_STORE_OBJECT);
+    plain = ReadPlain(PathOf(*window));
+    stored = ClassCast<QelSplitter>(plain->GetObject("Bar"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->PositionInPercent());
+    EXPECT_EQ(std::to_string(stored->Position()), sheet.Shows(property::splitterPosition));
+    EXPECT_EQ(panes(*Show(plain.release())), dragged);
+    SaveScreenshot("splitter_program");
 }
 
 TEST_F(DesignContainers, ASplitterPlacesPanesAndAsksAboutUnusualOnes)

@@ -149,6 +149,50 @@ TEST_F(DesignWindows, MovingAWindowInTheSheetKeepsItsClientArea)
     EXPECT_EQ(window->ClientArea(), client);
 }
 
+// The designer draws a window at the size that its file holds, as a program and the reopened designer do.
+TEST_F(DesignWindows, AWindowSizedInCellsIsDrawnAtTheSizeItsFileHolds)
+{
+    for (const int height : {3, 19}) {
+        SCOPED_TRACE(height);
+        auto* window = Open<QelWindow>("Main");
+        sheet.Edit(property::height, height);
+        sheet.Apply();
+        window = ClassCast<QelWindow>(FrontWindow());
+        const QelRegion edited = window->Region();
+        EXPECT_EQ(sheet.Shows(property::height), std::to_string(height));
+        window->Send(D_STORE_OBJECT);
+
+        // Test mode shows a copy of what is edited.
+        QelWindowObject* tried = Show(window->Duplicate());
+        EXPECT_EQ(tried->Region(), edited);
+        Post(QelEvent::About(S_CLOSE, tried));
+        Settle();
+
+        QelWindowObject* program = Show(ReadPlain({"QelWindow", "Main"}).release());
+        EXPECT_EQ(program->Region(), edited);
+        Post(QelEvent::About(S_CLOSE, program));
+        Settle();
+        DeleteElement(window);
+        Settle();
+        EXPECT_EQ(Load("~QelWindow~Main")->Region(), edited);
+        DeleteElement(FrontWindow());
+        Settle();
+
+        // Its first move keeps its size.
+        window = Open<QelWindow>("Moved");
+        sheet.Edit(property::height, height);
+        sheet.Apply();
+        window = ClassCast<QelWindow>(FrontWindow());
+        const QelRegion before = window->Region();
+        const Point title = Spot(window->FramePart(QEL_NUMID_TITLE));
+        Drag(title, {title.x + 20, title.y + 20});
+        EXPECT_NE(window->Region().top, before.top);
+        EXPECT_EQ(window->Region().Height(), before.Height());
+        DeleteElement(window);
+        Settle();
+    }
+}
+
 TEST_F(DesignWindows, TheDefaultButtonIsTheTopLevelWindows)
 {
     StoreDialog();

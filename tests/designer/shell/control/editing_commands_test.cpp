@@ -1,4 +1,5 @@
 #include "containers/panes/splitter.hpp"
+#include "controls/text/text.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -10,6 +11,7 @@
 #include "designer/shell/files/file_commands.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
+#include "windows/frame/title.hpp"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +73,40 @@ TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
     EXPECT_EQ(pasted->Region(), place);
     EXPECT_TRUE(Stored(PathOf(*pasted)));
     EXPECT_EQ(WindowEntries().size(), 1U);
+}
+
+// A page is a window of its own once it is pasted where nothing is current, whether it was copied or cut.
+TEST_F(EditingCommands, APagePastedAsAWindowHasAFrameAndATitleAndCanBeMoved)
+{
+    for (const QelEventType taking : {D_COPY_OBJECT, D_CUT_OBJECT}) {
+        SCOPED_TRACE(taking);
+        QelWindow* window = NewWindow();
+        auto* notebook = ClassCast<QelWindow>(Place("QelNotebook", window));
+        ASSERT_NE(notebook, nullptr);
+        QelWindowObject* page = Place("QelWindow", notebook, 0, 0);
+        ASSERT_NE(page, nullptr);
+        page->Send(D_SELECT);
+        const QelRegion place = page->ScreenRegion();
+        Command(taking);
+        Main().SetCurrentObject(nullptr);
+        Command(D_PASTE);
+
+        auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->Parent(), nullptr);
+        EXPECT_STREQ(pasted->Text(), "Page 1");
+        EXPECT_TRUE(pasted->Visible());
+        EXPECT_EQ(pasted->Region(), place);
+        for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
+            EXPECT_NE(pasted->FramePart(part), nullptr) << part;
+        EXPECT_TRUE(Stored(PathOf(*pasted)));
+        Settle();
+        SaveScreenshot("pasted_page");
+
+        const Point title = Spot(pasted->Title());
+        Drag(title, {title.x + 40, title.y + 40});
+        EXPECT_GT(pasted->Region().top, place.top);
+    }
 }
 
 TEST_F(EditingCommands, PastesLeftOfTheMiddleOfTheCurrentWindow)
@@ -262,6 +298,32 @@ TEST_F(EditingCommands, AsksAboutEachChangedWindowUntilYesToAll)
     EXPECT_EQ(stored.count("Third changed"), 0U);
     EXPECT_EQ(stored.count("Second changed"), 1U);
     EXPECT_EQ(stored.count("First changed"), 1U);
+}
+
+// A title too long for the question's line is shortened in its middle, so that no letter is cut at the field's edge.
+TEST_F(EditingCommands, TheCloseAllQuestionShortensALongTitleInItsMiddle)
+{
+    const std::string title = "Start " + std::string(120, 'w') + " end";
+    QelWindow* window = NewWindow("Long");
+    Apply(window, [&] { window->SetText(title.c_str()); });
+    Settle();
+    InModalLoop([&] {
+        EXPECT_EQ(View(FrontWindow()->Text()), "Clear");
+        SaveScreenshot("close_all_long_title");
+        QelText* text = nullptr;
+        for (QelWindowObject* child : *FrontWindow())
+            text = text ? text : ClassCast<QelText>(child);
+        ASSERT_NE(text, nullptr);
+        const QelIStringView message = View(text->Text());
+        const QelIStringView line = message.substr(0, message.find('\r'));
+        EXPECT_TRUE(line.starts_with("Window \"Start w") && line.ends_with("w end\" has been changed.")) << line;
+        EXPECT_NE(line.find("..."), QelIStringView::npos) << line;
+        display->SetAttributes(text->LogicalPalette(PALETTE_TEXT, text->PaletteState()));
+        EXPECT_LE(display->TextSize(line.data(), static_cast<int>(line.size())).Width(), text->ClientArea().Width());
+        Post(QelEvent(S_DLG_NO));
+    });
+    Command(D_CLOSE_WINDOWS);
+    EXPECT_TRUE(DesignWindows().empty());
 }
 
 TEST_F(EditingCommands, AnswersYesToAllByItsHotKey)
