@@ -9,11 +9,12 @@
 namespace qel::designer::resources {
 namespace {
 
-constexpr int columnWidth = 200;
+// The view lies whole on the smallest screen, 640 by 480, and grows from there.
+constexpr int columnWidth = 192;
 // The texts show whole lines of the dialog font inside their borders, so that no line is cut at the bottom.
 constexpr int textLineHeight = 14;
 constexpr int textBorder = 2;
-constexpr int textLines = 29;
+constexpr int textLines = 23;
 constexpr int textHeight = textLines * textLineHeight + 2 * textBorder;
 constexpr int choiceWidth = 84;
 constexpr int groupHeight = 50;

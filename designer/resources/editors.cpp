@@ -103,7 +103,7 @@ constexpr Box OptionRow(int index)
 void AddAttachOptions(QelWindow& container)
 {
     QelWindow& options = *NewOptions(container, names::attachOptions, 4);
-    AddPrompt(options, "&Reference:", {0, 0, labelWidth});
+    AddPrompt(options, "Referen&ce:", {0, 0, labelWidth});
     // The box is one line high; the list that drops down keeps the size that the box is made with.
     constexpr int shownItems = 6;
     auto* reference = new QelComboBox(0, 0, 1, shownItems);
@@ -118,7 +118,7 @@ void AddAttachOptions(QelWindow& container)
 void AddRelativeOptions(QelWindow& container)
 {
     QelWindow& options = *NewOptions(container, names::relativeOptions, 4);
-    AddNumber(options, "&Percent:", OptionRow(0), names::percentField);
+    AddNumber(options, "Percen&t:", OptionRow(0), names::percentField);
     AddChoice(options, "&Stretch", QEL_CHECK_BOX, OptionRow(1), names::relativeStretch);
     AddChoice(options, "O&pposite edge", QEL_CHECK_BOX, OptionRow(2), names::relativeOpposite);
     AddChoice(options, "C&entre on it", QEL_CHECK_BOX, OptionRow(3), names::relativeCenter);
@@ -128,7 +128,7 @@ void AddDimensionOptions(QelWindow& container)
 {
     QelWindow& options = *NewOptions(container, names::dimensionOptions, 2);
     AddNumber(options, "Ma&ximum:", OptionRow(0), names::maximumField);
-    AddNumber(options, "Mi&nimum:", OptionRow(1), names::minimumField);
+    AddNumber(options, "M&inimum:", OptionRow(1), names::minimumField);
 }
 
 QelWindow* GeometryEditor()
@@ -241,7 +241,7 @@ void AddMessageTree(QelWindow& dialog, Box box)
     auto* order = new QelGroup(0, 0, 0, 0);
     Place(dialog, order, {box.left, box.top + box.height - rowStep, box.width, rowStep});
     const int half = box.width / 2;
-    Sending(AddChoice(*order, "By &language", QEL_RADIO_BUTTON, {0, 0, half}, names::languageOrderButton),
+    Sending(AddChoice(*order, "&By language", QEL_RADIO_BUTTON, {0, 0, half}, names::languageOrderButton),
             D_MSG_LANGUAGE_ORDER);
     Sending(AddChoice(*order, "By m&essage", QEL_RADIO_BUTTON, {half, 0, half}, names::messageOrderButton),
             D_MSG_MESSAGE_ORDER);
@@ -270,7 +270,7 @@ void AddMessageButtons(QelWindow& dialog, Box button, int rowWidth)
 /// The languages, the second language, and the buttons that close the editor, in a row from the first button's box.
 void AddClosingButtons(QelDialogWindow& dialog, Box button)
 {
-    AddButton(dialog, {"L&anguages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"},
+    AddButton(dialog, {"Lan&guages...", D_MSG_LANGUAGES, names::languagesButton, "Add, rename and delete languages"},
               button);
     button.left += button.width + gap;
     AddButton(dialog, {"More  >>", D_MSG_MORE, names::moreButton, "Show or hide another language beside it"}, button)

@@ -92,6 +92,7 @@ public:
 
 private:
     int lines;
+    QelText* messageText = nullptr;
 };
 
 ErrorWindow::ErrorWindow(int lines)
@@ -148,6 +149,7 @@ void ErrorWindow::AddMessage(const QelIChar* message)
     text->SetPaletteData(new QelPaletteData(messagePalette, true));
     Add(text);
     ScrollWhenLong(*text);
+    messageText = text;
 }
 
 void ErrorWindow::AddButtons(QelMessageButtons flags)
@@ -167,6 +169,9 @@ void ErrorWindow::AddButtons(QelMessageButtons flags)
 
 QelEventType ErrorWindow::Run()
 {
+    // A report that scrolls starts on its text when there is no button to start on, or no key would reach it.
+    if (!Current() && messageText && !messageText->Noncurrent())
+        SetCurrent(messageText);
     windowManager->Add(this);
     QelEvent event;
     QelEventType answer = 0;

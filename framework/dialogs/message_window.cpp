@@ -169,8 +169,20 @@ QelEventType QelMessageWindow::Event(const QelEvent& event)
     switch (event.type) {
     case S_INITIALIZE: return Initialize(event);
     case S_COMPUTE_SIZE: return ComputeSize(event);
-    default: return QelDialogWindow::Event(event);
+    default: return OnText(event) && MapEvent(event) == L_SELECT ? AnswerDefault(event) : QelDialogWindow::Event(event);
     }
+}
+
+bool QelMessageWindow::OnText(const QelEvent& event) const
+{
+    return event.InputType() == E_KEY && textObject && Current() == textObject.Get();
+}
+
+/// The text only shows the message: Enter there answers as the default button does, as it does anywhere else.
+QelEventType QelMessageWindow::AnswerDefault(const QelEvent& event)
+{
+    QelWindowObject* button = DefaultButton(false);
+    return button && !button->Disabled(true) ? button->Send(L_SELECT) : QelDialogWindow::Event(event);
 }
 
 QelEventType QelMessageWindow::Initialize(const QelEvent& event)

@@ -5,9 +5,12 @@
 #include "windows/core/dialog_window.hpp"
 #include "windows/core/error_stub.hpp"
 
+#include <algorithm>
+
 namespace qel {
 
 class QelText;
+struct MessageView;
 
 /// `QEL_NO_ICON`, or the number of a built-in icon such as `QEL_QUESTION_ICON`.
 using QelMessageIcon = std::uint16_t;
@@ -116,6 +119,8 @@ private:
     void ReadMessage(QelFile& file, QelObjectPersistence& persistence);
     void WriteMessage(QelFile& file, QelObjectPersistence& persistence);
 
+    bool OnText(const QelEvent& event) const;
+    QelEventType AnswerDefault(const QelEvent& event);
     QelEventType Initialize(const QelEvent& event);
     void NumberMember(QelWindowObject& member);
     void DeleteButtons();
@@ -124,6 +129,7 @@ private:
     void BuildButton(int bit);
 
     QelEventType ComputeSize(const QelEvent& event);
+    void ShowMessage(const MessageView& view, int left, int top);
     /// The width that the title needs.
     int MeasureTitle() const;
     QelRegion MeasureMessage() const;
@@ -131,7 +137,22 @@ private:
     QelRegion MeasureIcon(const QelEvent& event);
     int MeasureButtonWidth() const;
     int ButtonCount() const;
-    void PlaceButtons(const QelEvent& event, int left, int width, int bottom);
+
+    /// How the buttons stand: in one row, unless the screen is too narrow for it. In pixels.
+    struct ButtonRows {
+        int count = 0;
+        int buttonWidth = 0;
+        int buttonHeight = 0;
+        int gap = 0; ///< between two buttons, across and down
+        int perRow = 1;
+
+        int Pitch() const { return buttonWidth + gap; }
+        int Width() const { return std::min(count, perRow) * Pitch(); }
+        /// What the rows below the first add to the window's height.
+        int ExtraHeight() const { return count == 0 ? 0 : (count - 1) / perRow * (buttonHeight + gap); }
+    };
+    ButtonRows ArrangeButtons(const QelEvent& event) const;
+    void PlaceButtons(const QelEvent& event, const ButtonRows& rows, int windowWidth, int bottom);
 };
 
 } // namespace qel

@@ -67,30 +67,37 @@ QelEventType QelMessageWindow::ComputeSize(const QelEvent& event)
     const int cellHeight = display->cellHeight;
     const QelRegion iconRoom = MeasureIcon(event);
     const QelRegion text = MeasureMessage();
-    const int buttonWidth = MeasureButtonWidth();
-    const int rowWidth = ButtonCount() * (cellWidth + buttonWidth);
+    const ButtonRows rows = ArrangeButtons(event);
 
     // A message larger than the screen scrolls, or it would push the buttons out of reach.
     const int beside = 2 * sideMargin * cellWidth + iconRoom.Width();
-    const MessageView view =
-        MessageView::Fit(text, display->width - beside - frameRoom * cellWidth,
-                         display->height - (linesAroundText + frameRoom) * cellHeight, MessageLineHeight());
+    const MessageView view = MessageView::Fit(
+        text, display->width - beside - frameRoom * cellWidth,
+        display->height - (linesAroundText + frameRoom) * cellHeight - rows.ExtraHeight(), MessageLineHeight());
     const int textLeft = sideMargin * cellWidth + iconRoom.Width();
     const QelRegion textRegion = view.Region(textLeft, cellHeight);
     const int titleWidth = std::min(MeasureTitle(), display->width - frameRoom * cellWidth);
-    const int width = std::max({beside + textRegion.Width(), buttonRowMargins * cellWidth + rowWidth, titleWidth});
-    const int height = textRegion.Height() + linesAroundText * cellHeight;
+    const int width = std::max({beside + textRegion.Width(), buttonRowMargins * cellWidth + rows.Width(), titleWidth});
+    const int height = textRegion.Height() + linesAroundText * cellHeight + rows.ExtraHeight();
 
     if (textObject)
-        view.ShowIn(*textObject, textLeft, cellHeight);
+        ShowMessage(view, textLeft, cellHeight);
     const int rowEnd = std::max(iconRoom.Height(), textRegion.Height()) + linesToButtonBottom * cellHeight;
-    PlaceButtons(event, (width - rowWidth + cellWidth) / 2, buttonWidth, rowEnd - display->postSpace - 1);
+    PlaceButtons(event, rows, width, rowEnd - display->postSpace - 1);
 
     normalRegion = QelRegion::Sized(0, 0, width, height);
     region = QelRegion::Sized(0, 0, width + frameRoom * cellWidth, height + frameRoom * cellHeight);
     sizeFromClient = true;
     QelWindowManager::Center(this);
     return S_COMPUTE_SIZE;
+}
+
+void QelMessageWindow::ShowMessage(const MessageView& view, int left, int top)
+{
+    view.ShowIn(*textObject, left, top);
+    // Without a button to start on, the keys that scroll the text reach it only as the current child.
+    if (!Current() && !textObject->Noncurrent())
+        SetCurrent(textObject);
 }
 
 int QelMessageWindow::MeasureTitle() const
@@ -141,13 +148,31 @@ int QelMessageWindow::ButtonCount() const
     return firstButton ? Count() - firstButton->ListIndex() : 0;
 }
 
-void QelMessageWindow::PlaceButtons(const QelEvent& event, int left, int width, int bottom)
+/// As many buttons go in a row as the screen has room for; the rest go in rows below.
+QelMessageWindow::ButtonRows QelMessageWindow::ArrangeButtons(const QelEvent& event) const
 {
-    for (QelWindowObject* button = firstButton; button; button = button->Next()) {
+    ButtonRows rows{.count = ButtonCount(), .buttonWidth = MeasureButtonWidth(), .gap = display->cellWidth};
+    if (rows.count == 0)
+        return rows;
+    firstButton->Send(event);
+    rows.buttonHeight = firstButton->OwnArea().Height();
+    const int room = display->width - (frameRoom + buttonRowMargins) * display->cellWidth;
+    rows.perRow = std::clamp(room / rows.Pitch(), 1, rows.count);
+    return rows;
+}
+
+void QelMessageWindow::PlaceButtons(const QelEvent& event, const ButtonRows& rows, int windowWidth, int bottom)
+{
+    int index = 0;
+    for (QelWindowObject* button = firstButton; button; button = button->Next(), ++index) {
+        const int row = index / rows.perRow;
+        const int column = index % rows.perRow;
+        const int inRow = std::min(rows.perRow, rows.count - row * rows.perRow);
+        const int left = (windowWidth - inRow * rows.Pitch() + rows.gap) / 2 + column * rows.Pitch();
+        const int rowBottom = bottom + row * (rows.buttonHeight + rows.gap);
         button->Send(event);
         const int height = button->OwnArea().Height();
-        button->SetRegion(QelRegion::Sized(left, bottom - height + 1, width, height));
-        left += display->cellWidth + width;
+        button->SetRegion(QelRegion::Sized(left, rowBottom - height + 1, rows.buttonWidth, height));
     }
 }
 

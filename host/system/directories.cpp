@@ -107,7 +107,8 @@ std::string AbsolutePath(const std::string& path)
     const fs::path reached = fs::canonical(namesADirectory ? absolute : absolute.parent_path(), error);
     if (error)
         return absolute;
-    return namesADirectory ? reached : reached / name;
+    // A directory keeps the separator after it, so that it is never taken for a file of its own name.
+    return namesADirectory ? reached / fs::path() : reached / name;
 }
 
 std::string FollowLinks(const std::string& path)

@@ -41,8 +41,8 @@ std::string TemporaryDirectory();
 
 /// The path as seen from the root, by which the system reaches the same file: its directories as the system finds
 /// them, links followed, and its last name as written, so that every spelling of a path through the same directory
-/// is one. Where the directory cannot be found, the path as it is written. Empty when the current directory is
-/// needed and cannot be found.
+/// is one. A path that ends in a directory (".", "..", a separator) ends in a separator. Where the directory cannot
+/// be found, the path as it is written. Empty when the current directory is needed and cannot be found.
 std::string AbsolutePath(const std::string& path);
 /// The name that a chain of links ends in, which need not exist; empty when the chain has no end.
 std::string FollowLinks(const std::string& path);

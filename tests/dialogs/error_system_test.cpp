@@ -125,6 +125,28 @@ TEST_F(ErrorSystemTest, AReportLargerThanTheScreenScrolls)
     EXPECT_EQ(Report(QEL_BUTTON_OK, huge, [&] { Type("\n"); }), QEL_ANSWER_OK);
 }
 
+// Without a button to start on, the keys still reach the text.
+TEST_F(ErrorSystemTest, AReportThatScrollsAndHasNoButtonIsScrolledByKeys)
+{
+    std::string huge;
+    for (int line = 0; line < 81; ++line)
+        huge += "line " + std::to_string(line) + "\n";
+    const QelScrollBar* down = nullptr;
+    InModalLoop([&] {
+        auto* text = ClassCast<QelText>(FrontWindow()->Get(1));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(FrontWindow()->Current(), text);
+        down = QelScrollBar::Of(*text, Axis::Vertical);
+        Press(KEY_END, M_CTRL);
+    });
+    const auto atTheEnd = [&] {
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(down->Scroll().current, down->Scroll().maximum);
+        Press(KEY_F4, M_ALT);
+    };
+    EXPECT_NE(Report(0, huge, atTheEnd), QEL_ANSWER_OK);
+}
+
 TEST_F(ErrorSystemTest, ItsOwnSystemMenuItemsKeepTheTextsAndHotKeysOfItsLanguageRows)
 {
     const auto step = [&] {

@@ -6,6 +6,8 @@
 #include "windows/frame/title.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
+#include <bit>
+
 namespace qel::test {
 namespace {
 
@@ -152,6 +154,96 @@ TEST_F(MessageWindowTest, AMessageLargerThanTheScreenScrolls)
     });
     EXPECT_EQ(box.Control(), S_DLG_OK);
 }
+
+/// A message of that many lines, each of a few words.
+std::string Lines(int count)
+{
+    std::string message;
+    for (int line = 0; line < count; ++line)
+        message += "line " + std::to_string(line) + "\n";
+    return message;
+}
+
+// Whether or not it has buttons, the keys reach a text that scrolls, and Enter there answers the default button. A
+// plain dialog copied from the window starts on the default button.
+TEST_F(MessageWindowTest, ALongMessageScrollsByKeysAndEnterAnswersTheDefaultButton)
+{
+    for (const QelMessageButtons buttons : {0, QEL_BUTTON_OK | QEL_BUTTON_CANCEL}) {
+        SCOPED_TRACE(buttons);
+        QelMessageWindow box("Long", QEL_NO_ICON, buttons, QEL_BUTTON_OK, "%s", Lines(81));
+        const QelScrollBar* down = nullptr;
+        InModalLoop([&] {
+            auto* text = ClassCast<QelText>(box.First());
+            ASSERT_NE(text, nullptr);
+            down = QelScrollBar::Of(*text, Axis::Vertical);
+            if (buttons)
+                Press(KEY_TAB, M_SHIFT);
+            Press(KEY_END, M_CTRL);
+        });
+        InModalLoop([&] {
+            EXPECT_TRUE(box.Current() && box.Current()->IsAClassID(ID_TEXT));
+            ASSERT_NE(down, nullptr);
+            EXPECT_EQ(down->Scroll().current, down->Scroll().maximum);
+            if (buttons)
+                Press(KEY_ENTER);
+            else
+                Press(KEY_F4, M_ALT);
+        });
+        EXPECT_EQ(box.Control(), buttons ? S_DLG_OK : S_NO_OBJECT);
+    }
+
+    QelMessageWindow box("Long", QEL_NO_ICON, yesNoCancel, QEL_BUTTON_NO, "%s", Lines(81));
+    InModalLoop([&] {
+        const std::unique_ptr<QelWindowObject> copy(box.Duplicate());
+        auto* dialog = ClassCast<QelDialogWindow>(copy.get());
+        ASSERT_NE(dialog, nullptr);
+        InModalLoop([&] {
+            ASSERT_NE(dialog->Current(), nullptr);
+            EXPECT_STREQ(dialog->Current()->Text(), "No");
+            Press(KEY_ENTER);
+        });
+        EXPECT_EQ(dialog->Control(), S_DLG_NO);
+        Press(KEY_ENTER);
+    });
+    EXPECT_EQ(box.Control(), S_DLG_NO);
+}
+
+/// A window whose buttons are too many for one row on the screen puts them in rows of their own, all on the screen.
+class ManyButtons : public MessageWindowTest, public testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    ManyButtons() { videoMode = GetParam().first; }
+};
+
+TEST_P(ManyButtons, WrapThemWithinTheScreen)
+{
+    const auto flags = static_cast<QelMessageButtons>(GetParam().second);
+    QelMessageWindow box("Many", QEL_QUESTION_ICON, flags, QEL_BUTTON_OK, "Which one?\nChoose.");
+    int buttons = 0;
+    QelWindowObject* cancel = nullptr;
+    InModalLoop([&] {
+        SaveScreenshot(Sprintf("many_buttons_%d", display->width));
+        EXPECT_TRUE(box.Region().Inside(display->Bounds())) << box.Region().right;
+        const QelRegion client = box.ConvertToScreenRegion(box.First(), box.ClientArea());
+        const QelRegion text = box.Get(1)->ScreenRegion();
+        for (QelWindowObject* button = box.Get(2); button; button = button->Next(), ++buttons) {
+            const QelRegion place = button->ScreenRegion();
+            if (View(button->Text()) == "Cancel")
+                cancel = button;
+            EXPECT_TRUE(place.Inside(client)) << button->Text();
+            EXPECT_GT(place.top, text.bottom) << button->Text();
+            for (QelWindowObject* other = button->Next(); other; other = other->Next())
+                EXPECT_FALSE(place.Overlap(other->ScreenRegion())) << button->Text() << ", " << other->Text();
+        }
+        ExpectCleanScreen();
+        Click(cancel);
+    });
+    EXPECT_EQ(box.Control(), S_DLG_CANCEL);
+    EXPECT_EQ(buttons, std::popcount(flags));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ManyButtons,
+                         testing::Values(std::pair{"-ve:31", 0xFF}, std::pair{"-ve:31", 0xFFFF},
+                                         std::pair{"-ve:33", 0xFFFF}, std::pair{"-ve:34", 0xFFFF}));
 
 TEST_F(MessageWindowTest, ACopyStoresItsTitleWhetherOrNotItWasShown)
 {

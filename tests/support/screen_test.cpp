@@ -94,7 +94,8 @@ void ScreenTest::StartProgram()
     programEnded = false;
     dataManager = new QelDataManager;
     I18nInitialize("en_US");
-    coordinateConverter = display = new QelScreenDisplay(0, nullptr);
+    const char* const words[] = {"test", videoMode};
+    coordinateConverter = display = new QelScreenDisplay(videoMode ? 2 : 0, videoMode ? words : nullptr);
     eventManager = new QelEventManager;
     eventManager->Add(new QelKeyboard);
     eventManager->Add(new QelMouse);

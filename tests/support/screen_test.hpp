@@ -111,6 +111,9 @@ protected:
     void SaveScreenshot(const std::string& name);
 
     host::HeadlessConsole console;
+    /// The video mode of the screen, such as "-ve:31" for 640 × 480; null for the usual one. A fixture's constructor
+    /// sets it.
+    const char* videoMode = nullptr;
 
 private:
     void ForgetLastPress();

@@ -8,7 +8,6 @@
 #include "designer/shell/control/window_menu.hpp"
 #include "designer/shell/control/yes_to_all_dialog.hpp"
 #include "designer/shell/files/backup_store.hpp"
-#include "foundation/format/format.hpp"
 #include "foundation/storage/entry_names.hpp"
 #include "windows/core/window_manager.hpp"
 
@@ -34,9 +33,8 @@ QelEventType SettleWindow(QelWindow& window, QelEventType lastAnswer)
 
     QelEventType answer = lastAnswer;
     if (answer != D_YES_TO_ALL) {
-        const QelIString title(View(window.Text()));
-        const QelIString question =
-            Sprintf("Window \"%s\" has been changed.\r\nWould you like to save it?", title.c_str());
+        const QelIString question = YesToAllDialog::LineNaming("Window \"%s\" has been changed.", window.Text()) +
+                                    "\r\nWould you like to save it?";
         answer = YesToAllDialog(question.c_str()).Control();
     }
     if (answer == S_DLG_YES || answer == D_YES_TO_ALL)

@@ -1,28 +1,14 @@
 #include "designer/shell/control/menu_entries.hpp"
 
 #include "designer/shell/control/resource_window.hpp"
+#include "designer/shell/control/shortened_text.hpp"
 #include "platform/display/display.hpp"
 
 namespace qel::designer {
 namespace {
 
-constexpr QelIStringView leftOut = QEL_ITEXT("...");
 /// However long a file's name or a window's title, its entry takes no more of the screen's width than this.
 constexpr int screenPartsAcross = 3;
-
-/// The text, or its start and its end around dots, as much of both as the width holds in the display's font.
-QelIString ShortenedInTheMiddle(QelIStringView text, int width)
-{
-    const auto fits = [&](const QelIString& shown) {
-        return QelGlobals::display->TextSize(shown.c_str(), static_cast<int>(shown.size())).Width() <= width;
-    };
-    QelIString shown(text);
-    for (std::size_t kept = text.size(); !fits(shown) && kept > 0;) {
-        --kept;
-        shown = QelIString(text.substr(0, kept - kept / 2)).append(leftOut).append(text.substr(text.size() - kept / 2));
-    }
-    return shown;
-}
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include "controls/text/text.hpp"
 #include "designer/protocol/codes.hpp"
+#include "designer/shell/control/shortened_text.hpp"
+#include "foundation/format/format.hpp"
+#include "platform/display/display.hpp"
 #include "windows/button/icon.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/frame/border.hpp"
@@ -73,6 +76,14 @@ YesToAllDialog::YesToAllDialog(const QelIChar* message) : QelDialogWindow(0, 0, 
         QelWindow::Add(part);
     for (const Reply& reply : replies)
         QelWindow::Add(ReplyButton(reply));
+}
+
+QelIString YesToAllDialog::LineNaming(const QelIChar* format, const QelIChar* name)
+{
+    QelDisplay& screen = *QelGlobals::display;
+    screen.SetFont(FONT_DIALOG);
+    const int room = messageWidth * screen.cellWidth - screen.TextSize(Sprintf(format, "").c_str()).Width();
+    return Sprintf(format, ShortenedInTheMiddle(View(name), room).c_str());
 }
 
 QelEventType YesToAllDialog::Event(const QelEvent& event)

@@ -9,6 +9,10 @@ class YesToAllDialog : public QelDialogWindow {
 public:
     explicit YesToAllDialog(const QelIChar* message);
 
+    /// A line of the message that names something in its format's "%s": a name too long for the line is shortened in
+    /// its middle, so that the line shows whole.
+    static QelIString LineNaming(const QelIChar* format, const QelIChar* name);
+
     QelEventType Event(const QelEvent& event) override;
 };
 

@@ -8,6 +8,7 @@
 #include "controls/typed/number_fields.hpp"
 #include "designer/protocol/host.hpp"
 #include "designer/protocol/names/editors.hpp"
+#include "designer/protocol/off_screen.hpp"
 #include "designer/shell/control/globals.hpp"
 #include "designer/shell/control/resource_window.hpp"
 #include "designer/shell/editors/editor_support.hpp"
@@ -30,10 +31,17 @@ constexpr QelIStringView moreLabel = "More  >>";
 constexpr QelIStringView lessLabel = "<<  Less";
 constexpr QelIStringView addLabel = "Add";
 
+/// A shown button refuses another hot key: it is taken off the screen for it, and keeps the focus if it had it.
 void Label(QelButton& button, const QelIChar* text, QelIChar hotKey, int index)
 {
-    button.SetText(text);
-    button.SetHotKey(hotKey, index);
+    const bool hadFocus = button.Focus();
+    {
+        const OffScreen offScreen(button);
+        button.SetText(text);
+        button.SetHotKey(hotKey, index);
+    }
+    if (hadFocus)
+        button.SetFocus(true);
 }
 
 void ReportError(const QelIString& message)

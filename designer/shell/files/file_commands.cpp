@@ -63,18 +63,33 @@ bool ReportUnnameable(const QelIChar* name)
     return true;
 }
 
-/// A file that is there but does not open to be read is said to be so before the open one is closed for it. A file
-/// that is missing fails as it always has, without a word.
-bool ReportUnreadable(const QelIChar* name)
+/// Why a file that is there does not open to be read; empty for a file that reads, or is missing, which fails as it
+/// always has, without a word.
+QelIString UnreadableReason(const QelIChar* name)
 {
     const std::optional<std::string> path = OsName(name);
-    const host::ReadFailure failure = path ? host::TryToRead(*path) : host::ReadFailure::none;
-    if (failure == host::ReadFailure::none || failure == host::ReadFailure::missing)
-        return false;
-    const QelIChar* reason = failure == host::ReadFailure::notPermitted ? "You have no permission to read it."
-                                                                        : "The system could not read it.";
-    ReportError(Sprintf("The file %s could not be opened.\n%s", name, reason).c_str());
-    return true;
+    switch (path ? host::TryToRead(*path) : host::ReadFailure::none) {
+    case host::ReadFailure::none:
+    case host::ReadFailure::missing: return {};
+    case host::ReadFailure::notPermitted: return "You have no permission to read it.";
+    case host::ReadFailure::other: break;
+    }
+    return "The system could not read it.";
+}
+
+QelIString NotOpened(const QelIChar* name, const QelIString& reason)
+{
+    const QelIString message = Sprintf("The file %s could not be opened.", name);
+    return reason.empty() ? message : message + "\n" + reason;
+}
+
+/// A file that is there but does not open to be read is said to be so before the open one is closed for it.
+bool ReportUnreadable(const QelIChar* name)
+{
+    const QelIString reason = UnreadableReason(name);
+    if (!reason.empty())
+        ReportError(NotOpened(name, reason).c_str());
+    return !reason.empty();
 }
 
 /// A new file that cannot be made is most often one in a directory where the user may not write.
@@ -151,11 +166,13 @@ FileResult FileCommands::OpenFile(const QelIChar* name, bool openExisting)
 
 void FileCommands::OpenRecent(const QelIString& name)
 {
-    if (OpenFile(name.c_str(), true) != FileResult::Failed)
+    // Said once, with the reason where there is one; the open file is not closed for a file that cannot be read.
+    const QelIString reason = UnreadableReason(name.c_str());
+    if (reason.empty() && OpenFile(name.c_str(), true) != FileResult::Failed)
         return;
     Remember(name, false);
-    QelMessageWindow("File Open", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "The file %s could not be opened.",
-                     name.c_str())
+    QelMessageWindow("File Open", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s",
+                     NotOpened(name.c_str(), reason).c_str())
         .Control();
 }
 

@@ -27,11 +27,7 @@ struct DiskSearch : QelFindInfo::Search {
     }
 
     /// The name comes in as part of the directory's path, so that a path that joins the two reaches that entry.
-    QelIString NameOf(const host::DirectoryEntry& entry) const
-    {
-        const QelIString path = InternalName(prefix + entry.name);
-        return path.substr(path.rfind(separator) + 1);
-    }
+    QelIString NameOf(const host::DirectoryEntry& entry) const { return InternalEntryName(prefix + entry.name); }
 
     bool Matches(const QelIString& name) const
     {

@@ -9,6 +9,8 @@
 namespace qel {
 namespace {
 
+/// Between the names of a path, as the system writes it.
+constexpr char separator = '/';
 constexpr const QelIChar* currentDirectory = QEL_ITEXT(".");
 
 } // namespace
@@ -21,6 +23,12 @@ std::optional<std::string> OsName(const QelIChar* name)
 QelIString InternalName(const std::string& osName)
 {
     return QelCodeSetData::Current().ConvertFromOS(osName.c_str());
+}
+
+QelIString InternalEntryName(const std::string& osPath)
+{
+    const QelIString path = InternalName(osPath);
+    return path.substr(path.rfind(separator) + 1);
 }
 
 int OsChDir(const QelIChar* name)

@@ -13,6 +13,8 @@ namespace qel {
 // A name on its way through the current code set, out and in. Nothing when it has no bytes for the system.
 std::optional<std::string> OsName(const QelIChar* name);
 QelIString InternalName(const std::string& osName);
+/// The last name of the path, brought in as part of the whole, so that the path's directory is where it is known.
+QelIString InternalEntryName(const std::string& osPath);
 
 int OsChDir(const QelIChar* name);
 /// Empty when the current directory cannot be found.

@@ -82,10 +82,17 @@ public:
         });
     }
 
-    /// Nothing for a name never given, or for one that stands for two.
-    std::optional<std::string> Recall(const std::string& directory, QelIStringView name) const
+    /// The bytes of a name in the directory, which its path so far gives. A name that this run has not met, such
+    /// as one that an earlier run kept, is looked for in the directory's listing. Nothing for a name that the
+    /// system does not give, or for one that stands for two.
+    std::optional<std::string> Recall(const std::string& directoryPath, QelIStringView name)
     {
-        const auto found = names.find({directory, QelIString(name)});
+        const std::pair<std::string, QelIString> key{DirectoryKey(directoryPath), QelIString(name)};
+        if (!names.contains(key)) {
+            for (const host::DirectoryEntry& entry : host::ListDirectory(directoryPath.empty() ? "." : directoryPath))
+                Learn(directoryPath + entry.name);
+        }
+        const auto found = names.find(key);
         if (found == names.end() || found->second.ambiguous)
             return std::nullopt;
         return found->second.bytes;
@@ -150,8 +157,7 @@ std::optional<std::string> TextToLocale(QelIStringView text)
             return;
         if (!directory.empty())
             bytes += separator;
-        const std::optional<std::string> part =
-            HasStandIn(name) ? Known().Recall(DirectoryKey(bytes), name) : Encoded(name);
+        const std::optional<std::string> part = HasStandIn(name) ? Known().Recall(bytes, name) : Encoded(name);
         if (part)
             bytes += *part;
         failed = !part;

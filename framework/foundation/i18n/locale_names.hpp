@@ -11,8 +11,9 @@
 // A name that the system gives may hold what internal text cannot: a character beyond it, or a byte that is no
 // character of the encoding. It is shown with a stand-in for each, and the bytes of every such name are remembered,
 // so that a text made of it, alone or as a directory of a longer path, goes back to the system as the same bytes. A
-// name is known by the directory that holds it: two names there that look alike go back as neither, and a stand-in
-// in a name that the system never gave has no bytes at all, so that no other file is opened in their place.
+// name is known by the directory that holds it, and one that the program kept from an earlier run is found there
+// again. Two names of one directory that look alike go back as neither, and a stand-in in a name that the system
+// does not give has no bytes at all, so that no other file is opened in their place.
 
 namespace qel {
 

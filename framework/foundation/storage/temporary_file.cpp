@@ -14,8 +14,9 @@ void RemoveAbandonedBeside(const std::string& companion)
 {
     const std::string directory = host::ParentDirectory(companion);
     for (const host::DirectoryEntry& entry : host::ListDirectory(directory.empty() ? "." : directory)) {
-        if (!entry.directory && IsTempFileName(InternalName(entry.name)))
-            host::RemoveUnclaimed(host::SiblingPath(companion, entry.name));
+        const std::string path = host::SiblingPath(companion, entry.name);
+        if (!entry.directory && IsTempFileName(InternalEntryName(path)))
+            host::RemoveUnclaimed(path);
     }
 }
 

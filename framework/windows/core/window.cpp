@@ -48,6 +48,9 @@ QelWindow::QelWindow(const QelWindow& other)
     });
     if (other.defaultButton && !defaultButton)
         DesignateButtonNamed(other.defaultButton->StringID());
+    // A dialog that stood on its default button, as a message window does, has its copy stand on its own.
+    if (defaultButton && other.defaultButton && other.Current() == other.defaultButton)
+        SetCurrent(defaultButton);
 }
 
 namespace {

@@ -362,6 +362,7 @@ private:
     void GatherFrameSpace(QelRegionList& space, const QelWindowObject* stop) const;
     void LayOutFrame();
     void GrowToClientSize(const QelRegion& wanted);
+    void MoveOntoScreen();
     QelRegion ClientSizeToGrowTo(const QelRegion& asked) const;
     void Place();
     void PlaceSupportObjects();

@@ -8,6 +8,8 @@
 #include "windows/core/move_size_tracker.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <algorithm>
+
 namespace qel {
 namespace {
 
@@ -131,6 +133,7 @@ void QelWindow::LayOutFrame()
 
 void QelWindow::GrowToClientSize(const QelRegion& wanted)
 {
+    const bool wasOnScreen = region.Inside(display->Bounds());
     for (int pass = 0; pass < maxSizingPasses && !SameSize(normalRegion, wanted); ++pass) {
         const QelRegion before = normalRegion;
         region.right += wanted.Width() - before.Width();
@@ -140,6 +143,27 @@ void QelWindow::GrowToClientSize(const QelRegion& wanted)
             break;
     }
     sizeFromClient = false;
+
+    // The room for the frame does not push a window that was placed on the screen, as `Center` places it, off it.
+    if (wasOnScreen)
+        MoveOntoScreen();
+}
+
+/// Moves the window so that it lies on the screen, and makes it smaller where it is larger than the screen.
+void QelWindow::MoveOntoScreen()
+{
+    const QelRegion screen = display->Bounds();
+    const int width = std::min(region.Width(), screen.Width());
+    const int height = std::min(region.Height(), screen.Height());
+    const QelRegion onScreen = QelRegion::Sized(std::clamp(region.left, screen.left, screen.right + 1 - width),
+                                                std::clamp(region.top, screen.top, screen.bottom + 1 - height), width,
+                                                height, region.coordinateType);
+    if (onScreen == region)
+        return;
+    const bool resized = !SameSize(onScreen, region);
+    region = onScreen;
+    if (resized)
+        LayOutFrame();
 }
 
 QelRegion QelWindow::ClientSizeToGrowTo(const QelRegion& asked) const

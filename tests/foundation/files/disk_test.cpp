@@ -4,6 +4,7 @@
 #include "foundation/files/os_files.hpp"
 #include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
+#include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
 #include "support/foreign_names.hpp"
@@ -119,7 +120,9 @@ TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
         {"a/jump/../deep/./x.vdf", "elsewhere/deep/x.vdf"},
         {"./a//e.vdf", "a/e.vdf"},
         {"a/jump/new.vdf", "elsewhere/deep/new.vdf"},
-        {"a/jump/..", "elsewhere"},
+        {"a/jump/..", "elsewhere/"},
+        {"a/jump/.", "elsewhere/deep/"},
+        {"a/.", "a/"},
         {"a/missing/../e.vdf", "a/missing/../e.vdf"},
         {"a/e.vdf/../e.vdf", "a/e.vdf/../e.vdf"},
     };
@@ -211,6 +214,44 @@ TEST_F(Disk, NamesThatTheSystemGivesReachTheirFiles)
         ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
         EXPECT_THAT(directory.Names(place), ElementsAre("inside", "made"));
     }
+}
+
+// A name that an earlier run kept, as the designer keeps its recent files, reaches its file again, unless two names
+// of its directory look alike.
+TEST_F(Disk, ANameKeptFromAnEarlierRunReachesItsFile)
+{
+    for (const auto& [localeName, name] : test::foreignNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string parent = std::string("kept-") + localeName + "-" + std::to_string(name[0] & 0xFF);
+        directory.Write(parent + "/" + name + "/demo.vdf", "kept");
+        // Shown as it was then; this run has never met the name in that directory.
+        const QelIString shown = InternalEntryName(std::string("/elsewhere/") + name);
+        const QelIString kept = InternalName(directory.Path(parent)) + QEL_ITEXT("/") + shown + QEL_ITEXT("/demo.vdf");
+        EXPECT_EQ(OsName(kept.c_str()), directory.Path(parent + "/" + name + "/demo.vdf")) << parent;
+    }
+
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    directory.Write("alike/caf\xE8", "one");
+    directory.Write("alike/caf\xE9", "other");
+    const QelIString shown = InternalEntryName("/elsewhere/caf\xE9");
+    EXPECT_EQ(OsName((InternalName(directory.Path("alike")) + QEL_ITEXT("/") + shown).c_str()), std::nullopt);
+    EXPECT_EQ(OsName((InternalName(directory.Path("unmade")) + QEL_ITEXT("/") + shown).c_str()), std::nullopt);
+}
+
+// A save that looks for the copies left beside its file sees names of that directory alone: a name there that looks
+// like one in the current directory leaves that one reachable.
+TEST_F(Disk, ASaveInAnotherDirectoryLeavesTheNamesOfThisOneAsTheyWere)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    directory.Write("here/caf\xE8", "here");
+    directory.Write("there/caf\xE9", "there");
+    ASSERT_TRUE(host::ChangeDirectory("here"));
+    ASSERT_EQ(List(QEL_ITEXT("*")), std::vector<std::string>{"caf\xE8:4"});
+    const QelIString here = OsGetCwd() + QEL_ITEXT("/") + InternalName("caf\xE8");
+
+    ASSERT_TRUE(TemporaryFile::Replacing(directory.Path("there/caf\xE9")));
+    EXPECT_EQ(OsName(here.c_str()), directory.Path("here/caf\xE8"));
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
 }
 
 } // namespace

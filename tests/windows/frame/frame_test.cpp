@@ -67,6 +67,26 @@ TEST_F(Frame, ThePartsShareTheTopRowAndTheTitleShowsWhichWindowIsActive)
     ExpectCleanScreen();
 }
 
+// The room that the frame takes around a centred window's client area does not push it off the screen, and one too
+// large for the screen is made to fit it; a window put partly off the screen stays there.
+TEST_F(Frame, AWindowCentredOnTheScreenStaysWholeOnItWithItsFrame)
+{
+    const int columns = display->width / display->cellWidth;
+    const int lines = display->height / display->cellHeight;
+    for (const auto& [width, height] : {std::pair{columns - 1, 6}, {40, lines - 1}, {columns + 4, lines + 4}}) {
+        auto* window = new QelWindow(0, 0, width, height);
+        window->AddStandardFrame("Centred");
+        QelWindowManager::Center(window);
+        Show(window);
+        EXPECT_TRUE(window->Region().Inside(display->Bounds())) << width << " by " << height;
+        windowManager->Subtract(window);
+        DeleteElement(window);
+    }
+
+    QelWindow* aside = Show(NewWindow("Aside", columns - 10, 2));
+    EXPECT_EQ(aside->Region().left, (columns - 10) * display->cellWidth);
+}
+
 TEST_F(Frame, AChildWindowsTitleShowsWhetherItsRootWindowIsActive)
 {
     QelWindow* back = Show(NewWindow("Behind", 2, 1));

@@ -1,4 +1,5 @@
 #include "containers/panes/splitter.hpp"
+#include "controls/text/text.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/windows/object_container.hpp"
 #include "designer/shell/browser/browser.hpp"
@@ -307,6 +308,32 @@ TEST_F(EditingCommands, AsksAboutEachChangedWindowUntilYesToAll)
     EXPECT_EQ(stored.count("Third changed"), 0U);
     EXPECT_EQ(stored.count("Second changed"), 1U);
     EXPECT_EQ(stored.count("First changed"), 1U);
+}
+
+// A title too long for the question's line is shortened in its middle, so that no letter is cut at the field's edge.
+TEST_F(EditingCommands, TheCloseAllQuestionShortensALongTitleInItsMiddle)
+{
+    const std::string title = "Start " + std::string(120, 'w') + " end";
+    QelWindow* window = NewWindow("Long");
+    Apply(window, [&] { window->SetText(title.c_str()); });
+    Settle();
+    InModalLoop([&] {
+        EXPECT_EQ(View(FrontWindow()->Text()), "Clear");
+        SaveScreenshot("close_all_long_title");
+        QelText* text = nullptr;
+        for (QelWindowObject* child : *FrontWindow())
+            text = text ? text : ClassCast<QelText>(child);
+        ASSERT_NE(text, nullptr);
+        const QelIStringView message = View(text->Text());
+        const QelIStringView line = message.substr(0, message.find('\r'));
+        EXPECT_TRUE(line.starts_with("Window \"Start w") && line.ends_with("w end\" has been changed.")) << line;
+        EXPECT_NE(line.find("..."), QelIStringView::npos) << line;
+        display->SetAttributes(text->LogicalPalette(PALETTE_TEXT, text->PaletteState()));
+        EXPECT_LE(display->TextSize(line.data(), static_cast<int>(line.size())).Width(), text->ClientArea().Width());
+        Post(QelEvent(S_DLG_NO));
+    });
+    Command(D_CLOSE_WINDOWS);
+    EXPECT_TRUE(DesignWindows().empty());
 }
 
 TEST_F(EditingCommands, AnswersYesToAllByItsHotKey)

@@ -253,6 +253,37 @@ TEST_F(MessageEditing, LessHidesNoButtonAndNoSavedSizeDoes)
     }
 }
 
+// Each label underlines the key that presses it, also after the button has changed its label on the screen.
+TEST_F(MessageEditing, MoreAndLessUnderlineTheKeysThatPressThem)
+{
+    DesignerLanguageData set;
+    QelLanguageEditor editor(set);
+    auto& more = static_cast<QelButton&>(ChildOf(editor, names::moreButton));
+    const auto expectLabel = [&](const char* text, char key, int index) {
+        EXPECT_STREQ(more.Text(), text);
+        EXPECT_EQ(more.HotKeyChar(), key) << text;
+        EXPECT_EQ(more.HotKeyIndex(), index) << text;
+    };
+    InModalLoop([&] {
+        expectLabel("<<  Less", 'L', 4);
+        Press('l', M_ALT);
+    });
+    InModalLoop([&] {
+        expectLabel("More  >>", 'M', 0);
+        Press('m', M_ALT);
+    });
+    InModalLoop([&] {
+        expectLabel("<<  Less", 'L', 4);
+        Click(more);
+    });
+    InModalLoop([&] {
+        expectLabel("More  >>", 'M', 0);
+        EXPECT_TRUE(more.Focus()) << "it keeps the focus that the click gave it";
+        Post(QelEvent(S_DLG_CANCEL));
+    });
+    editor.Control();
+}
+
 TEST_F(MessageEditing, AMessageIsNeverLongerThanTheFileCanHold)
 {
     Command(D_NEW_LANGUAGE);

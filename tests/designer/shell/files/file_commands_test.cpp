@@ -527,6 +527,23 @@ TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
     EXPECT_EQ(Main().Text(), Title("noname.vdf"));
 }
 
+// A recent file that may not be read is said to be so once, with the reason, and leaves the list; the open file stays.
+TEST_F(Files, ARecentFileThatMayNotBeReadIsSaidSoOnceAndLeavesTheList)
+{
+    SaveAs("hidden");
+    SaveAs("demo");
+    // The list stays the user's own, who may still change it.
+    std::filesystem::permissions(directory.Path("velform.cfg"), std::filesystem::perms::all);
+    const test::AnotherUsersFiles others(directory.Path(), {}, {directory.Path("hidden.vdf")});
+    const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+    ASSERT_EQ(entries.size(), 2U);
+    WillSay("File Open",
+            "The file " + directory.Path("hidden.vdf") + " could not be opened.\nYou have no permission to read it.");
+    Main().Send(QelEvent::About(D_OPEN_RECENT, entries[1]));
+    EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{directory.Path("demo.vdf")});
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
+}
+
 // No, when the file is closed: back to what the file holds, which for a window that it never held is nothing.
 TEST_F(Files, DiscardingGoesBackToWhatTheOpenFileHolds)
 {
@@ -596,6 +613,44 @@ TEST_F(Files, AFileOfAnotherKindIsSaidToBeOneAndLeavesANewFileOpen)
     Command(D_OPEN_FILE);
     EXPECT_EQ(Main().Text(), Title("noname.vdf"));
     EXPECT_EQ(directory.Read("foreign.vdf"), std::string(200, 'x'));
+}
+
+// A name that ends in a directory names no file: the dialog is as good as cancelled, and no file beside that
+// directory under its name is made or opened.
+TEST_F(Files, ANameThatEndsInADirectoryChoosesNoFile)
+{
+    SaveAs("demo");
+    std::filesystem::create_directories(directory.Path("sub"));
+    for (const char* name : {".", "sub/..", "sub/.", "sub/"}) {
+        for (const QelEventType command : {D_NEW_FILE, D_OPEN_FILE, D_SAVE_AS}) {
+            WillChooseFile(name);
+            Command(command);
+            EXPECT_EQ(Main().Text(), Title("demo.vdf")) << name << " " << command;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory.Path() + ".vdf"));
+    EXPECT_FALSE(std::filesystem::exists(directory.Path("sub.vdf")));
+
+    // Nor is a file of the directory's name opened in its place at the start.
+    std::filesystem::create_directories(directory.Path("sub/deeper"));
+    SaveAs("sub");
+    WillSay("Error", "The file " + directory.Path("sub/") + " could not be opened.\nThe system could not read it.");
+    Restart({"sub/deeper/..", "demo.vdf"});
+    EXPECT_EQ(Main().Text(), Title("demo.vdf"));
+}
+
+// A list of recent files that may be read but not written is shown and left as it is, without a word.
+TEST_F(Files, ARecentListThatMayNotBeWrittenStaysAsItIs)
+{
+    SaveAs("first");
+    SaveAs("second");
+    const test::AnotherUsersFiles others(directory.Path(), {directory.Path("velform.cfg")});
+    Open("first");
+    EXPECT_EQ(Main().Text(), Title("first.vdf"));
+    SaveAs("third");
+    EXPECT_EQ(Main().Text(), Title("third.vdf"));
+    EXPECT_EQ(Main().Config().RecentFiles(),
+              (std::vector<QelIString>{directory.Path("second.vdf"), directory.Path("first.vdf")}));
 }
 
 } // namespace
