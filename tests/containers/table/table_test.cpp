@@ -412,7 +412,8 @@ TEST_F(TableTest, StoredAndCopiedTablesKeepColumnsButNoRows)
     EXPECT_EQ(copy->RecordTemplate()->Get(1)->Region(), QelRegion::Sized(12, 0, 12, 1, QEL_CELL));
 }
 
-// Each field of a shown row gives up the pixel on its right to the grid's line, one added later too.
+// Each field of a shown row gives up the pixel on its right to the grid's line, one added later too; a field taken
+// off the row has it back, so that going and coming back leaves it as wide as it was.
 TEST_F(TableTest, AFieldAddedToAShownRowLeavesRoomForTheGrid)
 {
     Open(9);
@@ -421,6 +422,14 @@ TEST_F(TableTest, AFieldAddedToAShownRowLeavesRoomForTheGrid)
     EXPECT_EQ(added->Region().Width(), row->First()->Region().Width());
     EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth - 1);
     ExpectCleanScreen();
+
+    for (int round = 0; round < 2; ++round) {
+        row->Subtract(added);
+        ASSERT_EQ(added->Parent(), nullptr);
+        EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth);
+        row->Add(added);
+        EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth - 1);
+    }
 }
 
 TEST(TableColumns, ATitleGoesWhereItsFieldGoes)
