@@ -49,12 +49,17 @@ void FullRepaint(benchmark::State& state)
 BENCHMARK(FullRepaint)->UseManualTime();
 
 constexpr char typedLetter = 'x';
+/// A keystroke repaints the line that it changes, at most a tenth of a full repaint.
+constexpr double keystrokeTarget = 0.1;
+/// A line break at the top of a text moves, and so repaints, every line shown below it: the whole of a text of 16
+/// lines, which is the same in a text of 100 lines as of 128,000.
+constexpr double lineBreakTarget = 0.2;
 
 /// Types a key and rubs it out by turns, which keeps the text as it was, against a full repaint.
 void TypeAndRubOut(benchmark::State& state, HeadlessProgram& program,
-                   int key = host::CharacterKeyCode(typedLetter).value())
+                   int key = host::CharacterKeyCode(typedLetter).value(), double target = keystrokeTarget)
 {
-    Ratio ratio(state, 0.1);
+    Ratio ratio(state, target);
     bool typed = false;
     for (auto _ : state) {
         ratio.Work([&] { program.Press(typed ? KEY_BACKSPACE : key); });
@@ -89,7 +94,9 @@ void KeystrokeInAText(benchmark::State& state, const std::string& contents, bool
     if (QelIString(View(text->Text()).substr(0, 2)) != typedLetter + contents.substr(0, 1))
         state.SkipWithError("The text does not take the keystroke.");
     program.Press(KEY_BACKSPACE);
-    if (key)
+    if (key == KEY_ENTER)
+        TypeAndRubOut(state, program, *key, lineBreakTarget);
+    else if (key)
         TypeAndRubOut(state, program, *key);
     else
         TypeAndRubOut(state, program);

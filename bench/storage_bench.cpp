@@ -13,8 +13,10 @@
 #include "designer/shell/codegen/code_generator.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/globals.hpp"
+#include "foundation/core/list.hpp"
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/storage.hpp"
+#include "foundation/text/text.hpp"
 #include "host/system/environment.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/scroll/scroll_bar.hpp"
@@ -83,9 +85,9 @@ void AgainstFewer(benchmark::State& state, Work&& work)
 
 /// Times `many` against `few` where the work times a part of itself and answers its seconds.
 template <class TimedWork>
-void PartAgainstFewer(benchmark::State& state, int few, int many, TimedWork&& work)
+void PartAgainstFewer(benchmark::State& state, int few, int many, TimedWork&& work, double target = scaleTarget)
 {
-    Ratio ratio(state, scaleTarget);
+    Ratio ratio(state, target);
     for (auto _ : state) {
         const double seconds = work(many);
         ratio.Add(seconds, work(few));
@@ -273,6 +275,42 @@ void SortedListItems(benchmark::State& state)
     });
 }
 BENCHMARK(SortedListItems)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A long sorted list as a rolling log keeps it: the oldest element goes and a newest comes, 20,000 times. A round
+/// on a list of 20,000 should cost hardly more than one on a list of 2,000.
+void RollingSortedList(benchmark::State& state)
+{
+    constexpr int rounds = 20'000;
+    constexpr double roundTarget = 2;
+    // Names of one length, so that they sort as their numbers do.
+    const auto named = [](int number) {
+        std::string name = std::to_string(number);
+        name.insert(0, 8 - name.size(), '0');
+        auto* element = new QelElement;
+        element->SetStringID(name.c_str());
+        return element;
+    };
+    const QelCompareFunction byName = [](QelElement* a, QelElement* b) {
+        return StringCompare(a->StringID(), b->StringID());
+    };
+    PartAgainstFewer(
+        state, fewThings, manyThings,
+        [&](int count) {
+            QelList log(byName);
+            for (int number = 0; number < count; ++number)
+                log.Add(named(number));
+            return Seconds(
+                [&] {
+                    for (int round = 0; round < rounds; ++round) {
+                        DeleteElement(log.First());
+                        log.Add(named(count + round));
+                    }
+                },
+                Timing::Processor, Heap::Trimmed);
+        },
+        roundTarget);
+}
+BENCHMARK(RollingSortedList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void TreeItems(benchmark::State& state)
 {

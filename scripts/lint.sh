@@ -25,6 +25,8 @@ check_floors() {
 
 check_tidy() {
     cmake --preset release >/dev/null
+    # The sources include what the build generates.
+    cmake --build build/release --target orvo_framework_names >/dev/null
     if (($# > 0)); then printf '%s\n' "$@"; else sources '*.cpp' ':!tests'; fi |
         xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy --quiet -p build/release 2> >(grep -v ' generated\.$' >&2)
 }

@@ -37,6 +37,11 @@ void Refuse(const PropertyExchange& exchange, const QelIChar* reason, bool (*acc
     ReportError(message.c_str());
 }
 
+constexpr const QelIChar* nonIdentifierReason = "\"%s\" cannot be a name in the generated C++ program.\n"
+                                                "A name begins with a letter or \"_\", holds only letters, digits\n"
+                                                "and \"_\", is not a C++ keyword, and is not one that the\n"
+                                                "framework or the generated code uses already.";
+
 } // namespace
 
 void FetchChoice(QelPropertyValue& cell, PropertyChoices choices, int value)
@@ -82,12 +87,18 @@ bool IsIdentifierOrNone(const QelIChar* text)
 
 void RefuseNonIdentifier(const PropertyExchange& exchange)
 {
-    Refuse(exchange,
-           "\"%s\" cannot be a name in the generated C++ program.\n"
-           "A name begins with a letter or \"_\", holds only letters, digits\n"
-           "and \"_\", is not a C++ keyword, and is not one that the\n"
-           "framework or the generated code uses already.",
-           IsIdentifierOrNone);
+    Refuse(exchange, nonIdentifierReason, IsIdentifierOrNone);
+}
+
+bool IsNewClassNameOrNone(const QelIChar* text)
+{
+    const QelDesignerPersistence* file = OpenFilePersistence();
+    return IsIdentifierOrNone(text) && !(file && file->FindDerivedClass(TextUnlessNone(text)));
+}
+
+void RefuseNonNewClassName(const PropertyExchange& exchange)
+{
+    Refuse(exchange, nonIdentifierReason, IsNewClassNameOrNone);
 }
 
 bool IsIncludableOrNone(const QelIChar* text)

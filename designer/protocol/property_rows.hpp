@@ -38,6 +38,10 @@ void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory)
 void RefuseNonIdentifier(const PropertyExchange& exchange);
 /// Whether the row's text may name a function, object or class of the generated program.
 bool IsIdentifierOrNone(const QelIChar* text);
+/// The same for a class that the generated code declares itself, which cannot share its name with a class that the
+/// file derives.
+void RefuseNonNewClassName(const PropertyExchange& exchange);
+bool IsNewClassNameOrNone(const QelIChar* text);
 /// The same for the name of the generated files, which their code includes.
 void RefuseUnincludable(const PropertyExchange& exchange);
 bool IsIncludableOrNone(const QelIChar* text);

@@ -147,6 +147,72 @@ TEST_F(GeneratedProgram, OfADerivedDialogCallsItsUserFunction)
     EXPECT_EQ(demo.Finish(), 0);
 }
 
+constexpr const char* hooksProjectFile = R"(cmake_minimum_required(VERSION 3.25)
+project(Hooks LANGUAGES CXX)
+find_package(Orvo REQUIRED)
+add_executable(hooks hooks.cpp own.cpp)
+target_link_libraries(hooks PRIVATE Orvo::framework)
+)";
+
+/// Hooks named as members of the persistence class, one named as that class itself, and one as a window's class.
+constexpr const char* hooksHeader = R"(#pragma once
+
+#include <qel.hpp>
+
+class Greeting : public qel::QelDialogWindow {
+    QEL_STORED_CLASS(Greeting, qel::QelDialogWindow, 3500)
+    using QelDialogWindow::QelDialogWindow;
+};
+qel::QelEventType Greeting(qel::QelWindowObject* object, qel::QelEvent& event, qel::QelEventType code);
+
+extern void* Merge;
+extern void* userObjects;
+qel::QelEventType AppPersist(qel::QelWindowObject* object, qel::QelEvent& event, qel::QelEventType code);
+)";
+
+constexpr const char* hooksSource = R"(#include "own.hpp"
+
+void* Merge = nullptr;
+void* userObjects = nullptr;
+
+qel::QelEventType AppPersist(qel::QelWindowObject*, qel::QelEvent&, qel::QelEventType)
+{
+    return 0;
+}
+
+qel::QelEventType Greeting(qel::QelWindowObject*, qel::QelEvent&, qel::QelEventType)
+{
+    return 0;
+}
+)";
+
+// The generated persistence names the user's objects from within its own class, whose members share names with them,
+// and opens windows and makes itself by class names that a function of the user's may share.
+TEST_F(GeneratedProgram, BuildsWithHooksNamedAsThePersistenceOrItsMembersOrAWindowClass)
+{
+    QelWindow* window = NewWindow("Main");
+    Place("QelButton", window);
+    Edit(property::userObject, "Merge");
+    Edit(property::userFunction, "AppPersist");
+    Place("QelButton", window);
+    Edit(property::userObject, "userObjects");
+    QelWindow* dialog = NewWindow("Login", D_NEW_DIALOG_WINDOW);
+    Place("QelButton", dialog);
+    Edit(property::userFunction, "Greeting");
+    dialog->Send(D_SELECT);
+    Edit(property::derivedName, "Greeting");
+
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main\r\nLogin");
+    Edit(property::codeHelpObject, "Tip\tHint");
+    Edit(property::codeIncludes, "own.hpp");
+    Edit(property::codePersistName, "AppPersist");
+    directory.Write("CMakeLists.txt", hooksProjectFile);
+    directory.Write("own.hpp", hooksHeader);
+    directory.Write("own.cpp", hooksSource);
+    EXPECT_TRUE(Build("hooks"));
+}
+
 // --- From the tools to a program that reads what was typed
 
 constexpr const char* valuesProjectFile = R"(cmake_minimum_required(VERSION 3.25)

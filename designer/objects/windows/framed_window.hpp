@@ -6,6 +6,9 @@
 
 namespace qel::designer {
 
+/// The title that a window is given when the designer makes it.
+inline constexpr const QelIChar* newWindowTitle = "Edit Window";
+
 /// A border, the three buttons and a title.
 void AddDesignFrame(QelWindow& window, const QelIChar* title);
 

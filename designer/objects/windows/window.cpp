@@ -89,7 +89,7 @@ struct WindowDesign {
     template <class Class>
     static Class* Make()
     {
-        return Framed(new Class(0, 0, 40, 5), "Edit Window");
+        return Framed(new Class(0, 0, 40, 5), newWindowTitle);
     }
 };
 
@@ -119,12 +119,12 @@ constinit const QelObjectConstructor NewDesignerDialogWindow = DesignerDialogWin
 
 QelWindow* NewTopLevelWindow(const QelRegion& place)
 {
-    return NewFramedAt<DesignerWindow>(place, "Edit Window");
+    return NewFramedAt<DesignerWindow>(place, newWindowTitle);
 }
 
 QelWindow* NewTopLevelDialog(const QelRegion& place)
 {
-    return NewFramedAt<DesignerDialogWindow>(place, "Edit Window");
+    return NewFramedAt<DesignerDialogWindow>(place, newWindowTitle);
 }
 
 } // namespace qel::designer

@@ -58,10 +58,10 @@ constexpr QelPropertyDescriptor settingProperties[] = {
     Setting<setting::helpObject>(property::codeHelpObject, "StringID of Text() capable object for help tips")
         .OnChoices(EditAsVariableName),
     Setting<setting::includes>(property::codeIncludes, "Header files to be #included by generated code"),
-    Text<GetSetting<setting::persistName>, ReplaceName<setting::persistName, IsIdentifierOrNone>>(
+    Text<GetSetting<setting::persistName>, ReplaceName<setting::persistName, IsNewClassNameOrNone>>(
         property::codePersistName, applicationPage, setting::persistName, "Class name for derived QelObjectPersistence")
         .OnChoices(EditAsVariableName)
-        .OnChanged(RefuseNonIdentifier),
+        .OnChanged(RefuseNonNewClassName),
     Setting<setting::windows>(property::codeWindows, "Windows to be loaded at application startup"),
 };
 

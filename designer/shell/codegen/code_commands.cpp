@@ -11,6 +11,17 @@
 #include "dialogs/message_window.hpp"
 
 namespace qel::designer {
+namespace {
+
+/// Those that the sheet shows, which may not have reached the file yet, or else the file's.
+DesignerApplicationData& CurrentSettings(QelDesignerPersistence& file, std::optional<DesignerApplicationData>& stored)
+{
+    SheetView* sheet = designerHost->Sheet();
+    auto* settings = sheet ? ClassCast<DesignerApplicationData>(sheet->ShownObject()) : nullptr;
+    return settings ? *settings : stored.emplace(DesignerApplicationData::defaultName, file);
+}
+
+} // namespace
 
 void EditCodeSettings(QelDesignerPersistence& file)
 {
@@ -29,14 +40,8 @@ void GenerateCode(QelDesignerPersistence& file)
     if (!designerControl->Files().StoreApplied())
         return;
 
-    // Those that the sheet shows may not have reached the file yet.
-    SheetView* sheet = designerHost->Sheet();
-    auto* settings = sheet ? ClassCast<DesignerApplicationData>(sheet->ShownObject()) : nullptr;
     std::optional<DesignerApplicationData> stored;
-    if (!settings)
-        settings = &stored.emplace(DesignerApplicationData::defaultName, file);
-
-    switch (CodeGenerator(*settings, file.Storage(), *resourceStorage).GenerateCode()) {
+    switch (CodeGenerator(CurrentSettings(file, stored), file.Storage(), *resourceStorage).GenerateCode()) {
     case CodeGenerator::Result::Done:
         QelMessageWindow("Code Generation", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s",
                          "Code generation was successful!")
@@ -48,6 +53,13 @@ void GenerateCode(QelDesignerPersistence& file)
         break;
     case CodeGenerator::Result::WriteFailed: ReportWriteFailure(); break;
     }
+}
+
+bool NamesThePersistence(QelDesignerPersistence& file, const QelIChar* name)
+{
+    std::optional<DesignerApplicationData> stored;
+    const QelIChar* persistName = CurrentSettings(file, stored).Get(setting::persistName);
+    return !IsEmpty(persistName) && View(persistName) == View(name);
 }
 
 } // namespace qel::designer

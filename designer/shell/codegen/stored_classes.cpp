@@ -105,7 +105,7 @@ void StoredClasses::Table::AddClass(const QelIString& name, QelClassID classID)
 void StoredClasses::Table::AddName(const QelIString& name)
 {
     if (names.insert(name).second)
-        rows += indent + ("{ QEL_ITEXT(\"" + CppStringContent(name) + "\"), " + name + " },\r\n");
+        rows += indent + ("{ QEL_ITEXT(\"" + CppStringContent(name) + "\"), " + scope + name + " },\r\n");
 }
 
 } // namespace qel::designer

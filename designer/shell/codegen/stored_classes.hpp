@@ -27,6 +27,8 @@ private:
         const QelIChar* macro;
         /// What each row begins with: a tab at namespace scope, two in a function's body.
         const QelIChar* indent = "\t";
+        /// What names each hook: within the persistence's constructor its members would hide the user's globals.
+        const QelIChar* scope = "";
         QelIString rows{};
         std::unordered_set<QelIString> names{};
     };
@@ -38,7 +40,7 @@ private:
     Table dataClasses{"DATA_TABLE"};
     Table userFunctions{"USER_FUNCTION_TABLE"};
     /// The program reads its user objects when it makes its persistence, in the constructor.
-    Table userObjects{"USER_OBJECT_TABLE", "\t\t"};
+    Table userObjects{"USER_OBJECT_TABLE", "\t\t", "::"};
     Table compareFunctions{"COMPARE_FUNCTION_TABLE"};
 };
 

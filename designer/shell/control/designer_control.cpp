@@ -3,6 +3,8 @@
 #include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/browser/browser.hpp"
+#include "designer/shell/codegen/application_data.hpp"
+#include "designer/shell/codegen/code_commands.hpp"
 #include "designer/shell/codegen/template_names.hpp"
 #include "designer/shell/control/commands.hpp"
 #include "designer/shell/control/design_windows.hpp"
@@ -313,8 +315,13 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
 
 bool DesignerControl::NameInUse(const QelIChar* name)
 {
+    // The persistence's own name is in use but by its row, which the sheet shows only with the other settings.
+    QelDesignerPersistence* file = FilePersistence();
+    const SheetView* sheet = Sheet();
+    const bool showsSettings = sheet && ClassCast<DesignerApplicationData>(sheet->ShownObject());
     return IsFrameworkClassName(name) || FrameworkUsesName(View(name)) ||
-           TemplatesUseName(*resourceStorage, View(name));
+           TemplatesUseName(*resourceStorage, View(name)) ||
+           (file && !showsSettings && NamesThePersistence(*file, name));
 }
 
 void DesignerControl::PlaceObject(QelPosition position, QelEventType code)

@@ -197,8 +197,8 @@ void ObjectPlacer::PlaceObject(QelPosition position, QelEventType code)
             Beep();
             return;
         }
-        if (code == D_PASTE && clipboardPage)
-            MakeWindowOfPage(static_cast<QelWindow&>(*object), *clipboardPage);
+        if (code == D_PASTE && clipboardChild)
+            MakeWindowOfChild(static_cast<QelWindow&>(*object), *clipboardChild);
         ShowDesignWindow(static_cast<QelWindow&>(*object));
     }
     Introduce(*object.release());
@@ -238,26 +238,30 @@ void ObjectPlacer::Copy()
         return;
     SetTool(nullptr, nullptr);
     SetClipboard(object->Duplicate());
-    clipboardPage = PageOriginOf(*control.CurrentObject());
+    clipboardChild = ChildOriginOf(*control.CurrentObject());
 }
 
-/// A page has given its frame and its title to its notebook's tab, and its place is one inside the notebook.
-std::optional<ObjectPlacer::PageOrigin> ObjectPlacer::PageOriginOf(QelWindowObject& object)
+/// A page has given its frame and its title to its notebook's tab, and a child window has none of its own; the place
+/// of either is one inside its parent.
+std::optional<ObjectPlacer::ChildOrigin> ObjectPlacer::ChildOriginOf(QelWindowObject& object)
 {
-    auto* notebook = ClassCast<QelNotebook>(object.Parent());
-    if (!notebook || !notebook->Contains(&object))
+    QelWindowObject* parent = object.Parent();
+    if (!parent || !IsWindowClass(object))
         return std::nullopt;
-    return PageOrigin{QelIString(View(notebook->TabText(notebook->Index(&object)))), object.ScreenRegion()};
+    QelIString title(newWindowTitle);
+    if (auto* notebook = ClassCast<QelNotebook>(parent); notebook && notebook->Contains(&object))
+        title = QelIString(View(notebook->TabText(notebook->Index(&object))));
+    return ChildOrigin{std::move(title), object.ScreenRegion()};
 }
 
-/// Gives a pasted page what a window of its own has: a frame with its tab's title, a place on the screen where it
-/// was seen, and the freedom to be moved, sized and closed.
-void ObjectPlacer::MakeWindowOfPage(QelWindow& window, const PageOrigin& page)
+/// Gives a pasted page or child window what a window of its own has: a frame with a title, a place on the screen
+/// where it was seen, and the freedom to be moved, sized and closed.
+void ObjectPlacer::MakeWindowOfChild(QelWindow& window, const ChildOrigin& child)
 {
     if (!window.Title())
-        AddDesignFrame(window, page.title.c_str());
+        AddDesignFrame(window, child.title.c_str());
     window.SetRegionType(QEL_INSIDE_REGION);
-    window.SetRegion(page.place);
+    window.SetRegion(child.place);
     window.SetVisible(true);
     window.SetMoveable(true);
     window.SetSizeable(true);
@@ -280,7 +284,7 @@ void ObjectPlacer::Paste()
 void ObjectPlacer::SetClipboard(QelWindowObject* object)
 {
     clipboard.reset(object);
-    clipboardPage.reset();
+    clipboardChild.reset();
     if (clipboard) {
         clipboard->SetNumberID(0);
         clipboard->SetStringID(nullptr);

@@ -42,21 +42,21 @@ private:
         QelIString helpText;
     };
 
-    /// What a notebook's page leaves behind in its notebook and needs as a window of its own.
-    struct PageOrigin {
-        QelIString title; ///< its tab's text
+    /// What a window inside another leaves behind there and needs as a window of its own.
+    struct ChildOrigin {
+        QelIString title; ///< its tab's text for a page
         QelRegion place;  ///< where it was on the screen
     };
-    static std::optional<PageOrigin> PageOriginOf(QelWindowObject& object);
-    static void MakeWindowOfPage(QelWindow& window, const PageOrigin& page);
+    static std::optional<ChildOrigin> ChildOriginOf(QelWindowObject& object);
+    static void MakeWindowOfChild(QelWindow& window, const ChildOrigin& child);
 
     DesignerControl& control;
     QelWindowObject& helpLine;
     Tool tool;
     Tool previousTool;
     std::unique_ptr<QelWindowObject> clipboard;
-    /// Set when the clipboard holds a page.
-    std::optional<PageOrigin> clipboardPage;
+    /// Set when the clipboard holds a window that was taken from inside another.
+    std::optional<ChildOrigin> clipboardChild;
     /// How the object came that a splitter offered to the user as a pane, until the next placement.
     QelEventType offeredPlacement = 0;
 };

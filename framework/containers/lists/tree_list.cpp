@@ -29,6 +29,32 @@ void ForEachChildItem(const QelWindow& owner, const Action& action)
     }
 }
 
+QelTreeItem* FirstChildItem(const QelWindow& owner)
+{
+    for (QelWindowObject* child : owner) {
+        if (auto* item = ClassCast<QelTreeItem>(child))
+            return item;
+    }
+    return nullptr;
+}
+
+/// Every item below the owner, each before the items below it. A tree can be far deeper than the stack, so this is a
+/// walk, not a call for each level; the action may reorder the children of the item that it is given.
+template <class Action>
+void ForEachItemBelow(const QelWindow& owner, const Action& action)
+{
+    for (QelTreeItem* item = FirstChildItem(owner); item;) {
+        action(*item);
+        if (QelTreeItem* child = FirstChildItem(*item)) {
+            item = child;
+            continue;
+        }
+        while (item && !item->NextSibling())
+            item = item->Parent() == &owner ? nullptr : item->ParentItem();
+        item = item ? item->NextSibling() : nullptr;
+    }
+}
+
 QelTreeItem* OutermostItem(const QelList& list, Direction from)
 {
     for (QelElement* child : list.Elements(from)) {
@@ -88,19 +114,25 @@ void QelTreeList::AdoptItem(QelWindowObject& item)
 
 void QelTreeList::ShareCompareFunction(QelWindow& owner, QelCompareFunction function)
 {
-    ForEachChildItem(owner, [&](QelTreeItem& item) { item.SetCompareFunction(function); });
+    ForEachItemBelow(owner, [&](QelTreeItem& item) { item.QelList::SetCompareFunction(function); });
     owner.QelList::SetCompareFunction(function);
 }
 
+// Each item takes the type in force in the one above it, which may have refused the type.
 void QelTreeList::ShareSelectionType(QelWindow& owner, QelSelectionType type)
 {
-    ForEachChildItem(owner, [&](QelTreeItem& item) { item.SetSelectionType(type); });
+    ForEachItemBelow(owner, [&](QelTreeItem& item) {
+        const QelWindow* above = item.ParentItem() ? item.ParentItem() : &owner;
+        item.QelWindow::SetSelectionType(above == &owner ? type : above->SelectionType());
+    });
 }
 
 void QelTreeList::SortLevels(QelWindow& owner)
 {
     owner.QelList::Sort();
-    ForEachChildItem(owner, [](QelTreeItem& item) { item.Sort(); });
+    ForEachItemBelow(owner, [](QelTreeItem& item) { item.QelList::Sort(); });
+    // Further down, an item would only mark the list's rows as changed, which these do in any case.
+    ForEachChildItem(owner, [](QelTreeItem& item) { item.ChildrenChanged(); });
 }
 
 void QelTreeList::KeepSorted(QelWindow& owner, bool sorted)
@@ -118,9 +150,12 @@ void QelTreeList::RestoreOrder(QelWindow& owner, bool sorted)
 {
     if (!sorted)
         return;
-    if (!owner.CompareFunction())
-        owner.QelList::SetCompareFunction(CompareAscending);
-    ForEachChildItem(owner, [](QelTreeItem& item) { RestoreOrder(item, true); });
+    const auto restore = [](QelWindow& window) {
+        if (!window.CompareFunction())
+            window.QelList::SetCompareFunction(CompareAscending);
+    };
+    restore(owner);
+    ForEachItemBelow(owner, restore);
 }
 
 // --- Adding and removing

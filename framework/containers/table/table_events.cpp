@@ -37,6 +37,17 @@ bool LeadsDown(QelEventType code)
     return code == L_DOWN || code == L_NEXT || code == L_PGDN || code == L_BOTTOM;
 }
 
+/// The first object after `from` among its window's children that can take the focus, from the start again past the
+/// last; null when none but `from` can.
+QelWindowObject* NextToTakeFocus(const QelWindow& window, QelWindowObject& from)
+{
+    QelWindowObject* sibling = &from;
+    do
+        sibling = sibling->Next() ? sibling->Next() : window.First();
+    while (sibling != &from && (sibling->Disabled() || sibling->Noncurrent() || !sibling->Visible()));
+    return sibling != &from ? sibling : nullptr;
+}
+
 } // namespace
 
 QelEventType QelTable::MapEvent(const QelEvent& event)
@@ -247,18 +258,23 @@ void QelTable::ReturnToRememberedRow()
         row->SetFocus(true);
 }
 
+// Where the table has no sibling to take the focus, as alone on a notebook's page, the focus goes on to what follows
+// the window that holds it, one window further out at a time. It stays within its document, whose neighbours the
+// document keys reach.
 QelEventType QelTable::FocusNextSibling()
 {
-    const auto* window = ClassCast<QelWindow>(parent);
-    if (!window || !window->Contains(this))
-        return L_NEXT;
-
-    QelWindowObject* sibling = this;
-    do
-        sibling = sibling->Next() ? sibling->Next() : window->First();
-    while (sibling != this && (sibling->Disabled() || sibling->Noncurrent() || !sibling->Visible()));
-    if (sibling != this)
-        sibling->SetFocus(true);
+    QelWindowObject* from = this;
+    while (const auto* window = ClassCast<QelWindow>(from->Parent())) {
+        if (!window->Contains(from))
+            break;
+        if (QelWindowObject* next = NextToTakeFocus(*window, *from)) {
+            next->SetFocus(true);
+            break;
+        }
+        if (window->IsAClassID(ID_MDI_WINDOW))
+            break;
+        from = from->Parent();
+    }
     return L_NEXT;
 }
 

@@ -90,6 +90,16 @@ QelWindowObject* QelTableRecord::Add(QelWindowObject* object, QelWindowObject* p
     return added;
 }
 
+QelWindowObject* QelTableRecord::Subtract(QelWindowObject* object)
+{
+    const bool gaveRoom = roomForGrid && Contains(object);
+    QelWindowObject* answer = QelWindow::Subtract(object);
+    // A field that leaves a shown record takes back the pixel that it gave to the grid.
+    if (gaveRoom && object->Parent() != this)
+        MakeRoomForGrid(*object, false);
+    return answer;
+}
+
 QelTable* QelTableRecord::Table() const
 {
     return ClassCast<QelTable>(parent);

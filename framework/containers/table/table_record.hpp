@@ -21,6 +21,7 @@ class QelTableRecord : public QelWindow {
 
     void Write(QelObjectPersistence& persistence) override;
     QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr) override;
+    QelWindowObject* Subtract(QelWindowObject* object) override;
 
     /// Null for a record that belongs to no table.
     QelTable* Table() const;

@@ -1,68 +1,178 @@
 #include "foundation/core/list.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace qel {
 
 /// The elements of a long sorted list, in its order, in runs of a few hundred: a new element finds its place by
-/// halving instead of by a walk along the list.
+/// halving instead of by a walk along the list. Each element knows its run, so that the index follows an element
+/// that leaves, or one put in at a given place, without asking the compare function.
 class SortedIndex {
 public:
     explicit SortedIndex(QelCompareFunction compare) : compare(compare) {}
 
     QelCompareFunction Compare() const { return compare; }
-    std::size_t Size() const { return size; }
 
     void Append(QelElement* element)
     {
-        if (runs.empty() || runs.back().size() >= runLength)
-            runs.emplace_back().reserve(2 * runLength);
-        runs.back().push_back(element);
-        ++size;
+        if (runs.empty() || runs.back()->elements.size() >= runLength)
+            NewRun(runs.size());
+        Run& into = *runs.back();
+        into.elements.push_back(element);
+        places[element] = {&into, false};
     }
 
-    // Each of these three says where the next `Insert` goes.
+    // Each of these four says where the next `Insert` goes.
     void AtStart() { run = offset = 0; }
     void AtEnd()
     {
-        run = runs.size() - 1;
-        offset = runs.back().size();
+        run = runs.empty() ? 0 : runs.size() - 1;
+        offset = runs.empty() ? 0 : runs.back()->elements.size();
+    }
+    /// Before `position`, which is in the index.
+    void Before(const QelElement* position)
+    {
+        const Run& holder = *places.at(position).run;
+        run = holder.place;
+        offset = OffsetIn(holder, position);
     }
     /// The first element that compares after the new one, where a walk back from the end stops; null when none.
     QelElement* FirstAfter(QelElement* element)
     {
         // The question is the walk's, with the same arguments.
         const auto before = [&](QelElement* node) { return compare(node, element) <= 0; };
-        run = std::partition_point(runs.begin(), runs.end(), [&](const Run& each) { return before(each.back()); }) -
+        run = std::partition_point(runs.begin(), runs.end(),
+                                   [&](const std::unique_ptr<Run>& each) { return before(each->elements.back()); }) -
               runs.begin();
         if (run == runs.size()) {
             AtEnd();
             return nullptr;
         }
-        offset = std::partition_point(runs[run].begin(), runs[run].end(), before) - runs[run].begin();
-        return runs[run][offset];
+        Elements& in = runs[run]->elements;
+        offset = std::partition_point(in.begin(), in.end(), before) - in.begin();
+        return in[offset];
     }
 
-    void Insert(QelElement* element)
+    /// Puts the element where the last of the four above said. One put in at a given place is not known to be in
+    /// order until `Ordered` has looked at it.
+    void Insert(QelElement* element, bool placedInOrder)
     {
-        Run& into = runs[run];
-        into.insert(into.begin() + static_cast<std::ptrdiff_t>(offset), element);
-        ++size;
-        if (into.size() < 2 * runLength)
+        if (runs.empty())
+            NewRun(0);
+        Run& into = *runs[run];
+        into.elements.insert(into.elements.begin() + static_cast<std::ptrdiff_t>(offset), element);
+        places[element] = {&into, !placedInOrder};
+        if (!placedInOrder)
+            unchecked.push_back(element);
+        if (into.elements.size() >= 2 * runLength)
+            Split(into);
+    }
+
+    void Remove(const QelElement* element)
+    {
+        const auto found = places.find(element);
+        Run& from = *found->second.run;
+        places.erase(found);
+        from.elements.erase(from.elements.begin() + static_cast<std::ptrdiff_t>(OffsetIn(from, element)));
+        const std::size_t place = from.place;
+        if (from.elements.empty()) {
+            EraseRun(place);
             return;
-        Run second(into.begin() + runLength, into.end());
-        into.resize(runLength);
-        runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(run) + 1, std::move(second));
+        }
+        MergeWithNext(place);
+        if (place > 0)
+            MergeWithNext(place - 1);
+    }
+
+    /// Whether the elements put in at a given place since the last look are in order with their neighbours. Those
+    /// that were placed in order are, with one another.
+    bool Ordered()
+    {
+        const std::vector<QelElement*> looked = std::move(unchecked);
+        unchecked.clear();
+        for (QelElement* element : looked) {
+            const auto found = places.find(element);
+            if (found == places.end() || !found->second.unchecked)
+                continue;
+            found->second.unchecked = false;
+            if ((element->Previous() && compare(element->Previous(), element) > 0) ||
+                (element->Next() && compare(element, element->Next()) > 0))
+                return false;
+        }
+        return true;
     }
 
 private:
-    using Run = std::vector<QelElement*>;
+    using Elements = std::vector<QelElement*>;
+    struct Run {
+        Elements elements;
+        /// Where the run is among the runs.
+        std::size_t place;
+    };
+    struct Place {
+        Run* run;
+        bool unchecked;
+    };
     static constexpr std::size_t runLength = 128;
 
+    static std::size_t OffsetIn(const Run& holder, const QelElement* element)
+    {
+        return std::find(holder.elements.begin(), holder.elements.end(), element) - holder.elements.begin();
+    }
+
+    Run& NewRun(std::size_t place)
+    {
+        auto made = std::make_unique<Run>();
+        made->elements.reserve(2 * runLength);
+        Run& run = *made;
+        runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(place), std::move(made));
+        Renumber(place);
+        return run;
+    }
+
+    void EraseRun(std::size_t place)
+    {
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(place));
+        Renumber(place);
+    }
+
+    void Renumber(std::size_t from)
+    {
+        for (std::size_t place = from; place < runs.size(); ++place)
+            runs[place]->place = place;
+    }
+
+    void Split(Run& full)
+    {
+        Run& second = NewRun(full.place + 1);
+        second.elements.assign(full.elements.begin() + runLength, full.elements.end());
+        full.elements.resize(runLength);
+        for (QelElement* element : second.elements)
+            places[element].run = &second;
+    }
+
+    /// Keeps two neighbouring runs from both being short, so that there are few runs for the halving to pass.
+    void MergeWithNext(std::size_t place)
+    {
+        if (place + 1 >= runs.size())
+            return;
+        Run& into = *runs[place];
+        Run& next = *runs[place + 1];
+        if (into.elements.size() + next.elements.size() > runLength)
+            return;
+        for (QelElement* element : next.elements)
+            places[element].run = &into;
+        into.elements.insert(into.elements.end(), next.elements.begin(), next.elements.end());
+        EraseRun(place + 1);
+    }
+
     QelCompareFunction compare;
-    std::vector<Run> runs;
-    std::size_t size = 0;
+    std::vector<std::unique_ptr<Run>> runs;
+    std::unordered_map<const QelElement*, Place> places;
+    /// Elements put in at a given place since `Ordered` last looked; some may have left since.
+    std::vector<QelElement*> unchecked;
     std::size_t run = 0;
     std::size_t offset = 0;
 };
@@ -124,26 +234,25 @@ QelElement* QelList::Add(QelElement* element)
     QelElement* position = SortedPosition(element);
     Place(element, position);
     if (index)
-        index->Insert(element);
+        index->Insert(element, true);
     return element;
 }
 
-/// The index when the list is long and sorted, made afresh when something else than `Add` has changed the list.
+/// The index of a sorted list, made when the list first grows long, and dropped once the list is found out of order
+/// or has another compare function: from then on the walk alone places what comes, until `Sort`.
 SortedIndex* QelList::UsableIndex()
 {
-    if (!compareFunction || count < indexedLength) {
+    if (sortedIndex && (sortedIndex->Compare() != compareFunction || !sortedIndex->Ordered())) {
+        disorderedUnder = sortedIndex->Compare() == compareFunction ? compareFunction : nullptr;
         sortedIndex.reset();
-        return nullptr;
     }
-    const bool current = sortedIndex && sortedIndex->Compare() == compareFunction &&
-                         sortedIndex->Size() == static_cast<std::size_t>(count);
-    if (current)
+    if (sortedIndex || !compareFunction || count < indexedLength || disorderedUnder == compareFunction)
         return sortedIndex.get();
 
     sortedIndex = std::make_unique<SortedIndex>(compareFunction);
     for (QelElement* element = first; element; element = element->next) {
-        // A list out of order has its new elements placed by the walk alone.
         if (element->previous && compareFunction(element->previous, element) > 0) {
+            disorderedUnder = compareFunction;
             sortedIndex.reset();
             return nullptr;
         }
@@ -181,8 +290,17 @@ QelElement* QelList::Insert(QelElement* element, QelElement* position)
     if (element->list)
         element->list->Subtract(element);
 
-    sortedIndex.reset();
+    if (!Contains(position))
+        position = nullptr;
+    if (sortedIndex) {
+        if (position)
+            sortedIndex->Before(position);
+        else
+            sortedIndex->AtEnd();
+    }
     Place(element, position);
+    if (sortedIndex)
+        sortedIndex->Insert(element, false);
     return element;
 }
 
@@ -206,8 +324,9 @@ QelElement* QelList::Subtract(QelElement* element)
     if (!Contains(element))
         return element;
 
-    // The element may be on its way out of existence, too far gone to be compared.
-    sortedIndex.reset();
+    // The element may be on its way out of existence, too far gone to be compared: the index knows it by address.
+    if (sortedIndex)
+        sortedIndex->Remove(element);
     for (ListCursor* cursor = cursors; cursor; cursor = cursor->outer) {
         if (cursor->upcoming == element)
             cursor->upcoming = cursor->After(*element);
@@ -226,6 +345,8 @@ QelElement* QelList::Subtract(QelElement* element)
 
 void QelList::Destroy()
 {
+    sortedIndex.reset();
+    disorderedUnder = nullptr;
     while (QelElement* element = first) {
         Subtract(element);
         DeleteElement(element);
@@ -245,8 +366,15 @@ void QelList::Sort()
     std::ranges::stable_sort(elements, [this](QelElement* a, QelElement* b) { return compareFunction(b, a) > 0; });
 
     first = last = nullptr;
-    for (QelElement* element : elements)
+    disorderedUnder = nullptr;
+    // The order is known now, so a long list has its index without a question to the compare function.
+    if (count >= indexedLength)
+        sortedIndex = std::make_unique<SortedIndex>(compareFunction);
+    for (QelElement* element : elements) {
         Link(element, nullptr);
+        if (sortedIndex)
+            sortedIndex->Append(element);
+    }
 }
 
 QelElement* QelList::Get(int index) const

@@ -114,8 +114,10 @@ private:
     QelElement* current = nullptr;
     int count = 0;
     mutable ListCursor* cursors = nullptr;
-    /// Beside a long sorted list, while nothing but `Add` has changed it.
+    /// Beside a long sorted list, while it is known to be in order.
     std::unique_ptr<SortedIndex> sortedIndex;
+    /// The compare function under which the list was last found out of order, if it has not been sorted since.
+    QelCompareFunction disorderedUnder = nullptr;
 };
 
 /// A list whose elements are all of one class.

@@ -24,7 +24,6 @@ QelIString Sprintf(const QelIChar* format, const Arguments&... arguments)
 struct ScanOutcome {
     int assigned = 0;
     bool formatCutShort = false;    ///< the format ended in the middle of a directive
-    bool formatMatched = false;     ///< the text went on with every item of the format
     const QelIChar* rest = nullptr; ///< the input that the format left
 };
 

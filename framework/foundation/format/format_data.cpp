@@ -27,10 +27,11 @@ QelIString ForDataObject(const QelIString& format)
 }
 
 /// Whether the format takes the whole text, white space aside; it is tried without a target, so nothing changes.
+/// The text may end before the format does, as a number typed without the unit that the format writes behind it.
 bool ReadsWhole(const QelIChar* text, const QelIString& format)
 {
     const ScanOutcome outcome = ScanText(text, WithFlag(format, suppressFlag).c_str(), FormatArguments());
-    if (!outcome.formatMatched)
+    if (outcome.formatCutShort)
         return false;
     ScanCursor behind{outcome.rest, outcome.rest};
     behind.SkipSpace();

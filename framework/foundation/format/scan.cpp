@@ -48,10 +48,8 @@ public:
 
     ScanOutcome Run()
     {
-        bool matching = true;
-        while (matching && *cursor.format)
-            matching = Step();
-        outcome.formatMatched = matching && !outcome.formatCutShort;
+        while (*cursor.format && Step()) {
+        }
         outcome.rest = cursor.input;
         return outcome;
     }

@@ -222,6 +222,7 @@ private:
     void DrawMarkAndText(QelRegion area, QelEventType code);
     QelRegion DrawFace(QelRegion area, QelEventType code);
     void DrawContents(QelRegion area);
+    void DrawPicture(const QelRegion& box, QelBitmapRecord& picture, const QelPaletteStruct& textPalette);
     void DrawLabel(const QelRegion& box);
 };
 

@@ -187,13 +187,33 @@ void QelButton::DrawContents(QelRegion area)
     if (buttonType == QEL_FLAT_BUTTON && hzJustify == HZ_LEFT)
         area.left += flatIndent;
 
-    UseTextPalette(PaletteState());
+    const QelPaletteStruct textPalette = UseTextPalette(PaletteState());
     QelRegion image = ImageExtent();
     QelRegion text = TextExtent();
     LayoutBitmapAndText(area, image, text, imageTextGap);
     if (bitmapData)
-        display->Bitmap(image.left, image.top, bitmapData->Bitmap());
+        DrawPicture(image, bitmapData->Bitmap(), textPalette);
     DrawLabel(text);
+}
+
+// A disabled button shows only the shape of its picture, engraved in the colours of its disabled text over a light
+// edge, as a disabled menu item shows its text.
+void QelButton::DrawPicture(const QelRegion& box, QelBitmapRecord& picture, const QelPaletteStruct& textPalette)
+{
+    if (!Disabled(true)) {
+        display->Bitmap(box.left, box.top, picture);
+        return;
+    }
+    QelBitmapRecord shape = picture;
+    const auto paintShape = [&](QelColor color) {
+        std::span<QelColor> pixels = shape.EditPixels();
+        std::ranges::replace_if(
+            pixels, [](QelColor pixel) { return pixel != TRANSPARENT; }, color);
+    };
+    paintShape(LogicalPalette(PALETTE_LIGHT_EDGE, STATE_ANY).background);
+    display->Bitmap(box.left + 1, box.top + 1, shape);
+    paintShape(textPalette.foreground);
+    display->Bitmap(box.left, box.top, shape);
 }
 
 void QelButton::DrawLabel(const QelRegion& box)

@@ -5,8 +5,10 @@
 #include "foundation/core/scoped_value.hpp"
 #include "foundation/i18n/collation.hpp"
 #include "foundation/text/text.hpp"
+#include "windows/core/nested_work.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,20 @@ QelWindow::QelWindow(const QelWindow& other)
       selectionType(other.selectionType), restoreClientArea(other.restoreClientArea)
 {
     UnpackOptions(*this, storedOptions, PackOptions(other, storedOptions));
+    const auto inConstructor = std::make_shared<bool>(true);
+    nested_work::Run({nested_work::Family::Copy}, *this,
+                     [&other, inConstructor](QelWindow& copy) { copy.CopyMembers(other, *inConstructor); });
+    *inConstructor = false;
+}
+
+// A copy whose members come only once its class has finished copying it appends them as they were, unsorted, and
+// keeps the current member that its class has chosen.
+void QelWindow::CopyMembers(const QelWindow& other, bool inConstructor)
+{
+    const QelCompareFunction compare = QelList::CompareFunction();
+    const WeakPointer<QelWindowObject> chosen = Current();
+    if (!inConstructor)
+        QelList::SetCompareFunction(nullptr);
     other.AnyMember([&](const QelWindowObject& member) {
         QelWindowObject* copy = QelWindow::Add(member.Duplicate());
         if (&member == other.defaultButton)
@@ -48,6 +64,10 @@ QelWindow::QelWindow(const QelWindow& other)
     });
     if (other.defaultButton && !defaultButton)
         DesignateButtonNamed(other.defaultButton->StringID());
+    if (!inConstructor) {
+        QelList::SetCompareFunction(compare);
+        SetCurrent(chosen.Get());
+    }
     // A dialog that stood on its default button, as a message window does, has its copy stand on its own.
     if (defaultButton && other.defaultButton && other.Current() == other.defaultButton)
         SetCurrent(defaultButton);

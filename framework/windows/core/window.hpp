@@ -345,6 +345,8 @@ private:
     QelEventType Help(const QelEvent& event, QelEventType code);
     QelEventType PassOn(const QelEvent& event);
     void SendToChildren(const QelEvent& event);
+    void HandDown(const QelEvent& event, int depth);
+    void CopyMembers(const QelWindow& other, bool inConstructor);
     void DestroyChildren();
 
     // The focus
@@ -367,6 +369,7 @@ private:
     void Place();
     void PlaceSupportObjects();
     QelEventType PlaceChildren();
+    void LayOutChildren();
     void ApplyState();
     void ReturnToNormalPlace();
     bool InClientArea(const QelWindowObject* object) const;

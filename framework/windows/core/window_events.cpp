@@ -5,6 +5,7 @@
 #include "foundation/text/characters.hpp"
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
+#include "windows/core/nested_work.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <algorithm>
@@ -163,6 +164,12 @@ void QelWindow::SendToChildren(const QelEvent& event)
 }
 
 void QelWindow::BroadcastEvent(const QelEvent& event, int depth)
+{
+    nested_work::Run({nested_work::Family::Broadcast, event.type}, *this,
+                     [event, depth](QelWindow& window) { window.HandDown(event, depth); });
+}
+
+void QelWindow::HandDown(const QelEvent& event, int depth)
 {
     const Pin pin(this);
     for (QelWindowObject* part : supportList)

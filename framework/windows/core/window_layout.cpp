@@ -6,6 +6,7 @@
 #include "foundation/core/scoped_value.hpp"
 #include "platform/display/display.hpp"
 #include "windows/core/move_size_tracker.hpp"
+#include "windows/core/nested_work.hpp"
 #include "windows/core/window_manager.hpp"
 
 #include <algorithm>
@@ -259,6 +260,12 @@ void QelWindow::PlaceSupportObjects()
 
 QelEventType QelWindow::PlaceChildren()
 {
+    nested_work::Run({nested_work::Family::Layout}, *this, [](QelWindow& window) { window.LayOutChildren(); });
+    return N_SIZE;
+}
+
+void QelWindow::LayOutChildren()
+{
     SendToChildren(QelEvent(S_COMPUTE_SIZE));
     if (QelWindowObject* geometryManager = FramePart(QEL_NUMID_GEOMETRY))
         geometryManager->Send(S_COMPUTE_SIZE);
@@ -267,7 +274,6 @@ QelEventType QelWindow::PlaceChildren()
 
     if (windowManager && windowManager->cursorObject)
         windowManager->cursorObject->Send(S_RESTORE_CARET);
-    return N_SIZE;
 }
 
 bool QelWindow::SetMaximized(bool value)

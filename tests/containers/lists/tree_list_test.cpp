@@ -373,5 +373,46 @@ TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsShownWalkedAndDestroyed)
     EXPECT_NE(tree->Error(), ERROR_NONE);
 }
 
+TEST_F(TreeTest, ATreeOfAHundredThousandLevelsIsSortedRetypedAndCopied)
+{
+    constexpr int levels = 100'000;
+    // Each level holds two items out of order, the second of which leads on down.
+    QelTreeItem* top = Item("deepest");
+    for (int level = 1; level < levels; ++level)
+        top = Item("level", {Item("z"), top});
+    tree->Add(top);
+    // How far the first items lead down, and the last of them.
+    const auto chain = [](QelTreeItem* item) {
+        int depth = 1;
+        while (auto* first = ClassCast<QelTreeItem>(item->First())) {
+            item = first;
+            ++depth;
+        }
+        return std::pair{depth, item};
+    };
+    EXPECT_EQ(chain(top).first, 2);
+
+    // A selection type is refused while the tree is shown.
+    tree->SetSelectionType(QEL_MULTIPLE_SELECTION);
+    Show(window);
+    tree->SetAutoSort(true);
+    EXPECT_EQ(chain(top).first, levels) << "at every level, the item that leads on is sorted before the other";
+
+    QelTreeItem* const bottom = chain(top).second;
+    EXPECT_STREQ(bottom->Text(), "deepest");
+    EXPECT_EQ(bottom->SelectionType(), QEL_MULTIPLE_SELECTION);
+
+    // The copy has every level, in the same order, and sorts as the original does.
+    const std::unique_ptr<QelTreeList> copy(tree->Duplicate());
+    auto* copiedTop = ClassCast<QelTreeItem>(copy->First());
+    ASSERT_NE(copiedTop, nullptr);
+    const auto [copiedLevels, copiedBottom] = chain(copiedTop);
+    EXPECT_EQ(copiedLevels, levels);
+    EXPECT_STREQ(copiedBottom->Text(), "deepest");
+    EXPECT_EQ(copiedBottom->CompareFunction(), bottom->CompareFunction());
+    EXPECT_EQ(copiedBottom->SelectionType(), QEL_MULTIPLE_SELECTION);
+    EXPECT_EQ(copiedBottom->ParentItem()->Count(), 2);
+}
+
 } // namespace
 } // namespace qel::test

@@ -1,3 +1,4 @@
+#include "containers/panes/notebook.hpp"
 #include "containers/table/table.hpp"
 #include "controls/string/string.hpp"
 #include "support/screen_test.hpp"
@@ -192,6 +193,36 @@ TEST_F(TableTest, CtrlTabLeavesATableInADocumentWindow)
     EXPECT_EQ(desk->First(), behind);
 }
 
+TEST_F(TableTest, CtrlTabLeavesATableAloneOnANotebookPage)
+{
+    window = new QelWindow(1, 1, 64, 14);
+    auto* notebook = new QelNotebook(0, 0, 50, 12);
+    notebook->SetRegionType(QEL_INSIDE_REGION);
+    window->Add(notebook);
+    std::vector<QelWindow*> pages;
+    for (const char* title : {"Table", "Other"}) {
+        pages.push_back(new QelWindow(0, 0, 0, 0));
+        pages.back()->AddStandardFrame(title);
+        notebook->Add(pages.back());
+    }
+    pages.back()->Add(new QelString(1, 1, 10, "elsewhere"));
+    table = new Ledger(20);
+    table->AddField(new QelString(0, 0, 12, ""), "A");
+    table->AddField(new QelString(12, 0, 12, ""), "B");
+    pages.front()->Add(table);
+    window->Add(button = new QelButton(52, 1, 10, 1, "Next"));
+    Show(window);
+
+    // Tab keeps to the fields of the row, and Ctrl+Tab leaves the page for what follows the notebook.
+    Click(Field(1, 0));
+    Press(KEY_TAB);
+    ExpectFocusAt(1, 1);
+    Press(KEY_TAB, M_CTRL);
+    EXPECT_TRUE(button->Focus());
+    EXPECT_STREQ(notebook->TabText(), "Table");
+    ExpectCleanScreen();
+}
+
 TEST_F(TableTest, ScrollingReloadsOnlyNewRowsAndKeepsTheUsersPlace)
 {
     Open(99);
@@ -381,7 +412,8 @@ TEST_F(TableTest, StoredAndCopiedTablesKeepColumnsButNoRows)
     EXPECT_EQ(copy->RecordTemplate()->Get(1)->Region(), QelRegion::Sized(12, 0, 12, 1, QEL_CELL));
 }
 
-// Each field of a shown row gives up the pixel on its right to the grid's line, one added later too.
+// Each field of a shown row gives up the pixel on its right to the grid's line, one added later too; a field taken
+// off the row has it back, so that going and coming back leaves it as wide as it was.
 TEST_F(TableTest, AFieldAddedToAShownRowLeavesRoomForTheGrid)
 {
     Open(9);
@@ -390,6 +422,14 @@ TEST_F(TableTest, AFieldAddedToAShownRowLeavesRoomForTheGrid)
     EXPECT_EQ(added->Region().Width(), row->First()->Region().Width());
     EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth - 1);
     ExpectCleanScreen();
+
+    for (int round = 0; round < 2; ++round) {
+        row->Subtract(added);
+        ASSERT_EQ(added->Parent(), nullptr);
+        EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth);
+        row->Add(added);
+        EXPECT_EQ(added->Region().Width(), 12 * display->cellWidth - 1);
+    }
 }
 
 TEST(TableColumns, ATitleGoesWhereItsFieldGoes)

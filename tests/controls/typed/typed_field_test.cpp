@@ -210,6 +210,38 @@ TEST_F(TypedFieldTest, ReadsWhatIsTypedWholeOrRefusesIt)
     ExpectCleanScreen();
 }
 
+// A field whose format writes a unit after the number reads the number, and the bounds of its range, typed with the
+// unit or without it.
+TEST_F(TypedFieldTest, ReadsTheNumberWithOrWithoutTheTextThatItsFormatWritesAfterIt)
+{
+    const auto withUnit = [](auto* field, const char* format) {
+        field->SetOutputFormat(format);
+        field->SetInputFormat(format);
+        return field;
+    };
+    const char* range = "-10..10";
+    const std::function<double()> fields[] = {
+        [field = ShowField(withUnit(new QelInteger(1, 1, 10, 9), "%d kg"), range)] { return field->Value(); },
+        [field = ShowField(withUnit(new QelReal(1, 1, 10, 9.0), "%.1f%%"), range)] { return field->Value(); },
+        [field = ShowField(withUnit(new QelBignum(1, 1, 20, 9), "%B kg"), range)] { return field->DoubleValue(); },
+    };
+    for (auto value = std::rbegin(fields); value != std::rend(fields); ++value) {
+        Retype("7\n");
+        EXPECT_EQ((*value)(), 7);
+        Retype("-6 \n");
+        EXPECT_EQ((*value)(), -6);
+        Retype("5 lb\n");
+        EXPECT_THAT(errors.messages, ElementsAre("The number 5 lb is invalid."));
+        EXPECT_EQ((*value)(), -6);
+        errors.messages.clear();
+        QelWindow* tried = FrontWindow();
+        windowManager->Subtract(tried);
+        DeleteElement(tried);
+    }
+    EXPECT_TRUE(errors.messages.empty());
+    ExpectCleanScreen();
+}
+
 TEST_F(TypedFieldTest, LeavingTheWindowKeepsTheTextButNotTheValue)
 {
     QelInteger* field = ShowField(new QelInteger(1, 1, 10, 5), "1..10");

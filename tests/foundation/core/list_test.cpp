@@ -81,6 +81,96 @@ TEST(List, ALongSortedListIsFilledInFewComparisonsAndInTheSameOrder)
     EXPECT_EQ(Numbers(list).back(), 4'005);
 }
 
+/// Counts the questions to `ByTens`.
+long comparisons = 0;
+int CountedByTens(QelElement* a, QelElement* b)
+{
+    ++comparisons;
+    return ByTens(a, b);
+}
+
+TEST(List, ARollingSortedLogAsksOneComparisonAnAdd)
+{
+    constexpr int length = 2'000;
+    QelList list(CountedByTens);
+    for (int number = 0; number < length; ++number)
+        list.Add(Numbered(number));
+
+    // The oldest goes and a newest comes, here and there through the middle too.
+    constexpr int rounds = 500;
+    comparisons = 0;
+    for (int round = 0; round < rounds; ++round) {
+        DeleteElement(list.First());
+        if (round % 50 == 0)
+            DeleteElement(list.Get(length / 2));
+        list.Add(Numbered(length + round));
+    }
+    EXPECT_EQ(comparisons, rounds);
+    EXPECT_EQ(Numbers(list).back(), length + rounds - 1);
+
+    // One put in at its place in order is looked at once beside its neighbours, and the index goes on.
+    list.Insert(Numbered(length + rounds), nullptr);
+    comparisons = 0;
+    list.Add(Numbered(length + rounds + 1));
+    list.Add(Numbered(length + rounds + 2));
+    EXPECT_EQ(comparisons, 3);
+}
+
+/// What the walk back from the end gives, on plain numbers: where `Add` must put `number`.
+std::size_t WalkedPlace(const std::vector<int>& numbers, int number)
+{
+    const auto after = [&](int node) { return node / 10 > number / 10; };
+    if (numbers.empty() || !after(numbers.back()))
+        return numbers.size();
+    if (!(numbers.front() / 10 < number / 10))
+        return 0;
+    std::size_t place = numbers.size() - 1;
+    while (place > 0 && after(numbers[place - 1]))
+        --place;
+    return place;
+}
+
+TEST(List, ALongSortedListPlacesLikeTheWalkWhateverElseChangesIt)
+{
+    QelList list(ByTens);
+    std::vector<int> expected;
+    unsigned seed = 12'345;
+    const auto random = [&](unsigned below) {
+        seed = seed * 1'103'515'245U + 12'345U;
+        return (seed >> 8) % below;
+    };
+    const auto add = [&](int number) {
+        list.Add(Numbered(number));
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(WalkedPlace(expected, number)), number);
+    };
+
+    for (int step = 0; step < 3'000; ++step)
+        add(static_cast<int>(random(20'000)));
+    // Out-of-order places come only late, since from then on the list is walked.
+    for (int step = 0; step < 6'000; ++step) {
+        const unsigned what = random(10);
+        const auto at = static_cast<int>(random(static_cast<unsigned>(expected.size())));
+        if (what < 4) {
+            add(static_cast<int>(random(20'000)));
+        } else if (what < 7) {
+            DeleteElement(list.Get(at));
+            expected.erase(expected.begin() + at);
+        } else {
+            // At a given place, between neighbours that it sorts between, or anywhere at all near the end.
+            const int number = step < 5'000 ? expected[static_cast<std::size_t>(at)] : static_cast<int>(random(20'000));
+            list.Insert(Numbered(number), list.Get(at));
+            expected.insert(expected.begin() + at, number);
+        }
+    }
+    EXPECT_EQ(Numbers(list), expected);
+
+    list.Sort();
+    std::ranges::stable_sort(expected, [](int a, int b) { return a / 10 < b / 10; });
+    add(7'777);
+    add(3);
+    EXPECT_EQ(Numbers(list), expected);
+}
+
 TEST(List, SortIsStableAndKeepsTheCurrentElement)
 {
     QelList list;

@@ -156,6 +156,9 @@ TEST(NumberData, ReadATextWholeOrRefuseIt)
     EXPECT_EQ(counted.Value(), 5);
     EXPECT_EQ(counted.SetText(QEL_ITEXT("6 items left"), QEL_ITEXT("%d items")), ERROR_INVALID);
     EXPECT_EQ(counted.Value(), 5);
+    // The text may end before the format does.
+    EXPECT_EQ(counted.SetText(QEL_ITEXT("7 "), QEL_ITEXT("%d items")), ERROR_NONE);
+    EXPECT_EQ(counted.Value(), 7);
 }
 
 TEST(RealData, UsesTheLocalesFormats)

@@ -233,5 +233,26 @@ TEST_F(WindowScreen, ChildrenTakenAwayOneByOneAreRepaintedOverOnce)
     ExpectCleanScreen();
 }
 
+// The windows inside take no focus, which would be handed down to the deepest and back up again.
+TEST_F(WindowScreen, WindowsNestedDeeperThanTheStackAreShownAndClosed)
+{
+    constexpr int levels = 5'000;
+    SpyWindow* outer = NewWindow(30, 40);
+    QelWindow* inner = outer;
+    for (int level = 1; level < levels; ++level) {
+        inner = AddTo(inner, new QelWindow(0, 0, 20, 10));
+        inner->SetNoncurrent(true);
+    }
+    auto* deepest = AddTo(inner, new Box(1, 1));
+    Show(outer);
+    EXPECT_TRUE(deepest->Shown());
+    // Laid out all the way down: just inside the outer border, as the windows between have none.
+    EXPECT_EQ(deepest->ScreenRegion().left, outer->ScreenRegion().left + 3);
+    ExpectCleanScreen();
+    windowManager->Subtract(outer);
+    EXPECT_FALSE(deepest->Shown());
+    delete outer;
+}
+
 } // namespace
 } // namespace qel::test

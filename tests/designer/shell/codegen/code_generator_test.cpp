@@ -88,7 +88,7 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
     ASSERT_EQ(Generate(), Result::Done);
     EXPECT_THAT(Written(), ElementsAre("my.app.cpp", "my.app.hpp", "my.app.inc"));
     EXPECT_STREQ(settings.Get(setting::windowClass), "Login QelWindow");
-    EXPECT_THAT(directory.Read("my.app.cpp"), HasSubstr("OpenWindow<Login>(QEL_ITEXT(\"Main\"))"));
+    EXPECT_THAT(directory.Read("my.app.cpp"), HasSubstr("OpenWindow<class Login>(QEL_ITEXT(\"Main\"))"));
 
     const std::string tables = directory.Read("my.app.inc");
     for (const std::string& table : std::vector<std::string>{
@@ -100,7 +100,7 @@ TEST_F(CodeGeneration, ListsOnceEachThingThatTheFileUses)
                  "\t{ -8, QelStringData::className, QelStringData::Read },\n\t{ ID_END",
              "userFunctionTable[] = {\n\t{ QEL_ITEXT(\"QelCheckData\"), QelCheckData },\n\t{ nullptr",
              // This one stands in the constructor's body.
-             "\tconst QelUserObjectEntry userObjectTable[] = {\n\t\t{ QEL_ITEXT(\"account\"), account },\n"
+             "\tconst QelUserObjectEntry userObjectTable[] = {\n\t\t{ QEL_ITEXT(\"account\"), ::account },\n"
              "\t\t{ nullptr, nullptr },\n\t};",
              "compareFunctionTable[] = {\n\t{ nullptr",
          })
@@ -123,7 +123,7 @@ TEST_F(CodeGeneration, PutsEveryNameIntoItsLiteralAsCReadsIt)
     for (const char* literal : {R"(QEL_ITEXT("Say\"Hi"))", R"(QEL_ITEXT("Back\\slash"))", R"(QEL_ITEXT("a\"b.vdf"))",
                                 R"(QEL_ITEXT("Tip\177of\?\?=it"))"})
         EXPECT_THAT(main, HasSubstr(literal));
-    EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), odd"name })"));
+    EXPECT_THAT(directory.Read("my.app.inc"), HasSubstr(R"({ QEL_ITEXT("odd\"name"), ::odd"name })"));
     EXPECT_THAT(main, HasSubstr("#include \"my.app.hpp\""));
 }
 
@@ -140,8 +140,9 @@ TEST_F(CodeGeneration, SplitsEachListBeforeItWritesItsItems)
     EXPECT_STREQ(settings.Get(setting::windowClass), "QelWindow QelDialogWindow QelWindow QelWindow");
     const std::string main = directory.Read("my.app.cpp");
     for (const char* written :
-         {R"(OpenWindow<QelWindow>(QEL_ITEXT("Main")))", R"(OpenWindow<QelDialogWindow>(QEL_ITEXT("Second")))",
-          R"(OpenWindow<QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<QelWindow>(QEL_ITEXT("Last")))",
+         {R"(OpenWindow<class QelWindow>(QEL_ITEXT("Main")))",
+          R"(OpenWindow<class QelDialogWindow>(QEL_ITEXT("Second")))",
+          R"(OpenWindow<class QelWindow>(QEL_ITEXT("Why\?")))", R"(OpenWindow<class QelWindow>(QEL_ITEXT("Last")))",
           R"(Open(QEL_ITEXT("a.vdf")))", R"(Open(QEL_ITEXT("b.vdf")))", R"(Open(QEL_ITEXT("c.vdf")))",
           R"(GetObject(QEL_ITEXT("Tip")))", R"(GetObject(QEL_ITEXT("Hint")))"})
         EXPECT_THAT(main, HasSubstr(written));

@@ -130,7 +130,7 @@ TEST_F(CodeView, ShowsTheTemplatesAndWhatTheSettingsMakeOfThem)
     }
     Edit(property::codeWindows, "Main");
     EXPECT_TRUE(Chosen(names::cppFile.showGenerated.button));
-    EXPECT_THAT(Shown(names::cppFile), HasSubstr("OpenWindow<QelWindow>(QEL_ITEXT(\"Main\"))"));
+    EXPECT_THAT(Shown(names::cppFile), HasSubstr("OpenWindow<class QelWindow>(QEL_ITEXT(\"Main\"))"));
     EXPECT_THAT(Shown(names::incFile), HasSubstr("QelWindow::className"));
     EXPECT_STREQ(
         DesignerApplicationData(DesignerApplicationData::defaultName, *Main().FilePersistence()).Get(setting::windows),
@@ -291,7 +291,7 @@ TEST_F(CodeView, GeneratesWhatIsAppliedThoughNotYetStored)
     WillSay("Code Generation", "Code generation was successful!");
     Command(D_GENERATE_CODE);
     const std::string tables = directory.Read("demo.inc");
-    for (const char* row : {"{ QEL_ITEXT(\"Greet\"), Greet }", "{ QEL_ITEXT(\"account\"), account }",
+    for (const char* row : {"{ QEL_ITEXT(\"Greet\"), Greet }", "{ QEL_ITEXT(\"account\"), ::account }",
                             "{ QEL_ITEXT(\"ByName\"), ByName }"})
         EXPECT_THAT(tables, HasSubstr(row));
 }
@@ -368,6 +368,40 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     Edit(property::codeBaseName, "Say\"Hi");
     EXPECT_STREQ(Settings()->Get(setting::persistName), "AppPersist");
     EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
+}
+
+// The generated code declares the persistence class beside the classes that the file derives; none may take the
+// other's name, whichever comes first.
+TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
+{
+    QelWindow* dialog = NewWindow("Login", D_NEW_DIALOG_WINDOW);
+    dialog->Send(D_SELECT);
+    Edit(property::derivedName, "LoginDialog");
+    WillRefuse("UserPersist");
+    TypeIntoRow(property::derivedName, "UserPersist");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "LoginDialog");
+    Place("QelButton", dialog);
+    WillRefuse("UserPersist");
+    TypeIntoRow(property::userObject, "UserPersist");
+    dialog->Send(D_SELECT);
+
+    Command(D_CODE_SETTINGS);
+    WillRefuse("LoginDialog");
+    TypeIntoRow(property::codePersistName, "LoginDialog");
+    EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist");
+    Edit(property::codePersistName, "LoginDialog");
+    EXPECT_STREQ(Settings()->Get(setting::persistName), "UserPersist");
+    for (const char* name : {"AppPersist", "UserPersist"})
+        TypeIntoRow(property::codePersistName, name);
+    EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist");
+
+    // What the sheet shows counts before it is stored.
+    Edit(property::codePersistName, "AppPersist");
+    dialog->Send(D_SELECT);
+    WillRefuse("AppPersist");
+    TypeIntoRow(property::derivedName, "AppPersist");
+    TypeIntoRow(property::derivedName, "UserPersist");
+    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "UserPersist");
 }
 
 } // namespace

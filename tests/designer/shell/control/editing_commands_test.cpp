@@ -75,37 +75,47 @@ TEST_F(EditingCommands, PastesACutWindowAtItsOwnPlaceWhenNothingIsCurrent)
     EXPECT_EQ(WindowEntries().size(), 1U);
 }
 
-// A page is a window of its own once it is pasted where nothing is current, whether it was copied or cut.
-TEST_F(EditingCommands, APagePastedAsAWindowHasAFrameAndATitleAndCanBeMoved)
+// A page is a window of its own once it is pasted where nothing is current, whether it was copied or cut; so is a child
+// window, which left its frame behind when it was placed. Either lies where it was seen, not at its place inside its
+// parent.
+TEST_F(EditingCommands, APageOrAChildPastedAsAWindowHasAFrameAndATitleAndCanBeMoved)
 {
-    for (const QelEventType taking : {D_COPY_OBJECT, D_CUT_OBJECT}) {
-        SCOPED_TRACE(taking);
-        QelWindow* window = NewWindow();
-        auto* notebook = ClassCast<QelWindow>(Place("QelNotebook", window));
-        ASSERT_NE(notebook, nullptr);
-        QelWindowObject* page = Place("QelWindow", notebook, 0, 0);
-        ASSERT_NE(page, nullptr);
-        page->Send(D_SELECT);
-        const QelRegion place = page->ScreenRegion();
-        Command(taking);
-        Main().SetCurrentObject(nullptr);
-        Command(D_PASTE);
+    struct Case {
+        bool inNotebook;
+        const char* title;
+    };
+    for (const Case& source : {Case{true, "Page 1"}, Case{false, "Edit Window"}}) {
+        for (const QelEventType taking : {D_COPY_OBJECT, D_CUT_OBJECT}) {
+            SCOPED_TRACE(testing::Message() << source.title << ' ' << taking);
+            QelWindow* window = NewWindow();
+            auto* parent = source.inNotebook ? ClassCast<QelWindow>(Place("QelNotebook", window)) : window;
+            ASSERT_NE(parent, nullptr);
+            QelWindowObject* child =
+                source.inNotebook ? Place("QelWindow", parent, 0, 0) : Place("QelWindow", parent, 3, 2);
+            ASSERT_NE(child, nullptr);
+            child->Send(D_SELECT);
+            const QelRegion place = child->ScreenRegion();
+            Command(taking);
+            Main().SetCurrentObject(nullptr);
+            Command(D_PASTE);
 
-        auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
-        ASSERT_NE(pasted, nullptr);
-        EXPECT_EQ(pasted->Parent(), nullptr);
-        EXPECT_STREQ(pasted->Text(), "Page 1");
-        EXPECT_TRUE(pasted->Visible());
-        EXPECT_EQ(pasted->Region(), place);
-        for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
-            EXPECT_NE(pasted->FramePart(part), nullptr) << part;
-        EXPECT_TRUE(Stored(PathOf(*pasted)));
-        Settle();
-        SaveScreenshot("pasted_page");
+            auto* pasted = ClassCast<QelWindow>(Main().CurrentObject());
+            ASSERT_NE(pasted, nullptr);
+            EXPECT_EQ(pasted->Parent(), nullptr);
+            EXPECT_STREQ(pasted->Text(), source.title);
+            EXPECT_TRUE(pasted->Visible());
+            EXPECT_EQ(pasted->Region(), place);
+            for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
+                EXPECT_NE(pasted->FramePart(part), nullptr) << part;
+            EXPECT_TRUE(Stored(PathOf(*pasted)));
+            Settle();
+            SaveScreenshot(source.inNotebook ? "pasted_page" : "pasted_child");
 
-        const Point title = Spot(pasted->Title());
-        Drag(title, {title.x + 40, title.y + 40});
-        EXPECT_GT(pasted->Region().top, place.top);
+            ASSERT_NE(pasted->Title(), nullptr);
+            const Point title = Spot(pasted->Title());
+            Drag(title, {title.x + 40, title.y + 40});
+            EXPECT_GT(pasted->Region().top, place.top);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "designer/protocol/cool_button.hpp"
+#include "designer/protocol/names/shell.hpp"
 #include "designer/shell/control/help_tips.hpp"
 #include "support/designer_test.hpp"
 
@@ -47,6 +48,35 @@ TEST_F(ToolButtons, CopyOfAButtonUnderThePointerLiesFlat)
     EXPECT_EQ(Corner(copy), LIGHT_GRAY);
     windowManager->Subtract(window);
     DeleteElement(window);
+}
+
+// The pictures of these draw in blue and black; a tool that is not on offer shows only their engraved shape.
+TEST_F(ToolButtons, OnlyThoseOnOfferShowTheColoursOfTheirPictures)
+{
+    const auto colourful = [&](const char* name) {
+        const QelRegion place = ChildOf<QelButton>(Main(), name).ScreenRegion();
+        return CountPixels(place, BLUE) + CountPixels(place, BLACK);
+    };
+    const auto engraved = [&](const char* name) {
+        return CountPixels(ChildOf<QelButton>(Main(), name).ScreenRegion(), DARK_GRAY);
+    };
+    Main().SetFocus(true);
+    MoveTo(Away());
+    for (const names::Name name : {names::cutButton, names::copyButton, names::pasteButton, names::undoButton}) {
+        ASSERT_FALSE(Enabled(name)) << name;
+        EXPECT_EQ(colourful(name), 0) << name;
+        EXPECT_GT(engraved(name), 0) << name;
+    }
+    SaveScreenshot("tools_not_on_offer");
+
+    Place("QelButton", NewWindow("Main"));
+    Main().SetFocus(true);
+    MoveTo(Away());
+    for (const names::Name name : {names::cutButton, names::copyButton}) {
+        ASSERT_TRUE(Enabled(name)) << name;
+        EXPECT_GT(colourful(name), 0) << name;
+    }
+    ExpectCleanScreen();
 }
 
 TEST_F(ToolButtons, ExplainOnlyWhatLiesInTheWindowThatHasTheFocus)
