@@ -129,8 +129,9 @@ TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
     for (const auto& [name, expected] : cases) {
         const std::string absolute = *OsName(OsAbsolutePath(InternalName(name).c_str()).c_str());
         EXPECT_EQ(absolute, directory.Path(expected)) << name;
-        if (std::filesystem::exists(name))
+        if (std::filesystem::exists(name)) {
             EXPECT_TRUE(std::filesystem::equivalent(absolute, name)) << name;
+        }
     }
 
     // Where the current directory is gone, a name can only be taken as it is given.
