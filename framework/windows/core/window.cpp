@@ -58,7 +58,8 @@ void QelWindow::CopyMembers(const QelWindow& other, bool inConstructor)
     if (!inConstructor)
         QelList::SetCompareFunction(nullptr);
     other.AnyMember([&](const QelWindowObject& member) {
-        QelWindowObject* copy = QelWindow::Add(member.Duplicate());
+        // A copy nests no deeper than what it copies.
+        QelWindowObject* copy = AddBeyondNestingLimit(member.Duplicate());
         if (&member == other.defaultButton)
             SetDefaultButton(copy);
         return false;
@@ -143,14 +144,19 @@ int QelWindow::NestingHeight(QelWindowObject& object)
 
 QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)
 {
-    if (!object)
-        return nullptr;
-    const bool joining = !Contains(object) && !supportList.Contains(object);
-    if (joining && NestingLevel(*this) + NestingHeight(*object) > maxNestedWindows) {
+    if (object && !Contains(object) && !supportList.Contains(object) &&
+        NestingLevel(*this) + NestingHeight(*object) > maxNestedWindows) {
         object->SetError(ERROR_ABOVE_RANGE);
         return nullptr;
     }
-    if (joining)
+    return AddBeyondNestingLimit(object, position);
+}
+
+QelWindowObject* QelWindow::AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position)
+{
+    if (!object)
+        return nullptr;
+    if (!Contains(object) && !supportList.Contains(object))
         Link(*object, position);
     else if (object == Current())
         return object;

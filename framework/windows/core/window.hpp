@@ -249,6 +249,9 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
 
 protected:
+    /// `Add` without the nesting limit, for a window whose levels are walked in loops, as a tree's items are.
+    QelWindowObject* AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position = nullptr);
+
     /// Takes the children off the screen.
     virtual void DeinitializeChildren();
 
