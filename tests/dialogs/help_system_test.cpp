@@ -127,6 +127,23 @@ TEST_F(HelpSystemTest, TheUserGoesFromATopicThroughTheIndexToOthers)
     ExpectCleanScreen();
 }
 
+// Escape closes menus only; a window of help goes as other windows do.
+TEST_F(HelpSystemTest, ClosesByTheKeysOfAnyWindowAndNotByEscape)
+{
+    StoreTopics();
+    auto* window = new QelWindow(1, 1, 20, 5);
+    window->SetHelpContext("OUTPUT");
+    Show(window);
+    const std::pair<int, int> closingKeys[] = {{KEY_F3, 0}, {KEY_F4, M_ALT}};
+    for (const auto& [key, modifiers] : closingKeys) {
+        Press(KEY_F1);
+        Press(KEY_ESCAPE);
+        EXPECT_STREQ(FrontWindow()->Text(), "Help Topic");
+        Press(key, modifiers);
+        EXPECT_EQ(FrontWindow(), window) << key;
+    }
+}
+
 TEST_F(HelpSystemTest, TheIndexListsOnlyTopicsAndIsReadOnceForAStorage)
 {
     storage.MkDir("~NoTopic", {"No topic"});

@@ -19,51 +19,16 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace qel::designer {
 namespace {
-
-// What the user writes beside the generated files.
-constexpr const char* projectFile = R"(cmake_minimum_required(VERSION 3.25)
-project(Demo LANGUAGES CXX)
-find_package(Orvo REQUIRED)
-add_executable(demo demo.cpp login.cpp)
-target_link_libraries(demo PRIVATE Orvo::framework)
-)";
 
 constexpr const char* bareProjectFile = R"(cmake_minimum_required(VERSION 3.25)
 project(Bare LANGUAGES CXX)
 find_package(Orvo REQUIRED)
 add_executable(bare bare.cpp)
 target_link_libraries(bare PRIVATE Orvo::framework)
-)";
-
-constexpr const char* loginHeader = R"(#pragma once
-
-#include <qel.hpp>
-
-/// The dialog that the designer stores as "Login".
-class LoginDialog : public qel::QelDialogWindow {
-    QEL_STORED_CLASS(LoginDialog, qel::QelDialogWindow, 3500)
-    using QelDialogWindow::QelDialogWindow;
-};
-
-/// The user function of the dialog's button.
-qel::QelEventType Greet(qel::QelWindowObject* button, qel::QelEvent& event, qel::QelEventType code);
-)";
-
-constexpr const char* loginSource = R"(#include "login.hpp"
-
-#include <cstdio>
-
-qel::QelEventType Greet(qel::QelWindowObject* button, qel::QelEvent&, qel::QelEventType code)
-{
-    if (code == qel::L_SELECT) {
-        std::printf("%s greets from %s\n", button->StringID(), button->RootObject()->ClassName());
-        std::fflush(stdout);
-    }
-    return 0;
-}
 )";
 
 constexpr host::Rgb activeTitle{0, 0, 128};
@@ -161,9 +126,15 @@ TEST_F(GeneratedProgram, OfADerivedDialogCallsItsUserFunction)
     Command(D_CODE_SETTINGS);
     Edit(property::codeWindows, "Main Login");
     Edit(property::codeIncludes, "login.hpp");
-    directory.Write("CMakeLists.txt", projectFile);
-    directory.Write("login.hpp", loginHeader);
-    directory.Write("login.cpp", loginSource);
+    // What the tutorial has the user write beside the generated files, as its page shows it.
+    const std::string tutorial = DOCUMENTS_DIRECTORY "/tutorial.md";
+    const std::vector<test::PageCode> sources = test::CodeOfPage(tutorial, "cpp");
+    const std::vector<test::PageCode> project = test::CodeOfPage(tutorial, "cmake");
+    ASSERT_EQ(sources.size(), 2U);
+    ASSERT_EQ(project.size(), 1U);
+    directory.Write("login.hpp", sources[0].text);
+    directory.Write("login.cpp", sources[1].text);
+    directory.Write("CMakeLists.txt", project[0].text);
     ASSERT_TRUE(Build("demo"));
 
     test::ChildProcess& demo = desktop.emplace().Launch({"build/demo"});

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace qel::test {
@@ -94,8 +96,14 @@ TEST_F(ReadOnlyPrefix, TheTableBuilderWritesOnlyWhereItIsTold)
     EXPECT_EQ(Contents(prefix), before);
 }
 
+// The README shows hello's source whole.
 TEST(Installed, HelloBuildsAndGreets)
 {
+    const std::vector<PageCode> shown = CodeOfPage(DOCUMENTS_DIRECTORY "/../README.md", "cpp");
+    std::ifstream source(EXAMPLES_DIRECTORY "/hello/hello.cpp");
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].text, std::string(std::istreambuf_iterator<char>(source), {}));
+
     const TemporaryDirectory directory;
     ASSERT_TRUE(BuildProject(EXAMPLES_DIRECTORY "/hello"));
 

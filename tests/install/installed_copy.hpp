@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 // The copy of Orvo that CTest installs before it runs these tests.
 
 namespace qel::test {
@@ -26,6 +30,32 @@ inline testing::AssertionResult BuildProject(const std::string& sourceDirectory)
             return testing::AssertionFailure() << output;
     }
     return testing::AssertionSuccess();
+}
+
+/// A block of code that a page shows, and the line of the page where it begins.
+struct PageCode {
+    int firstLine;
+    std::string text;
+};
+
+/// The blocks of a page that are marked with the language, such as "cpp", in their order.
+inline std::vector<PageCode> CodeOfPage(const std::string& page, const std::string& language)
+{
+    std::ifstream input(page);
+    std::vector<PageCode> blocks;
+    std::string line;
+    bool inCode = false;
+    for (int number = 1; std::getline(input, line); ++number) {
+        if (!inCode && line == "```" + language) {
+            inCode = true;
+            blocks.push_back({number + 1, ""});
+        } else if (inCode && line == "```") {
+            inCode = false;
+        } else if (inCode) {
+            blocks.back().text += line + "\n";
+        }
+    }
+    return blocks;
 }
 
 } // namespace qel::test

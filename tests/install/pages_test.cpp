@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace qel::test {
 namespace {
@@ -16,19 +15,11 @@ namespace fs = std::filesystem;
 /// a compiler's message points into the page.
 std::string CodeOf(const std::string& page)
 {
-    std::ifstream input(page);
     std::string code;
-    std::string line;
-    bool inCode = false;
-    for (int number = 1; std::getline(input, line); ++number) {
-        if (!inCode && line == "```cpp") {
-            inCode = true;
-            code += "#line " + std::to_string(number + 1) + " \"" + page + "\"\n";
-        } else if (inCode && line == "```") {
-            inCode = false;
-        } else if (inCode) {
-            code += line + "\n";
-        }
+    for (const auto& [firstLine, text] : CodeOfPage(page, "cpp")) {
+        code += "#line " + std::to_string(firstLine);
+        code += " \"" + page + "\"\n";
+        code += text;
     }
     return code;
 }

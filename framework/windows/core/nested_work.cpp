@@ -39,7 +39,7 @@ void Run(Kind kind, QelWindow& window, std::function<void(QelWindow&)> work)
         return;
     }
 
-    InProgress outermost{kind};
+    InProgress outermost{kind, 0, {}};
     const ScopedValue current(inProgress, &outermost);
     {
         const ScopedValue deeper(outermost.levels, 1);
