@@ -194,7 +194,7 @@ QelWindowObject* QelTreeItem::Add(QelWindowObject* object, QelWindowObject* posi
     {
         // The child has no place yet to be drawn in.
         const ScopedValue silently(automaticUpdate, false);
-        QelWindow::Add(object, position);
+        AddBeyondNestingLimit(object, position);
         QelTreeList::AdoptItem(*object);
     }
     SetCurrent(nullptr);

@@ -171,7 +171,7 @@ QelWindowObject* QelTreeList::Add(QelWindowObject* object, QelWindowObject* posi
         // The item has no place yet to be drawn in.
         const ScopedValue silently(automaticUpdate, false);
         const bool becomesCurrent = !Current();
-        QelWindow::Add(item, position);
+        AddBeyondNestingLimit(item, position);
         AdoptItem(*item);
         if (becomesCurrent && SetCurrent(item) && selectionType == QEL_SINGLE_SELECTION)
             Current()->SetSelected(true);

@@ -8,6 +8,7 @@
 #include "windows/core/nested_work.hpp"
 #include "windows/core/window_manager.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,7 +58,8 @@ void QelWindow::CopyMembers(const QelWindow& other, bool inConstructor)
     if (!inConstructor)
         QelList::SetCompareFunction(nullptr);
     other.AnyMember([&](const QelWindowObject& member) {
-        QelWindowObject* copy = QelWindow::Add(member.Duplicate());
+        // A copy nests no deeper than what it copies.
+        QelWindowObject* copy = AddBeyondNestingLimit(member.Duplicate());
         if (&member == other.defaultButton)
             SetDefaultButton(copy);
         return false;
@@ -111,7 +113,46 @@ void QelWindow::DestroyChildren()
     }
 }
 
+int QelWindow::NestingLevel(const QelWindowObject& object)
+{
+    int level = 0;
+    for (const QelWindowObject* outer = &object; outer; outer = outer->Parent()) {
+        if (ClassCast<QelWindow>(const_cast<QelWindowObject*>(outer)))
+            ++level;
+    }
+    return level;
+}
+
+int QelWindow::NestingHeight(QelWindowObject& object)
+{
+    auto* top = ClassCast<QelWindow>(&object);
+    if (!top)
+        return 0;
+    int height = 0;
+    std::vector<std::pair<QelWindow*, int>> waiting{{top, 1}};
+    while (!waiting.empty()) {
+        const auto [window, level] = waiting.back();
+        waiting.pop_back();
+        height = std::max(height, level);
+        for (QelWindowObject* child = window->First(); child; child = child->Next()) {
+            if (auto* inner = ClassCast<QelWindow>(child))
+                waiting.emplace_back(inner, level + 1);
+        }
+    }
+    return height;
+}
+
 QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)
+{
+    if (object && !Contains(object) && !supportList.Contains(object) &&
+        NestingLevel(*this) + NestingHeight(*object) > maxNestedWindows) {
+        object->SetError(ERROR_ABOVE_RANGE);
+        return nullptr;
+    }
+    return AddBeyondNestingLimit(object, position);
+}
+
+QelWindowObject* QelWindow::AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position)
 {
     if (!object)
         return nullptr;

@@ -70,7 +70,17 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
 
     // --- Children and support objects
 
-    /// Takes the object over, before `position` or else last or in its sorted place. Answers the object.
+    /// The most windows that may lie one in another, the outermost counted. Deeper nesting is refused, so that the
+    /// work that is handed down a level at a time stays well within the stack.
+    static constexpr int maxNestedWindows = 1'000;
+    /// How many windows the object lies in, counting itself when it is one.
+    static int NestingLevel(const QelWindowObject& object);
+    /// How many windows lie one in another from the object down, counting itself when it is one.
+    static int NestingHeight(QelWindowObject& object);
+
+    /// Takes the object over, before `position` or else last or in its sorted place. Answers the object, or null
+    /// with the object's error `ERROR_ABOVE_RANGE` when it would nest windows deeper than `maxNestedWindows`; the
+    /// object then stays where it was, the caller's.
     virtual QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr);
     /// Takes the object off the screen and hands it back to the caller. Answers the object after it.
     virtual QelWindowObject* Subtract(QelWindowObject* object);
@@ -239,6 +249,9 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     const QelPaletteEntry* MapPalette(QelPaletteType type, QelPaletteState state) const override;
 
 protected:
+    /// `Add` without the nesting limit, for a window whose levels are walked in loops, as a tree's items are.
+    QelWindowObject* AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position = nullptr);
+
     /// Takes the children off the screen.
     virtual void DeinitializeChildren();
 

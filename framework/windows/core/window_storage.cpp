@@ -65,9 +65,8 @@ void QelWindow::ReadData(QelFile& file, QelObjectPersistence& persistence)
 void QelWindow::ReadChildren(QelObjectPersistence& persistence)
 {
     for (QelElement* member : ReadMembers(persistence, LevelType::Child)) {
-        if (auto* object = ClassCast<QelWindowObject>(member))
-            QelWindow::Add(object);
-        else
+        auto* object = ClassCast<QelWindowObject>(member);
+        if (!object || !QelWindow::Add(object))
             DeleteElement(member);
     }
 }

@@ -234,9 +234,9 @@ TEST_F(WindowScreen, ChildrenTakenAwayOneByOneAreRepaintedOverOnce)
 }
 
 // The windows inside take no focus, which would be handed down to the deepest and back up again.
-TEST_F(WindowScreen, WindowsNestedDeeperThanTheStackAreShownAndClosed)
+TEST_F(WindowScreen, WindowsNestedAsDeepAsAllowedAreShownAndClosed)
 {
-    constexpr int levels = 5'000;
+    constexpr int levels = QelWindow::maxNestedWindows;
     SpyWindow* outer = NewWindow(30, 40);
     QelWindow* inner = outer;
     for (int level = 1; level < levels; ++level) {
@@ -251,6 +251,64 @@ TEST_F(WindowScreen, WindowsNestedDeeperThanTheStackAreShownAndClosed)
     ExpectCleanScreen();
     windowManager->Subtract(outer);
     EXPECT_FALSE(deepest->Shown());
+    delete outer;
+}
+
+/// A window in pixels at the top left of the one around it, so that each nested one lies over the last.
+QelWindow* NewPixelWindow()
+{
+    auto* window = new QelWindow(0, 0, 60, 30);
+    window->SetCoordinateType(QEL_PIXEL);
+    return window;
+}
+
+TEST_F(WindowScreen, NestingDeeperThanAllowedIsRefusedAndEachWindowStaysItsOwnersOwn)
+{
+    SpyWindow* outer = NewWindow(30, 40);
+    QelWindow* inner = outer;
+    while (QelWindow::NestingLevel(*inner) < QelWindow::maxNestedWindows)
+        inner = AddTo(inner, NewPixelWindow());
+    ASSERT_EQ(QelWindow::NestingLevel(*inner), QelWindow::maxNestedWindows);
+    auto* first = AddTo(inner, new Box(1, 1, 20, 10));
+    auto* second = AddTo(inner, new Box(30, 1, 20, 10));
+    Show(outer);
+
+    EXPECT_TRUE(first->Focus());
+    Press('\t');
+    Settle();
+    EXPECT_TRUE(second->Focus());
+    Click(At(first, 2, 2));
+    Settle();
+    EXPECT_TRUE(first->Focus());
+    ExpectCleanScreen();
+
+    QelWindow* pair = NewPixelWindow();
+    pair->Add(NewPixelWindow());
+    struct Case {
+        QelWindow* into;
+        QelWindowObject* object;
+        bool taken;
+    };
+    const Case cases[] = {
+        {inner, NewPixelWindow(), false},
+        {ClassCast<QelWindow>(inner->Parent()), pair, false},
+        {ClassCast<QelWindow>(inner->Parent()), NewPixelWindow(), true},
+        {inner, new Box(1, 15, 5, 5), true},
+    };
+    for (const Case& one : cases) {
+        const int count = one.into->Count();
+        QelWindowObject* answer = one.into->Add(one.object);
+        EXPECT_EQ(answer != nullptr, one.taken);
+        EXPECT_EQ(one.into->Count(), count + (one.taken ? 1 : 0));
+        if (one.taken)
+            continue;
+        EXPECT_EQ(one.object->Error(), ERROR_ABOVE_RANGE);
+        EXPECT_EQ(one.object->Parent(), nullptr);
+        EXPECT_FALSE(one.object->Shown());
+        DeleteElement(one.object);
+    }
+    EXPECT_TRUE(first->Focus());
+    windowManager->Subtract(outer);
     delete outer;
 }
 
