@@ -264,7 +264,10 @@ void StartToFirstFrame(benchmark::State& state)
     const OpenFile file;
     const Words bare = BareWindow(desktop.Start(file.Designer()));
     desktop.Start(bare);
-    Ratio ratio(state, 1.25);
+    // What the designer does beyond the bare window, reading its resources and building its windows, takes some
+    // 12 ms of its own, so the ratio follows how fast the machine starts a bare window: 1.2 beside one of 50 ms,
+    // 1.35 beside one of 34 ms.
+    Ratio ratio(state, 1.5);
     for (auto _ : state) {
         const double designer = desktop.Start(file.Designer()).seconds;
         ratio.Add(designer, desktop.Start(bare).seconds);
