@@ -57,6 +57,7 @@ public:
 
     QelEventType PlacePane(const QelEvent& event);
     QelEventType Press(const QelEvent& event, QelEventType code);
+    void DragBar(const QelEvent& event);
 
     /// A share that the sheet shows stays a share while the window is edited, so that a program that reads it
     /// draws the bar where the designer does, whatever size its window has.
@@ -140,16 +141,8 @@ QelEventType DesignerSplitter::Press(const QelEvent& event, QelEventType code)
 {
     const QelPosition at = PointerPosition(event);
     const bool designing = editMode;
-    // In edit mode the bar is dragged to where the user wants it; a share is taken from where it is let go.
-    if (designing) {
-        QelSplitter::Event(event);
-        if (designInPercent && !positionInPercent) {
-            position = Position(true);
-            positionInPercent = true;
-            LayOut();
-            UpdateScreenRegion();
-        }
-    }
+    if (designing)
+        DragBar(event);
     if (code == L_BEGIN_RIGHT_SELECT) {
         Send(QelEvent(D_DESIGN_CLICK, M_RIGHT, at));
     } else if (!designing) {
@@ -157,6 +150,31 @@ QelEventType DesignerSplitter::Press(const QelEvent& event, QelEventType code)
         Send(QelEvent(D_DESIGN_CLICK, M_LEFT, at));
     }
     return code;
+}
+
+/// In edit mode the bar is dragged to where the user wants it. A share that the sheet shows stays as it was when the
+/// bar has not moved; otherwise it becomes the smallest share that lays the bar out where it was let go, or, where no
+/// share does, just beyond.
+void DesignerSplitter::DragBar(const QelEvent& event)
+{
+    const int share = position;
+    const bool wasShare = positionInPercent;
+    const QelRegion bar = region;
+    QelSplitter::Event(event);
+    if (!designInPercent || positionInPercent)
+        return;
+
+    if (wasShare && region == bar) {
+        position = share;
+    } else {
+        const std::int64_t free = FreeLength();
+        position = free > 0 ? static_cast<int>((position * std::int64_t{wholePercent} + free - 1) / free) : 0;
+    }
+    positionInPercent = true;
+    LayOut();
+    UpdateScreenRegion();
+    if (SheetView* sheet = SheetShowing(*this))
+        sheet->RefreshProperty(property::splitterPosition);
 }
 
 std::optional<QelEventType> SplitterEvent(QelWindowObject& object, const QelEvent& event, QelEventType code)

@@ -100,6 +100,8 @@ protected:
 
     /// Places the bar and the panes in the area as the position has it.
     void LayOut();
+    /// The length in pixels over which the bar moves.
+    int FreeLength() const;
 
 private:
     class Drag;
@@ -114,7 +116,6 @@ private:
     Axis SplitAxis() const { return orientation == QEL_HORIZONTAL_SPLITTER ? Axis::Vertical : Axis::Horizontal; }
     int AreaLength() const;
     int BarWidth() const;
-    int FreeLength() const;
     int BarOffset() const;
     int PositionIn(QelCoordinateType type) const;
     void FixPositionInPixels();

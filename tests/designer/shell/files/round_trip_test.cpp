@@ -1,3 +1,5 @@
+#include "containers/panes/splitter.hpp"
+#include "designer/objects/containers/containers.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/shell/control/design_windows.hpp"
@@ -33,6 +35,19 @@ protected:
         EXPECT_EQ(loaded->Region().Width(), shown.Width());
         EXPECT_EQ(loaded->Region().Height(), shown.Height());
         EXPECT_EQ(loaded->ClientArea(), clientArea);
+    }
+
+    /// A splitter in the window, with a window for each pane; it is the current object.
+    QelSplitter* SplitWithPanes(QelWindow& window)
+    {
+        auto* splitter = ClassCast<QelSplitter>(Place("QelSplitterHz", &window));
+        const int lastLine = window.ClientArea().Height() / display->cellHeight - 1;
+        Place("QelWindow", &window, 2, 0);
+        Place("QelWindow", &window, 2, lastLine);
+        if (splitter)
+            splitter->Send(D_SELECT);
+        Settle();
+        return splitter;
     }
 };
 
@@ -112,6 +127,99 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
     EXPECT_LT(window->Region().left, sized.left);
     EXPECT_EQ(window->Region().right, sized.right);
     ExpectSameSizeWhenReadBack(*window);
+}
+
+// Clicks on a splitter's bar leave it and its share alone; a drag puts it where it is let go, and the file keeps it
+// there.
+TEST_F(RoundTrip, KeepsTheShareOfASplittersBarThatIsClickedAndThePlaceWhereItIsLetGo)
+{
+    QelWindow* window = NewWindow("Main");
+    QelSplitter* splitter = SplitWithPanes(*window);
+    ASSERT_NE(splitter, nullptr);
+    const auto shown = [] { return Sheet().PropertyValue(property::splitterPosition)->value; };
+    const int designed = splitter->ScreenRegion().top;
+    ASSERT_EQ(shown(), 50);
+
+    for (int click = 0; click < 6; ++click)
+        Click(Spot(static_cast<QelWindowObject*>(splitter)));
+    EXPECT_EQ(splitter->ScreenRegion().top, designed);
+    EXPECT_EQ(splitter->Position(), 50);
+    EXPECT_EQ(shown(), 50);
+
+    const Point bar = Spot(static_cast<QelWindowObject*>(splitter));
+    Drag(bar, {bar.x, bar.y + 13});
+    EXPECT_EQ(splitter->ScreenRegion().top, designed + 13);
+    ASSERT_TRUE(splitter->PositionInPercent());
+    const int share = splitter->Position();
+    EXPECT_EQ(shown(), share);
+    const int inWindow = splitter->ScreenRegion().top - window->Region().top;
+    const std::string name(View(splitter->StringID()));
+    SaveScreenshot("splitter_let_go");
+    SaveAs("a");
+
+    Restart({"a.vdf"});
+    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+    ASSERT_NE(loaded, nullptr);
+    auto* read = ClassCast<QelSplitter>(loaded->GetObject(name.c_str()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->PositionInPercent());
+    EXPECT_EQ(read->Position(), share);
+    EXPECT_EQ(read->ScreenRegion().top - loaded->Region().top, inWindow);
+}
+
+// Each press on a bar, as the rows give it: the bar moves as far as the pointer, and a share only when the bar does.
+TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
+{
+    struct Row {
+        const char* press;
+        bool current;
+        bool percent;
+        bool immediate;
+        bool right;
+        int by;
+        int moved;
+        int position; ///< a share, which the sheet shows too, or pixels
+    };
+    // The bar lies 89 pixels into a free length of 179; a share lays it at 179 × share / 100.
+    const Row rows[] = {
+        {"a click that selects", false, true, true, false, 0, 0, 50},
+        {"a click on the current bar", true, true, true, false, 0, 0, 50},
+        {"a right click on the current bar", true, true, true, true, 0, 0, 50},
+        {"a drag to a pixel that a share reaches", true, true, true, false, 13, 13, 57},
+        {"a drag to one that none reaches", true, true, true, false, 12, 13, 57},
+        {"a drag back", true, true, true, false, -20, -20, 39},
+        {"an outline's drag", true, true, false, false, 13, 13, 57},
+        {"a drag of a bar in pixels", true, false, true, false, 13, 13, 102},
+        {"a click on a bar in pixels", true, false, true, false, 0, 0, 89},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.press);
+        QelWindow* window = NewWindow();
+        QelSplitter* splitter = SplitWithPanes(*window);
+        ASSERT_NE(splitter, nullptr);
+        if (!row.percent)
+            Enter(property::inPercent, {{}, 0});
+        if (!row.immediate)
+            Enter(property::immediateUpdate, {{}, 0});
+        if (!row.current)
+            window->Send(D_SELECT);
+        Settle();
+        const int before = splitter->ScreenRegion().top;
+        const Point bar = Spot(static_cast<QelWindowObject*>(splitter));
+        if (row.right)
+            RightClick(bar);
+        else if (row.by == 0)
+            Click(bar);
+        else
+            Drag(bar, {bar.x, bar.y + row.by});
+        EXPECT_EQ(splitter->ScreenRegion().top - before, row.moved);
+        EXPECT_EQ(splitter->PositionInPercent(), row.percent);
+        EXPECT_EQ(Main().CurrentObject(), splitter);
+        EXPECT_EQ(splitter->Position(), row.position);
+        if (row.percent) {
+            EXPECT_EQ(Sheet().PropertyValue(property::splitterPosition)->value, row.position);
+        }
+    }
 }
 
 } // namespace
