@@ -52,6 +52,18 @@ bool SameSize(const QelRegion& a, const QelRegion& b)
     return a.Width() == b.Width() && a.Height() == b.Height();
 }
 
+/// Where something that starts at `start` and is `length` long is to start so that it lies within `first`..`last`. It
+/// moves by whole steps, unless those would take it beyond the other end.
+int StartWithin(int start, int length, int first, int last, int step)
+{
+    const int exact = std::clamp(start, first, last + 1 - length);
+    const int shift = exact - start;
+    if (step <= 1 || shift % step == 0)
+        return exact;
+    const int whole = start + (shift / step + (shift > 0 ? 1 : -1)) * step;
+    return first <= whole && whole + length - 1 <= last ? whole : exact;
+}
+
 void Reset(QelRegionList& space, const QelRegion& area)
 {
     space.Destroy();
@@ -150,15 +162,18 @@ void QelWindow::GrowToClientSize(const QelRegion& wanted)
         MoveOntoScreen();
 }
 
-/// Moves the window so that it lies on the screen, and makes it smaller where it is larger than the screen.
+/// Moves the window so that it lies on the screen, and makes it smaller where it is larger than the screen. A window in
+/// cells moves by whole cells where they fit, so that it stays where its own unit can say.
 void QelWindow::MoveOntoScreen()
 {
     const QelRegion screen = display->Bounds();
     const int width = std::min(region.Width(), screen.Width());
     const int height = std::min(region.Height(), screen.Height());
-    const QelRegion onScreen = QelRegion::Sized(std::clamp(region.left, screen.left, screen.right + 1 - width),
-                                                std::clamp(region.top, screen.top, screen.bottom + 1 - height), width,
-                                                height, region.coordinateType);
+    const bool inCells = coordinateType == QEL_CELL;
+    const QelRegion onScreen =
+        QelRegion::Sized(StartWithin(region.left, width, screen.left, screen.right, inCells ? display->cellWidth : 1),
+                         StartWithin(region.top, height, screen.top, screen.bottom, inCells ? display->cellHeight : 1),
+                         width, height, region.coordinateType);
     if (onScreen == region)
         return;
     const bool resized = !SameSize(onScreen, region);

@@ -87,6 +87,68 @@ TEST_F(Frame, AWindowCentredOnTheScreenStaysWholeOnItWithItsFrame)
     EXPECT_EQ(aside->Region().left, (columns - 10) * display->cellWidth);
 }
 
+// Where the frame pushes a window off the screen, the window comes back onto it: one in cells by whole cells, so that
+// its unit still says where it is, as long as whole cells fit; one in pixels just as far as it must. A window put
+// partly off the screen stays where it was put.
+TEST_F(Frame, AWindowThatItsFramePushesOffTheScreenComesBackByWholeCells)
+{
+    const int columns = display->width / display->cellWidth;
+    const int lines = display->height / display->cellHeight;
+    enum Move { stays, justOnto, byWholeCells };
+    struct Row {
+        const char* place;
+        QelRegion region;
+        bool centred;
+        Move across;
+        Move down;
+    };
+    const int cw = display->cellWidth;
+    const int ch = display->cellHeight;
+    const Row rows[] = {
+        {"in the middle", QelRegion::Sized(10, 4, 40, 6, QEL_CELL), false, stays, stays},
+        {"at the bottom", QelRegion::Sized(10, lines - 6, 40, 6, QEL_CELL), false, stays, byWholeCells},
+        {"at the right", QelRegion::Sized(columns - 40, 4, 40, 6, QEL_CELL), false, byWholeCells, stays},
+        {"in the corner", QelRegion::Sized(columns - 40, lines - 6, 40, 6, QEL_CELL), false, byWholeCells,
+         byWholeCells},
+        {"at the bottom in pixels", QelRegion::Sized(10 * cw, (lines - 6) * ch, 40 * cw, 6 * ch, QEL_PIXEL), false,
+         stays, justOnto},
+        {"partly off the screen", QelRegion::Sized(columns - 10, 2, 40, 6, QEL_CELL), false, stays, stays},
+        // Whole cells would take these beyond the other side.
+        {"centred, nearly as wide as the screen", QelRegion::Sized(0, 0, columns - 1, 6, QEL_CELL), true, justOnto,
+         stays},
+        {"centred, nearly as high as the screen", QelRegion::Sized(0, 0, 40, lines - 1, QEL_CELL), true, stays,
+         justOnto},
+    };
+    const auto expectMove = [](Move move, int moved, int start, int end, int screenEnd, int cell) {
+        switch (move) {
+        case stays: EXPECT_EQ(moved, 0); break;
+        case justOnto: EXPECT_EQ(end, screenEnd); break;
+        case byWholeCells:
+            EXPECT_NE(moved, 0);
+            EXPECT_EQ(moved % cell, 0);
+            EXPECT_LE(end, screenEnd);
+            EXPECT_GT(end, screenEnd - cell) << "by no more cells than it must";
+            EXPECT_GE(start, 0);
+            break;
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.place);
+        auto* window = new QelWindow(row.region.left, row.region.top, row.region.Width(), row.region.Height());
+        window->SetCoordinateType(row.region.coordinateType);
+        window->AddStandardFrame("Pushed");
+        if (row.centred)
+            QelWindowManager::Center(window);
+        const QelRegion asked = ConvertRegion(window->Region(), QEL_PIXEL);
+        Show(window);
+        const QelRegion placed = window->Region();
+        expectMove(row.across, placed.left - asked.left, placed.left, placed.right, display->width - 1, cw);
+        expectMove(row.down, placed.top - asked.top, placed.top, placed.bottom, display->height - 1, ch);
+        windowManager->Subtract(window);
+        DeleteElement(window);
+    }
+}
+
 TEST_F(Frame, AChildWindowsTitleShowsWhetherItsRootWindowIsActive)
 {
     QelWindow* back = Show(NewWindow("Behind", 2, 1));

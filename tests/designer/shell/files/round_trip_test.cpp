@@ -6,6 +6,7 @@
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "support/designer_test.hpp"
 
+#include "windows/frame/title.hpp"
 #include <fstream>
 #include <iterator>
 
@@ -220,6 +221,30 @@ TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
             EXPECT_EQ(Sheet().PropertyValue(property::splitterPosition)->value, row.position);
         }
     }
+}
+
+// A window at the bottom of the screen that a status bar makes taller moves up by whole cells, and is read back where
+// it was shown.
+TEST_F(RoundTrip, KeepsThePlaceOfAWindowThatABarMovedUpTheScreen)
+{
+    QelWindow* window = NewWindow("Main");
+    const QelRegion placed = window->Region();
+    const Point title = Spot(window->Title());
+    Drag(title, {title.x, title.y + display->height - 1 - placed.bottom});
+    const QelRegion atBottom = window->Region();
+    ASSERT_GT(atBottom.bottom, display->height - 1 - display->cellHeight);
+
+    Place("QelStatusBar", window);
+    const QelRegion shown = window->Region();
+    EXPECT_TRUE(shown.Inside(display->Bounds()));
+    EXPECT_EQ((atBottom.top - shown.top) % display->cellHeight, 0);
+    SaveScreenshot("bar_at_the_bottom");
+    SaveAs("a");
+
+    Restart({"a.vdf"});
+    auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Region(), shown);
 }
 
 } // namespace
