@@ -197,9 +197,14 @@ void ObjectPlacer::PlaceObject(QelPosition position, QelEventType code)
             Beep();
             return;
         }
-        if (code == D_PASTE && clipboardChild)
-            MakeWindowOfChild(static_cast<QelWindow&>(*object), *clipboardChild);
-        ShowDesignWindow(static_cast<QelWindow&>(*object));
+        auto& window = static_cast<QelWindow&>(*object);
+        const bool ofChild = code == D_PASTE && clipboardChild;
+        if (ofChild)
+            MakeWindowOfChild(window, *clipboardChild);
+        ShowDesignWindow(window);
+        // As when it is sized by hand, its client area takes whole units, so that the file holds what is shown.
+        if (ofChild)
+            window.Send(QelEvent(S_SIZE, 0, window.Region()));
     }
     Introduce(*object.release());
     SwapTools();
@@ -255,13 +260,15 @@ std::optional<ObjectPlacer::ChildOrigin> ObjectPlacer::ChildOriginOf(QelWindowOb
 }
 
 /// Gives a pasted page or child window what a window of its own has: a frame with a title, a place on the screen
-/// where it was seen, and the freedom to be moved, sized and closed.
+/// where it was seen, as near as its own unit says, and the freedom to be moved, sized and closed.
 void ObjectPlacer::MakeWindowOfChild(QelWindow& window, const ChildOrigin& child)
 {
     if (!window.Title())
         AddDesignFrame(window, child.title.c_str());
     window.SetRegionType(QEL_INSIDE_REGION);
-    window.SetRegion(child.place);
+    QelRegion place = child.place;
+    window.ConvertRegion(place, window.CoordinateType());
+    window.SetRegion(place);
     window.SetVisible(true);
     window.SetMoveable(true);
     window.SetSizeable(true);

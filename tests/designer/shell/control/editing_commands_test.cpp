@@ -104,7 +104,9 @@ TEST_F(EditingCommands, APageOrAChildPastedAsAWindowHasAFrameAndATitleAndCanBeMo
             EXPECT_EQ(pasted->Parent(), nullptr);
             EXPECT_STREQ(pasted->Text(), source.title);
             EXPECT_TRUE(pasted->Visible());
-            EXPECT_EQ(pasted->Region(), place);
+            // On the cells nearest to it, in which the window is measured.
+            EXPECT_LE(std::abs(pasted->Region().left - place.left), display->cellWidth / 2);
+            EXPECT_LE(std::abs(pasted->Region().top - place.top), display->cellHeight / 2);
             for (const QelNumberID part : {QEL_NUMID_BORDER, QEL_NUMID_SYSTEM, QEL_NUMID_TITLE, QEL_NUMID_CLOSE})
                 EXPECT_NE(pasted->FramePart(part), nullptr) << part;
             EXPECT_TRUE(Stored(PathOf(*pasted)));
@@ -115,6 +117,76 @@ TEST_F(EditingCommands, APageOrAChildPastedAsAWindowHasAFrameAndATitleAndCanBeMo
             const Point title = Spot(pasted->Title());
             Drag(title, {title.x + 40, title.y + 40});
             EXPECT_GT(pasted->Region().top, place.top);
+        }
+    }
+}
+
+// What is pasted is tried and read back where the designer shows it, at the same size: a window of its own that was
+// cut, a page or a child window that becomes one, copied or cut, and a button pasted into a window.
+TEST_F(EditingCommands, WhatIsPastedIsTriedAndReadBackAsItIsShown)
+{
+    enum Source { topLevel, page, child, button };
+    struct Row {
+        const char* what;
+        Source source;
+        QelEventType taking;
+    };
+    const Row rows[] = {
+        {"a window cut", topLevel, D_CUT_OBJECT}, {"a page copied", page, D_COPY_OBJECT},
+        {"a page cut", page, D_CUT_OBJECT},       {"a child copied", child, D_COPY_OBJECT},
+        {"a child cut", child, D_CUT_OBJECT},     {"a button copied into its window", button, D_COPY_OBJECT},
+    };
+    int file = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Restart();
+        QelWindow* window = NewWindow();
+        QelWindowObject* source = window;
+        if (row.source == page)
+            source = Place("QelWindow", ClassCast<QelWindow>(Place("QelNotebook", window)), 0, 0);
+        else if (row.source == child)
+            source = Place("QelWindow", window, 3, 2);
+        else if (row.source == button)
+            source = Place("QelButton", window, 3, 2);
+        ASSERT_NE(source, nullptr);
+        source->Send(D_SELECT);
+        Command(row.taking);
+        if (row.source == button)
+            window->Send(D_SELECT);
+        else
+            Main().SetCurrentObject(nullptr);
+        Command(D_PASTE);
+        QelWindowObject* pasted = Main().CurrentObject();
+        ASSERT_TRUE(pasted && pasted != source);
+        Settle();
+        const QelRegion shown = pasted->ScreenRegion();
+        const auto* shownWindow = ClassCast<QelWindow>(pasted);
+        const QelRegion clientArea = shownWindow ? shownWindow->ClientArea() : QelRegion{};
+        const std::string root(View(pasted->RootObject()->StringID()));
+        const std::string name(View(pasted->StringID()));
+
+        InModalLoop([&] {
+            QelWindowObject* trial = windowManager->GetObject(root.c_str());
+            ASSERT_TRUE(trial && !IsDesignObject(*trial));
+            QelWindowObject* tried = root == name ? trial : trial->GetObject(name.c_str());
+            ASSERT_NE(tried, nullptr);
+            EXPECT_EQ(tried->ScreenRegion(), shown);
+            Command(D_END_TEST_MODE);
+        });
+        Command(D_TEST_MODE);
+        Settle();
+
+        const std::string saved = "pasted" + std::to_string(file++);
+        SaveAs(saved);
+        Restart({(saved + ".vdf").c_str()});
+        QelWindowObject* loaded = Load({"QelWindow", root.c_str()});
+        ASSERT_NE(loaded, nullptr);
+        if (root != name)
+            loaded = loaded->GetObject(name.c_str());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->ScreenRegion(), shown);
+        if (shownWindow) {
+            EXPECT_EQ(ClassCast<QelWindow>(loaded)->ClientArea(), clientArea);
         }
     }
 }
