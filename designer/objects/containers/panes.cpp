@@ -137,13 +137,17 @@ struct StatusBarDesign {
 constexpr PropertyChoice dockChoices[] = {
     {"Top", QEL_DOCK_TOP}, {"Bottom", QEL_DOCK_BOTTOM}, {"Left", QEL_DOCK_LEFT}, {"Right", QEL_DOCK_RIGHT}};
 
-/// A bar that places its tools itself does so again for each new one.
+/// A bar that places its tools itself does so again for each new one. Where it is part of the frame, the window keeps
+/// its client area while the bar grows or shrinks, as the window is read back and built by the program.
 std::optional<QelEventType> AddTool(QelWindowObject& object, QelWindowObject& tool)
 {
     auto& bar = static_cast<QelToolBar&>(object);
     const QelEventType answer = bar.QelToolBar::Event(QelEvent::About(S_ADD_OBJECT, &tool));
-    if (bar.WrapChildren())
+    if (bar.WrapChildren()) {
+        if (auto* window = ClassCast<QelWindow>(bar.Parent()); window && bar.SupportObject())
+            window->KeepClientSize();
         bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
+    }
     return answer;
 }
 

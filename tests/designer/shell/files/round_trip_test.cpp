@@ -1,4 +1,5 @@
 #include "containers/panes/splitter.hpp"
+#include "containers/panes/tool_bar.hpp"
 #include "designer/objects/containers/containers.hpp"
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/window_properties.hpp"
@@ -128,6 +129,53 @@ TEST_F(RoundTrip, KeepsTheSizeOfAWindowSizedByHand)
     EXPECT_LT(window->Region().left, sized.left);
     EXPECT_EQ(window->Region().right, sized.right);
     ExpectSameSizeWhenReadBack(*window);
+}
+
+// A tool bar in the frame that grows or shrinks with its tools leaves the window's client area as it is read back.
+TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolGoesIntoItsToolBar)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* bar = Place("QelToolBar", window);
+    ASSERT_NE(bar, nullptr);
+    const QelRegion clientArea = window->ClientArea();
+    const int emptyBar = bar->ScreenRegion().Height();
+    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+    Click(At(bar, 4, 4));
+    ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
+    EXPECT_NE(bar->ScreenRegion().Height(), emptyBar) << "the bar is as thick as its tool";
+    EXPECT_EQ(window->ClientArea(), clientArea);
+    SaveScreenshot("tool_in_tool_bar");
+    ExpectSameSizeWhenReadBack(*window);
+}
+
+// Wherever a tool bar is docked, and whether it places its tools itself or not, a tool that goes into it leaves the
+// window's client area as it was; a bar inside the client area leaves it too.
+TEST_F(RoundTrip, AToolThatGoesIntoAnyToolBarLeavesTheClientArea)
+{
+    struct Row {
+        const char* bar;
+        std::vector<std::pair<PropertyID, int>> options;
+    };
+    const Row rows[] = {
+        {"at the top", {}},
+        {"at the top, placing no tools", {{property::wrapChildren, 0}}},
+        {"at the left", {{property::dockLocation, QEL_DOCK_LEFT}}},
+        {"at the bottom", {{property::dockLocation, QEL_DOCK_BOTTOM}}},
+        {"in the client area", {{property::supportObject, 0}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bar);
+        QelWindow* window = NewWindow();
+        QelWindowObject* bar = Place("QelToolBar", window);
+        ASSERT_NE(bar, nullptr);
+        for (const auto& [id, value] : row.options)
+            Enter(id, {{}, value});
+        const QelRegion clientArea = window->ClientArea();
+        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+        Click(At(bar, 4, 4));
+        ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
+        EXPECT_EQ(window->ClientArea(), clientArea);
+    }
 }
 
 // Clicks on a splitter's bar leave it and its share alone; a drag puts it where it is let go, and the file keeps it
