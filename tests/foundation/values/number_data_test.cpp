@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -159,6 +160,74 @@ TEST(NumberData, ReadATextWholeOrRefuseIt)
     // The text may end before the format does.
     EXPECT_EQ(counted.SetText(QEL_ITEXT("7 "), QEL_ITEXT("%d items")), ERROR_NONE);
     EXPECT_EQ(counted.Value(), 7);
+}
+
+double ValueOf(const QelIntegerData& data)
+{
+    return data.Value();
+}
+
+double ValueOf(const QelRealData& data)
+{
+    return data.Value();
+}
+
+double ValueOf(const QelBignumData& data)
+{
+    return static_cast<double>(data);
+}
+
+/// The format with each '#' replaced by the conversion.
+QelIString WithConversion(const char* format, const char* conversion)
+{
+    QelIString written;
+    for (const char* at = format; *at; ++at)
+        written += *at == '#' ? Internal(conversion) : QelIString(1, *at);
+    return written;
+}
+
+/// A number that held 99 and was given the text: its error and its value. One made from the text agrees.
+template <class Data>
+std::pair<int, double> Read(const QelIChar* text, const QelIChar* formats)
+{
+    Data data(99);
+    const int error = data.SetText(text, formats);
+    EXPECT_EQ(ValueOf(Data(text, formats)), error ? 0 : ValueOf(data));
+    return {error, ValueOf(data)};
+}
+
+// The formats that numbers are read with: the locale's own, and a field's, whose unit may follow the number straight
+// away or set apart. White space before the format's next text is taken; anything else left over refuses the text.
+TEST(NumberData, ReadTheTextsOfEachFormatWhole)
+{
+    const struct {
+        const char* format; // '#' stands for the conversion of each class; none is the locale's own
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {nullptr, "5", 5},     {nullptr, " 5 ", 5},       {nullptr, "5 -", -5},
+        {nullptr, "5 7", {}},  {nullptr, "12abc", {}},    {"#%%", "50%", 50},
+        {"#%%", "50 %", 50},   {"#%%", "50", 50},         {"#%%", "-50 % ", -50},
+        {"#%%", "50 % x", {}}, {"#%%", "50 x", {}},       {"#%%", "50 %%", {}},
+        {"#kg", "7kg", 7},     {"#kg", "7 kg", 7},        {"#kg", "7 lb", {}},
+        {"#kg", "7 kgs", {}},  {"# kg", "7 kg", 7},       {"# kg", "7", 7},
+        {"# kg", "7 lb", {}},  {"# items", "5 items", 5}, {"# items", "6 items left", {}},
+        {"#)", "(42)", -42},   {"(#)", "(-4)", -4},       {"plain\n#", "3", 3},
+        {"x\n#kg", "8 kg", 8},
+    };
+    const struct {
+        const char* conversion;
+        std::pair<int, double> (*read)(const QelIChar* text, const QelIChar* formats);
+    } classes[] = {{"%d", Read<QelIntegerData>}, {"%.1f", Read<QelRealData>}, {"%B", Read<QelBignumData>}};
+    for (const auto& [conversion, read] : classes) {
+        EXPECT_EQ(read(nullptr, nullptr), (std::pair<int, double>(ERROR_NONE, 0))) << "no text clears the value";
+        for (const auto& [format, text, value] : cases) {
+            const QelIString formats = format ? WithConversion(format, conversion) : QelIString();
+            const std::pair<int, double> expected(value ? ERROR_NONE : ERROR_INVALID, value.value_or(99));
+            EXPECT_EQ(read(Internal(text).c_str(), format ? formats.c_str() : nullptr), expected)
+                << conversion << " " << (format ? format : "") << " " << text;
+        }
+    }
 }
 
 TEST(RealData, UsesTheLocalesFormats)
