@@ -185,6 +185,13 @@ TEST_F(TypedFieldTest, ReadsANegativeNumberAsTheLocaleWritesIt)
     Retype("(6)\n");
     EXPECT_EQ(integer->Value(), -6);
 
+    // A format that encloses the number itself reads back what it shows.
+    QelInteger* enclosed = ShowField(WithFormat(new QelInteger(1, 1, 10, -1234), "(%d)"));
+    EXPECT_STREQ(enclosed->Text(), "((1234))");
+    Retype("((6))\n");
+    EXPECT_EQ(enclosed->Value(), -6);
+    EXPECT_STREQ(enclosed->Text(), "((6))");
+
     locale.negativeSignPrecedes = SIGN_AT_END;
     QelReal* real = ShowField(new QelReal(1, 1, 10, 1.0));
     Retype("2,5-\n");

@@ -196,6 +196,14 @@ std::pair<int, double> Read(const QelIChar* text, const QelIChar* formats)
     return {error, ValueOf(data)};
 }
 
+template <class Data>
+double ReadBack(int value, const QelIChar* format)
+{
+    Data read(99);
+    read.SetText(Data(value).FormattedText(format).c_str(), format);
+    return ValueOf(read);
+}
+
 // The formats that numbers are read with: the locale's own, and a field's, whose unit may follow the number straight
 // away or set apart. White space before the format's next text is taken; anything else left over refuses the text.
 TEST(NumberData, ReadTheTextsOfEachFormatWhole)
@@ -226,6 +234,28 @@ TEST(NumberData, ReadTheTextsOfEachFormatWhole)
             const std::pair<int, double> expected(value ? ERROR_NONE : ERROR_INVALID, value.value_or(99));
             EXPECT_EQ(read(Internal(text).c_str(), format ? formats.c_str() : nullptr), expected)
                 << conversion << " " << (format ? format : "") << " " << text;
+        }
+    }
+}
+
+// Whatever a format prints it reads back, wherever the locale puts a negative number's sign.
+TEST(NumberData, EachFormatReadsBackWhatItPrints)
+{
+    CommaLocale locale;
+    // '#' stands for the letter of each class.
+    const char* formats[] = {"%#", "%#%%", "%#kg", "%# kg", "(%#)", "[%#]", "%#)", "%-8#|", "%@#"};
+    const struct {
+        const char* letter;
+        double (*readBack)(int value, const QelIChar* format);
+    } classes[] = {{"d", ReadBack<QelIntegerData>}, {".1f", ReadBack<QelRealData>}, {"B", ReadBack<QelBignumData>}};
+    for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
+        locale.negativeSignPrecedes = position;
+        for (const auto& [letter, readBack] : classes) {
+            for (const char* format : formats) {
+                for (const int value : {-1234, 0, 56})
+                    EXPECT_EQ(readBack(value, WithConversion(format, letter).c_str()), value)
+                        << position << " " << letter << " " << format;
+            }
         }
     }
 }
