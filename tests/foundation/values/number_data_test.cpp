@@ -303,5 +303,37 @@ TEST(RealData, ItsExactTextIsTheShortestThatReadsBack)
     EXPECT_EQ(QelRealData(QEL_ITEXT("1,5e-9")).Value(), 1.5e-9);
 }
 
+// Wherever the locale writes a negative number's sign, and whatever word it is, the exact text keeps it and reads back.
+TEST(RealData, ItsExactTextReadsBackInTheLocaleThatWroteIt)
+{
+    CommaLocale locale;
+    const struct {
+        int position;
+        const QelIChar* sign;
+        const QelIChar* written; // of -1e-7
+    } locales[] = {
+        {SIGN_AT_END, QEL_ITEXT("-"), QEL_ITEXT("1e-7-")},
+        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), QEL_ITEXT("1e-7ne")},
+        {SIGN_AT_FRONT, QEL_ITEXT("neg "), QEL_ITEXT("neg 1e-7")},
+        {SIGN_ENCLOSES, QEL_ITEXT("-"), QEL_ITEXT("(1e-7)")},
+    };
+    for (const auto& [position, sign, written] : locales) {
+        locale.negativeSignPrecedes = position;
+        locale.negativeSign = sign;
+        EXPECT_EQ(QelRealData(-1e-7).ExactText(), written);
+        int unread = 0;
+        std::uint64_t bits = 0x9E3779B97F4A7C15;
+        for (int tried = 0; tried < 3000; ++tried) {
+            bits = bits * 6364136223846793005 + 1442695040888963407;
+            const double value = std::bit_cast<double>(bits);
+            if (!std::isfinite(value))
+                continue;
+            const QelIString text = QelRealData(value).ExactText();
+            unread += std::bit_cast<std::uint64_t>(QelRealData(text.c_str()).Value()) != bits;
+        }
+        EXPECT_EQ(unread, 0) << position;
+    }
+}
+
 } // namespace
 } // namespace qel
