@@ -129,6 +129,14 @@ TEST_F(Services, ATriedNumberFieldReadsTheNumberWithItsUnitSetApart)
         EXPECT_STREQ(field->Text(), "50%");
         EXPECT_EQ(field->Value(), 50);
         SaveScreenshot("test_mode_unit_set_apart");
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Press(KEY_DELETE);
+        Type("150 %\n");
+    });
+    WillSay("", "The number 150 % is not in the range 0%..100%.");
+    InModalLoop([&] {
+        EXPECT_STREQ(field->Text(), "50%");
         Command(D_END_TEST_MODE);
     });
     Command(D_TEST_MODE);
