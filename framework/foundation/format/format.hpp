@@ -25,6 +25,8 @@ struct ScanOutcome {
     int assigned = 0;
     bool formatCutShort = false;    ///< the format ended in the middle of a directive
     const QelIChar* rest = nullptr; ///< the input that the format left
+    /// The format from the item that the input did not go on with; empty when the input went on with all of it.
+    const QelIChar* unmatched = nullptr;
 };
 
 ScanOutcome ScanText(const QelIChar* text, const QelIChar* format, FormatArguments targets);

@@ -3,6 +3,7 @@
 #include "foundation/format/conversions.hpp"
 #include "foundation/format/format.hpp"
 #include "foundation/storage/persistence_level.hpp"
+#include "foundation/text/characters.hpp"
 
 namespace qel {
 namespace {
@@ -27,10 +28,19 @@ QelIString ForDataObject(const QelIString& format)
 }
 
 /// Whether the format takes the whole text, white space aside; it is tried without a target, so nothing changes.
-/// The text may end before the format does, as a number typed without the unit that the format writes behind it.
+/// The text may end before the format does, as a number typed without the unit that the format writes behind it, and
+/// white space may stand before a text of the format, as in "50 %" for "%d%%".
 bool ReadsWhole(const QelIChar* text, const QelIString& format)
 {
-    const ScanOutcome outcome = ScanText(text, WithFlag(format, suppressFlag).c_str(), FormatArguments());
+    if (!text)
+        return false;
+    const QelIString tried = WithFlag(format, suppressFlag);
+    ScanOutcome outcome = ScanText(text, tried.c_str(), FormatArguments());
+    while (!outcome.formatCutShort && *outcome.unmatched && IsSpace(*outcome.rest)) {
+        ScanCursor behind{outcome.rest, outcome.unmatched};
+        behind.SkipSpace();
+        outcome = ScanText(behind.input, behind.format, FormatArguments());
+    }
     if (outcome.formatCutShort)
         return false;
     ScanCursor behind{outcome.rest, outcome.rest};

@@ -48,9 +48,11 @@ public:
 
     ScanOutcome Run()
     {
-        while (*cursor.format && Step()) {
-        }
+        const QelIChar* item = cursor.format;
+        while (*item && Step())
+            item = cursor.format;
         outcome.rest = cursor.input;
+        outcome.unmatched = item;
         return outcome;
     }
 

@@ -14,6 +14,11 @@ bool SkipSignText(ScanCursor& cursor)
            cursor.Skip(QEL_ITEXT("-"));
 }
 
+bool SkipCreditEnd(ScanCursor& cursor)
+{
+    return cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
+}
+
 } // namespace
 
 const QelIChar* SignApartAtEnd(const QelIChar* input)
@@ -83,14 +88,21 @@ void NumberReader::TakeTrailingSign()
     // A sign may also stand behind a trailing currency symbol.
     if (SkipCurrency(/*leading=*/false) && !AtFieldEnd())
         TakeSignOnce();
-    if (credit && !AtFieldEnd())
-        cursor.Skip(QelLocaleData::Current().creditRightParen) || cursor.Skip(QEL_ITEXT(")"));
+    if (credit && (!AtFieldEnd() || ClosesTwice()))
+        SkipCreditEnd(cursor);
 
     const QelIChar* apart = credit || signTaken ? nullptr : SignApartAtEnd(cursor.input);
     if (apart) {
         cursor.input = apart;
         TakeSignOnce();
     }
+}
+
+// "((5))" is how "(%d)" prints -5: the format's own text follows the credit's.
+bool NumberReader::ClosesTwice() const
+{
+    ScanCursor ahead = cursor;
+    return SkipCreditEnd(ahead) && *ahead.input && *ahead.input == *cursor.format;
 }
 
 void NumberReader::TakeSignOnce()

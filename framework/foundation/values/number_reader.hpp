@@ -27,8 +27,8 @@ public:
     /// the currency symbol, and a sign behind it.
     void TakeLeadingSign(bool withCurrency = false);
     /// Takes a sign behind the digits, unless one stood before them, a sum's currency symbol and a sign behind that,
-    /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it. A sign
-    /// set apart at the end of the text is taken too.
+    /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it, unless
+    /// the format's text follows the closing text too. A sign set apart at the end of the text is taken too.
     void TakeTrailingSign();
     /// A credit and a minus sign cancel out.
     bool Negative() const { return credit != minus; }
@@ -42,6 +42,7 @@ public:
 private:
     std::optional<bool> TakeAnySign();
     void TakeSignOnce();
+    bool ClosesTwice() const;
     bool SkipCurrency(bool leading);
 
     ScanCursor cursor;

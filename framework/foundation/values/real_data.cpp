@@ -23,6 +23,7 @@ constexpr const QelIChar* storedFormatBySignificance = QEL_ITEXT("%.*g");
 constexpr const QelIChar* fixedFormat = QEL_ITEXT("%.*f");
 constexpr const QelIChar* exponentFormat = QEL_ITEXT("%.*e");
 constexpr QelIChar exponentLetter = 'e';
+constexpr const QelIChar* decimalDigits = QEL_ITEXT("0123456789");
 /// Below this power of ten "%g" writes an exponent.
 constexpr int lowestFixedExponent = -4;
 constexpr const QelIChar* storedNegativeZero = QEL_ITEXT("-0");
@@ -76,9 +77,12 @@ QelIString WrittenText(int digits, double value)
     if (lowestFixedExponent <= exponent && exponent < roundTripDigits)
         return Sprintf(fixedFormat, std::max(digits - 1 - exponent, 0), value);
 
+    // The locale's sign, or its parentheses, may stand on either side of the number, and its sign may be a word
+    // that holds the letter; only the exponent's own digits are rewritten.
     QelIString text = Sprintf(exponentFormat, digits - 1, value);
-    text.resize(text.rfind(exponentLetter) + 1);
-    return text + IntegerToText(exponent);
+    const std::size_t letter = text.find(exponentLetter, text.find_first_of(decimalDigits));
+    const std::size_t powerEnd = std::min(text.find_first_not_of(decimalDigits, letter + 2), text.size());
+    return text.replace(letter + 1, powerEnd - (letter + 1), IntegerToText(exponent));
 }
 
 /// As few significant digits as read back to the same double, in the current locale.

@@ -64,6 +64,27 @@ TEST_F(SpinControlTest, KeysStepTheFieldAndTheUserFunctionHears)
     ExpectCleanScreen();
 }
 
+// The number typed is the one stepped, with the unit that the format writes after it set apart or not, and the
+// bounds of the range are read so too.
+TEST_F(SpinControlTest, StepsTheNumberTypedWithItsUnitSetApart)
+{
+    QelSpinControl* control = NewSpin(9, "0 %..100 %");
+    auto* field = ClassCast<QelInteger>(control->Field());
+    field->SetInputFormat("%d%%");
+    field->SetOutputFormat("%d%%");
+    ShowSpin(control);
+    Type("\b\b50 %");
+    Press(KEY_UP);
+    EXPECT_STREQ(spin->Text(), "51%");
+    Type("\b\b\b100 %");
+    Press(KEY_UP);
+    EXPECT_STREQ(spin->Text(), "0%");
+    Press(KEY_DOWN);
+    EXPECT_STREQ(spin->Text(), "100%");
+    SaveScreenshot("spin_unit_set_apart");
+    ExpectCleanScreen();
+}
+
 TEST_F(SpinControlTest, StepsThroughALeapDay)
 {
     auto* control = new QelSpinControl(1, 1, 14, new QelDateData(1, 1, 2));

@@ -47,6 +47,15 @@ protected:
         return field;
     }
 
+    /// The field, reading and writing its value in that format.
+    template <class Field>
+    static Field* WithFormat(Field* field, const char* format)
+    {
+        field->SetOutputFormat(format);
+        field->SetInputFormat(format);
+        return field;
+    }
+
     /// Types over what the field with the focus shows.
     void Retype(std::string_view text)
     {
@@ -176,6 +185,13 @@ TEST_F(TypedFieldTest, ReadsANegativeNumberAsTheLocaleWritesIt)
     Retype("(6)\n");
     EXPECT_EQ(integer->Value(), -6);
 
+    // A format that encloses the number itself reads back what it shows.
+    QelInteger* enclosed = ShowField(WithFormat(new QelInteger(1, 1, 10, -1234), "(%d)"));
+    EXPECT_STREQ(enclosed->Text(), "((1234))");
+    Retype("((6))\n");
+    EXPECT_EQ(enclosed->Value(), -6);
+    EXPECT_STREQ(enclosed->Text(), "((6))");
+
     locale.negativeSignPrecedes = SIGN_AT_END;
     QelReal* real = ShowField(new QelReal(1, 1, 10, 1.0));
     Retype("2,5-\n");
@@ -214,16 +230,11 @@ TEST_F(TypedFieldTest, ReadsWhatIsTypedWholeOrRefusesIt)
 // unit or without it.
 TEST_F(TypedFieldTest, ReadsTheNumberWithOrWithoutTheTextThatItsFormatWritesAfterIt)
 {
-    const auto withUnit = [](auto* field, const char* format) {
-        field->SetOutputFormat(format);
-        field->SetInputFormat(format);
-        return field;
-    };
     const char* range = "-10..10";
     const std::function<double()> fields[] = {
-        [field = ShowField(withUnit(new QelInteger(1, 1, 10, 9), "%d kg"), range)] { return field->Value(); },
-        [field = ShowField(withUnit(new QelReal(1, 1, 10, 9.0), "%.1f%%"), range)] { return field->Value(); },
-        [field = ShowField(withUnit(new QelBignum(1, 1, 20, 9), "%B kg"), range)] { return field->DoubleValue(); },
+        [field = ShowField(WithFormat(new QelInteger(1, 1, 10, 9), "%d kg"), range)] { return field->Value(); },
+        [field = ShowField(WithFormat(new QelReal(1, 1, 10, 9.0), "%.1f%%"), range)] { return field->Value(); },
+        [field = ShowField(WithFormat(new QelBignum(1, 1, 20, 9), "%B kg"), range)] { return field->DoubleValue(); },
     };
     for (auto value = std::rbegin(fields); value != std::rend(fields); ++value) {
         Retype("7\n");
@@ -239,6 +250,47 @@ TEST_F(TypedFieldTest, ReadsTheNumberWithOrWithoutTheTextThatItsFormatWritesAfte
         DeleteElement(tried);
     }
     EXPECT_TRUE(errors.messages.empty());
+    ExpectCleanScreen();
+}
+
+// A unit that the format writes straight after the number may be typed set apart from it, in an entry and in the
+// bounds of the range.
+TEST_F(TypedFieldTest, ReadsTheNumberAndItsBoundsWithTheUnitSetApart)
+{
+    const struct {
+        const char* straight;
+        const char* typed;
+        double value;
+        const char* beyond;
+        const char* message;
+    } entries[] = {
+        {"60%", "50 %", 50, "150 %", "The number 150 % is not in the range 0%..100%."},
+        {"8.5%", "7.5 %", 7.5, "-0.5 %", "The number -0.5 % is not in the range 0.0%..100.0%."},
+        {"8kg", "7 kg", 7, "11 kg", "The number 11 kg is not in the range 1kg..10kg."},
+    };
+    const std::function<double()> fields[] = {
+        [field = ShowField(WithFormat(new QelInteger(1, 1, 10, 9), "%d%%"), "0 %..100 %")] { return field->Value(); },
+        [field = ShowField(WithFormat(new QelReal(1, 1, 10, 9.0), "%.1f%%"), "0 %..100 %")] { return field->Value(); },
+        [field = ShowField(WithFormat(new QelBignum(1, 1, 20, 9), "%.0Bkg"), "1 kg..10 kg")] {
+            return field->DoubleValue();
+        },
+    };
+    for (int tried = 2; tried >= 0; --tried) {
+        const auto& [straight, typed, value, beyond, message] = entries[tried];
+        Retype(std::string(straight) + "\n");
+        EXPECT_STREQ(FrontWindow()->First()->Text(), straight);
+        Retype(std::string(typed) + "\n");
+        EXPECT_TRUE(errors.messages.empty()) << typed;
+        EXPECT_EQ(fields[tried](), value);
+        SaveScreenshot("unit_set_apart_" + std::to_string(tried));
+        Retype(std::string(beyond) + "\n");
+        EXPECT_THAT(errors.messages, ElementsAre(message));
+        EXPECT_EQ(fields[tried](), value);
+        errors.messages.clear();
+        QelWindow* done = FrontWindow();
+        windowManager->Subtract(done);
+        DeleteElement(done);
+    }
     ExpectCleanScreen();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -94,6 +95,37 @@ TEST(Scan, ReadsANegativeNumberWhereverTheLocaleWritesItsSign)
     // A sign that the format itself goes on with is left to it.
     locale.negativeSignPrecedes = SIGN_AT_END;
     ExpectScans<int>({{"5-3", "%d-3", 5}, {"(5)", "%d)", -5}});
+}
+
+// The text that closes a credit is the format's where the format goes on with it, unless the text holds it twice, as a
+// format that encloses the number itself prints it.
+TEST(Scan, ACreditIsClosedBeforeTheFormatsOwnText)
+{
+    CommaLocale locale;
+    locale.creditRightParen = QEL_ITEXT("]");
+    const struct {
+        const char* text;
+        const char* format;
+        double value;
+        int used;
+    } cases[] = {
+        {"(42)", "%d)%n", -42, 4},      {"(42]", "%d]%n", -42, 4},      {"(42))", "%d)%n", -42, 5},
+        {"(42]]", "%d]%n", -42, 5},     {"((5))", "(%d)%n", -5, 5},     {"((5]]", "(%d]%n", -5, 5},
+        {"((5)", "(%d)%n", -5, 4},      {"(5)", "(%d)%n", 5, 3},        {"(5] ", "%d%n", -5, 3},
+        {"(5)x", "%dx%n", -5, 4},       {"((2,5))", "(%g)%n", -2.5, 7}, {"(2,5))", "%f)%n", -2.5, 6},
+        {"((1,5]]", "(%f]%n", -1.5, 7}, {"(7)", "%d%n", -7, 3},
+    };
+    for (const auto& [text, format, value, used] : cases) {
+        double read = 0;
+        int integer = 0;
+        int consumed = 0;
+        const bool real = std::string_view(format).find('d') == std::string_view::npos;
+        const int assigned = real ? Sscanf(Internal(text).c_str(), Internal(format).c_str(), &read, &consumed)
+                                  : Sscanf(Internal(text).c_str(), Internal(format).c_str(), &integer, &consumed);
+        EXPECT_EQ(assigned, 1) << text << " as " << format;
+        EXPECT_EQ(real ? read : integer, value) << text << " as " << format;
+        EXPECT_EQ(consumed, used) << text << " as " << format;
+    }
 }
 
 TEST(Scan, Texts)

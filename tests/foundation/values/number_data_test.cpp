@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -161,6 +162,104 @@ TEST(NumberData, ReadATextWholeOrRefuseIt)
     EXPECT_EQ(counted.Value(), 7);
 }
 
+double ValueOf(const QelIntegerData& data)
+{
+    return data.Value();
+}
+
+double ValueOf(const QelRealData& data)
+{
+    return data.Value();
+}
+
+double ValueOf(const QelBignumData& data)
+{
+    return static_cast<double>(data);
+}
+
+/// The format with each '#' replaced by the conversion.
+QelIString WithConversion(const char* format, const char* conversion)
+{
+    QelIString written;
+    for (const char* at = format; *at; ++at)
+        written += *at == '#' ? Internal(conversion) : QelIString(1, *at);
+    return written;
+}
+
+/// A number that held 99 and was given the text: its error and its value. One made from the text agrees.
+template <class Data>
+std::pair<int, double> Read(const QelIChar* text, const QelIChar* formats)
+{
+    Data data(99);
+    const int error = data.SetText(text, formats);
+    EXPECT_EQ(ValueOf(Data(text, formats)), error ? 0 : ValueOf(data));
+    return {error, ValueOf(data)};
+}
+
+template <class Data>
+double ReadBack(int value, const QelIChar* format)
+{
+    Data read(99);
+    read.SetText(Data(value).FormattedText(format).c_str(), format);
+    return ValueOf(read);
+}
+
+// The formats that numbers are read with: the locale's own, and a field's, whose unit may follow the number straight
+// away or set apart. White space before the format's next text is taken; anything else left over refuses the text.
+TEST(NumberData, ReadTheTextsOfEachFormatWhole)
+{
+    const struct {
+        const char* format; // '#' stands for the conversion of each class; none is the locale's own
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {nullptr, "5", 5},     {nullptr, " 5 ", 5},       {nullptr, "5 -", -5},
+        {nullptr, "5 7", {}},  {nullptr, "12abc", {}},    {"#%%", "50%", 50},
+        {"#%%", "50 %", 50},   {"#%%", "50", 50},         {"#%%", "-50 % ", -50},
+        {"#%%", "50 % x", {}}, {"#%%", "50 x", {}},       {"#%%", "50 %%", {}},
+        {"#kg", "7kg", 7},     {"#kg", "7 kg", 7},        {"#kg", "7 lb", {}},
+        {"#kg", "7 kgs", {}},  {"# kg", "7 kg", 7},       {"# kg", "7", 7},
+        {"# kg", "7 lb", {}},  {"# items", "5 items", 5}, {"# items", "6 items left", {}},
+        {"#)", "(42)", -42},   {"(#)", "(-4)", -4},       {"plain\n#", "3", 3},
+        {"x\n#kg", "8 kg", 8},
+    };
+    const struct {
+        const char* conversion;
+        std::pair<int, double> (*read)(const QelIChar* text, const QelIChar* formats);
+    } classes[] = {{"%d", Read<QelIntegerData>}, {"%.1f", Read<QelRealData>}, {"%B", Read<QelBignumData>}};
+    for (const auto& [conversion, read] : classes) {
+        EXPECT_EQ(read(nullptr, nullptr), (std::pair<int, double>(ERROR_NONE, 0))) << "no text clears the value";
+        for (const auto& [format, text, value] : cases) {
+            const QelIString formats = format ? WithConversion(format, conversion) : QelIString();
+            const std::pair<int, double> expected(value ? ERROR_NONE : ERROR_INVALID, value.value_or(99));
+            EXPECT_EQ(read(Internal(text).c_str(), format ? formats.c_str() : nullptr), expected)
+                << conversion << " " << (format ? format : "") << " " << text;
+        }
+    }
+}
+
+// Whatever a format prints it reads back, wherever the locale puts a negative number's sign.
+TEST(NumberData, EachFormatReadsBackWhatItPrints)
+{
+    CommaLocale locale;
+    // '#' stands for the letter of each class.
+    const char* formats[] = {"%#", "%#%%", "%#kg", "%# kg", "(%#)", "[%#]", "%#)", "%-8#|", "%@#"};
+    const struct {
+        const char* letter;
+        double (*readBack)(int value, const QelIChar* format);
+    } classes[] = {{"d", ReadBack<QelIntegerData>}, {".1f", ReadBack<QelRealData>}, {"B", ReadBack<QelBignumData>}};
+    for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
+        locale.negativeSignPrecedes = position;
+        for (const auto& [letter, readBack] : classes) {
+            for (const char* format : formats) {
+                for (const int value : {-1234, 0, 56})
+                    EXPECT_EQ(readBack(value, WithConversion(format, letter).c_str()), value)
+                        << position << " " << letter << " " << format;
+            }
+        }
+    }
+}
+
 TEST(RealData, UsesTheLocalesFormats)
 {
     const CommaLocale locale;
@@ -202,6 +301,38 @@ TEST(RealData, ItsExactTextIsTheShortestThatReadsBack)
     const CommaLocale locale;
     EXPECT_EQ(QelRealData(1.5e-9).ExactText(), QEL_ITEXT("1,5e-9"));
     EXPECT_EQ(QelRealData(QEL_ITEXT("1,5e-9")).Value(), 1.5e-9);
+}
+
+// Wherever the locale writes a negative number's sign, and whatever word it is, the exact text keeps it and reads back.
+TEST(RealData, ItsExactTextReadsBackInTheLocaleThatWroteIt)
+{
+    CommaLocale locale;
+    const struct {
+        int position;
+        const QelIChar* sign;
+        const QelIChar* written; // of -1e-7
+    } locales[] = {
+        {SIGN_AT_END, QEL_ITEXT("-"), QEL_ITEXT("1e-7-")},
+        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), QEL_ITEXT("1e-7ne")},
+        {SIGN_AT_FRONT, QEL_ITEXT("neg "), QEL_ITEXT("neg 1e-7")},
+        {SIGN_ENCLOSES, QEL_ITEXT("-"), QEL_ITEXT("(1e-7)")},
+    };
+    for (const auto& [position, sign, written] : locales) {
+        locale.negativeSignPrecedes = position;
+        locale.negativeSign = sign;
+        EXPECT_EQ(QelRealData(-1e-7).ExactText(), written);
+        int unread = 0;
+        std::uint64_t bits = 0x9E3779B97F4A7C15;
+        for (int tried = 0; tried < 3000; ++tried) {
+            bits = bits * 6364136223846793005 + 1442695040888963407;
+            const double value = std::bit_cast<double>(bits);
+            if (!std::isfinite(value))
+                continue;
+            const QelIString text = QelRealData(value).ExactText();
+            unread += std::bit_cast<std::uint64_t>(QelRealData(text.c_str()).Value()) != bits;
+        }
+        EXPECT_EQ(unread, 0) << position;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // What the designer's main window does for the design objects: derived names, test mode, and hiding itself.
 
+#include "controls/typed/number_fields.hpp"
+#include "designer/objects/controls/text_fields.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/protocol/host.hpp"
 #include "support/designer_test.hpp"
@@ -103,6 +105,44 @@ TEST_F(Services, AClickOnATriedDialogOverEndTestIsTheDialogs)
     Command(D_TEST_MODE);
     Settle();
     EXPECT_TRUE(Main().Shown());
+}
+
+// A tried number field reads a unit set apart from the number, in what is typed and in the range.
+TEST_F(Services, ATriedNumberFieldReadsTheNumberWithItsUnitSetApart)
+{
+    QelWindow* window = NewWindow("Main");
+    const std::string name = Place("QelInteger", window)->StringID();
+    Enter(property::inputFormat, {"%d%%"});
+    Enter(property::outputFormat, {"%d%%"});
+    Enter(property::range, {"0 %..100 %"});
+    QelInteger* field = nullptr;
+    InModalLoop([&] {
+        field = ClassCast<QelInteger>(windowManager->GetObject("Main")->GetObject(name.c_str()));
+        ASSERT_TRUE(field && !IsDesignObject(*field));
+        Click(field);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Press(KEY_DELETE);
+        Type("50 %\n");
+    });
+    InModalLoop([&] {
+        EXPECT_STREQ(field->Text(), "50%");
+        EXPECT_EQ(field->Value(), 50);
+        SaveScreenshot("test_mode_unit_set_apart");
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Press(KEY_DELETE);
+        Type("150 %\n");
+    });
+    WillSay("", "The number 150 % is not in the range 0%..100%.");
+    InModalLoop([&] {
+        EXPECT_STREQ(field->Text(), "50%");
+        Command(D_END_TEST_MODE);
+    });
+    Command(D_TEST_MODE);
+    Settle();
+    EXPECT_TRUE(window->Shown());
+    ExpectCleanScreen();
 }
 
 TEST_F(Services, ASecondMinimizeLeavesTheDesignerToBeRestored)

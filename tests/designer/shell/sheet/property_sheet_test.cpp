@@ -15,6 +15,7 @@
 #include "foundation/text/text.hpp"
 #include "foundation/values/string_data.hpp"
 #include "support/designer_test.hpp"
+#include "support/format_support.hpp"
 #include "windows/button/button.hpp"
 
 #include <gmock/gmock.h>
@@ -165,6 +166,36 @@ TEST_F(PropertySheet, ARealRowHandsOnEveryDigitTyped)
         Press(KEY_ENTER);
         EXPECT_STREQ(Sheet().PropertyValue(1)->text, shown);
     }
+}
+
+// A small negative number, written with an exponent, keeps its sign wherever the locale writes it and whatever it is.
+TEST_F(PropertySheet, ARealRowKeepsTheSignOfANumberWithAnExponent)
+{
+    constexpr QelPropertyDescriptor rows[] = {Row(1, generalPage, "Real", "A real").EditedAs(FieldKind::Real)};
+    Show(recorder, QelPropertyList({rows}));
+    Sheet().SetFocus(true);
+    Settle();
+    CommaLocale locale;
+    const struct {
+        int position;
+        const QelIChar* sign;
+        const char* typed;
+    } entries[] = {
+        {SIGN_AT_END, QEL_ITEXT("-"), "1e-7-"},
+        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), "2,5e-12ne"},
+        {SIGN_ENCLOSES, QEL_ITEXT("-"), "(1e-7)"},
+    };
+    for (const auto& [position, sign, typed] : entries) {
+        locale.negativeSignPrecedes = position;
+        locale.negativeSign = sign;
+        Press(KEY_ENTER);
+        Press(KEY_HOME);
+        Press(KEY_END, M_SHIFT);
+        Type(typed);
+        Press(KEY_ENTER);
+        EXPECT_STREQ(Sheet().PropertyValue(1)->text, typed);
+    }
+    SaveScreenshot("real_row_negative_exponent");
 }
 
 TEST(PropertyEditors, EditEachKindInTheControlThatItNames)
