@@ -167,4 +167,16 @@ std::optional<std::string> TextToLocale(QelIStringView text)
     return bytes;
 }
 
+QelIString PlainTextFromLocale(std::string_view bytes)
+{
+    return Decoded(bytes);
+}
+
+std::optional<std::string> PlainTextToLocale(QelIStringView text)
+{
+    if (HasStandIn(text))
+        return std::nullopt;
+    return Encoded(text);
+}
+
 } // namespace qel

@@ -21,4 +21,8 @@ QelIString TextFromLocale(std::string_view bytes);
 /// Nothing when the encoding has no bytes for one of the characters, or a stand-in is not known.
 std::optional<std::string> TextToLocale(QelIStringView text);
 
+// The same for a text that names nothing, which leaves the names alone: a stand-in in it has no bytes.
+QelIString PlainTextFromLocale(std::string_view bytes);
+std::optional<std::string> PlainTextToLocale(QelIStringView text);
+
 } // namespace qel
