@@ -110,21 +110,27 @@ public:
         return Unambiguous(wholes, {WholeKey(text), QelIString(text)});
     }
 
-    /// The bytes of a name in the directory, which its path so far gives. What the directory holds decides, so that
-    /// a name that this run happens to know is never taken for another entry that looks the same, and a name that an
-    /// earlier run kept is found again. Where no entry looks like it, the name that the system gave there, if one
-    /// did. Nothing for a name that the system does not give, or for one that stands for two.
+    /// The bytes of a name in the directory, which its path so far gives: the one entry there that looks like it,
+    /// or else the name that the system gave there. What the directory holds counts with what this run has met, so
+    /// that a name that the run happens to know is never taken for another entry that looks the same, and a name that
+    /// an earlier run kept is found again. Nothing for a name that the system does not give, or for one that two
+    /// names could be.
     std::optional<std::string> Recall(const std::string& directoryPath, QelIStringView name) const
     {
+        const auto known = names.find({DirectoryKey(directoryPath), QelIString(name)});
+        if (known != names.end() && known->second.ambiguous)
+            return std::nullopt;
         std::optional<std::string> found;
+        if (known != names.end())
+            found = known->second.bytes;
         for (const host::DirectoryEntry& entry : host::ListDirectory(directoryPath.empty() ? "." : directoryPath)) {
             if (Decoded(entry.name) != name)
                 continue;
-            if (found)
+            if (found && *found != entry.name)
                 return std::nullopt;
             found = entry.name;
         }
-        return found ? found : Unambiguous(names, {DirectoryKey(directoryPath), QelIString(name)});
+        return found;
     }
 
 private:

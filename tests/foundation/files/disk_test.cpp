@@ -301,6 +301,13 @@ TEST_F(Disk, ATextWithStandInsReachesTheOneEntryThatItCanBe)
                  InternalName(empty + "/" + other);
                  return opened(joined(empty, shown, "/a.vdf"));
              }},
+            {"met, gone, and another that looks like it made since",
+             [&] {
+                 const std::string moved = directory.Path("moved" + suffix);
+                 InternalName(moved + "/" + one);
+                 directory.Write("moved" + suffix + "/" + other + "/a.vdf", other);
+                 return opened(joined(moved, shown, "/a.vdf"));
+             }},
             {"a local text, in another directory",
              [&] {
                  QelStringData text;
@@ -334,6 +341,7 @@ TEST_F(Disk, ATextWithStandInsReachesTheOneEntryThatItCanBe)
             "(none)",
             single + "/" + one + "/a.vdf",
             empty + "/" + other + "/a.vdf",
+            "(none)",
             "",
             "(none)",
             "caf\xC3\xA9",
