@@ -174,7 +174,7 @@ KnownNames& Known()
 
 QelIString TextFromLocale(std::string_view bytes)
 {
-    const QelIString text = Shown(bytes);
+    QelIString text = Shown(bytes);
     if (!HasStandIn(text))
         return text;
 
