@@ -530,6 +530,10 @@ TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
     Restart({(std::string("../") + folders[1] + "/a.vdf").c_str()});
     EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
     EXPECT_EQ(Main().Text(), "Orvo Designer - " + Commands().FullName());
+    const StoragePath later = PathOf(*NewWindow("Later"));
+    Command(D_SAVE);
+    QelDesignerStorage saved(InternalName(directory.Path(downloads)).c_str(), FILE_READ);
+    EXPECT_TRUE(saved.Error() == ERROR_NONE && saved.Entry(later));
     // Kept in the directory where it was started.
     EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{Commands().FullName()});
     EXPECT_THAT(directory.Names(std::string("home/") + folders[0]), testing::ElementsAre("velform.cfg"));
