@@ -13,8 +13,8 @@
 // so that the text of a path that the system gave, such as an argument, goes back to the system as the same bytes.
 // Any other text with a stand-in, such as a path that an earlier run kept or one made of such a directory and a
 // name, reaches the entry of each directory that looks like it, or else the name that the system gave there. A
-// stand-in that two entries of a directory could be, or that the system does not give, has no bytes at all, so that
-// no other file is opened in their place.
+// stand-in that two names of a directory could be, among its entries and the names that the system gave there, or
+// that the system does not give, has no bytes at all, so that no other file is opened in their place.
 
 namespace qel {
 
