@@ -1,6 +1,8 @@
 #include "designer/protocol/questions.hpp"
 
 #include "dialogs/message_window.hpp"
+#include "foundation/files/os_files.hpp"
+#include "foundation/format/format.hpp"
 
 namespace qel::designer {
 
@@ -26,6 +28,14 @@ void ReportError(const QelIChar* text)
 {
     if (QelGlobals::errorSystem)
         QelGlobals::errorSystem->ShowError(nullptr, "Error", QEL_BUTTON_OK, text);
+}
+
+bool ReportUnnameable(const QelIChar* name)
+{
+    if (OsName(name))
+        return false;
+    ReportError(Sprintf("The name of the file %s holds characters that cannot be passed to the system.", name).c_str());
+    return true;
 }
 
 void ReportWriteFailure()

@@ -53,14 +53,13 @@ private:
         return locale = made;
     }
 
-    /// A locale that the system lacks still names its encoding ("en_US.UTF-8", "de_DE.utf8@euro"), which most
-    /// systems have for the "C" language at least.
+    /// A locale that the system lacks still names its encoding ("en_US.UTF-8", "de_DE.utf8@euro", or that alone:
+    /// "UTF-8"), which most systems have for the "C" language at least.
     static locale_t OfEncoding(const std::string& name)
     {
         const std::size_t dot = name.find('.');
-        if (dot == std::string::npos)
-            return nullptr;
-        const std::string encoding = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+        const std::size_t start = dot == std::string::npos ? 0 : dot + 1;
+        const std::string encoding = name.substr(start, name.find('@', start) - start);
         if (locale_t made = newlocale(LC_CTYPE_MASK, ("C." + encoding).c_str(), nullptr))
             return made;
         return IsUtf8(encoding) ? newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr) : nullptr;

@@ -10,6 +10,8 @@
 #include "designer/shell/files/file_commands.hpp"
 #include "dialogs/message_window.hpp"
 
+#include <algorithm>
+
 namespace qel::designer {
 namespace {
 
@@ -41,7 +43,8 @@ void GenerateCode(QelDesignerPersistence& file)
         return;
 
     std::optional<DesignerApplicationData> stored;
-    switch (CodeGenerator(CurrentSettings(file, stored), file.Storage(), *resourceStorage).GenerateCode()) {
+    const CodeGenerator generator(CurrentSettings(file, stored), file.Storage(), *resourceStorage);
+    switch (generator.GenerateCode()) {
     case CodeGenerator::Result::Done:
         QelMessageWindow("Code Generation", QEL_ASTERISK_ICON, QEL_BUTTON_OK, QEL_BUTTON_OK, "%s",
                          "Code generation was successful!")
@@ -51,7 +54,13 @@ void GenerateCode(QelDesignerPersistence& file)
         ReportError("You must provide values for the BASENAME, DATAFILES, PERSIST_NAME,\n"
                     "and WINDOWS fields.  Please verify that these fields all have entries.");
         break;
-    case CodeGenerator::Result::WriteFailed: ReportWriteFailure(); break;
+    case CodeGenerator::Result::WriteFailed:
+        // A name that the system cannot be given is said to be the reason.
+        if (std::ranges::none_of(names::sourceFiles, [&](const names::SourceFile* source) {
+                return ReportUnnameable(generator.PathOf(*source).c_str());
+            }))
+            ReportWriteFailure();
+        break;
     }
 }
 

@@ -29,10 +29,9 @@ public:
     OwnedText Generate(const names::SourceFile& source) const;
     /// Writes all three, over any that exist. None is touched unless each has a text and can be opened.
     Result GenerateCode() const;
-
-private:
     QelIString PathOf(const names::SourceFile& source) const;
 
+private:
     const DesignerApplicationData& settings;
     QelDesignerStorage& file;
     QelStorage& resources;

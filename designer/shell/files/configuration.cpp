@@ -2,7 +2,6 @@
 
 #include "designer/protocol/designer_storage.hpp"
 #include "foundation/files/os_files.hpp"
-#include "foundation/files/paths.hpp"
 
 #include <algorithm>
 
@@ -31,9 +30,17 @@ void SaveRecentFiles(QelDesignerStorage& storage, std::vector<QelIString> files)
     storage.Save();
 }
 
+/// In the current directory, by the name that the system gives it there, so that it is reached also where another
+/// directory beside that one looks the same. Where the current directory cannot be found, the bare name.
+QelIString ConfigurationPath()
+{
+    constexpr const QelIChar* name = QEL_ITEXT("velform.cfg");
+    return OsGetCwd().empty() ? QelIString(name) : OsAbsolutePath(name);
+}
+
 } // namespace
 
-Configuration::Configuration() : configPath(AppendPath(OsGetCwd().c_str(), "velform.cfg"))
+Configuration::Configuration() : configPath(ConfigurationPath())
 {
     QelDesignerStorage storage(configPath.c_str(), FILE_APPEND);
     if (storage.Writable() && !storage.Exists(RecentFilePath(0).Directory()))

@@ -53,16 +53,6 @@ QelIString KnownName(const QelIChar* name)
     return View(name) == FileCommands::unnamed ? QelIString(name) : OsAbsolutePath(name);
 }
 
-/// A name that came from the system may hold characters that the designer cannot give back to it, as may one typed
-/// for a system whose encoding lacks them. Another file of a name that looks like it must not be opened in its place.
-bool ReportUnnameable(const QelIChar* name)
-{
-    if (OsName(name))
-        return false;
-    ReportError(Sprintf("The name of the file %s holds characters that cannot be passed to the system.", name).c_str());
-    return true;
-}
-
 /// Why a file that is there does not open to be read; empty for a file that reads, or is missing, which fails as it
 /// always has, without a word.
 QelIString UnreadableReason(const QelIChar* name)

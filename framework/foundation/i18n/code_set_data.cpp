@@ -87,8 +87,28 @@ void QelCodeSetData::Write(QelDataPersistence& persistence)
 
 std::optional<std::string> QelCodeSetData::ConvertToOS(const QelIChar* text) const
 {
-    if (followsLocale)
-        return TextToLocale(View(text));
+    return followsLocale ? TextToLocale(View(text)) : ThroughTablesToOS(text);
+}
+
+QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
+{
+    return followsLocale ? TextFromLocale(bytes ? std::string_view(bytes) : std::string_view())
+                         : ThroughTablesFromOS(bytes);
+}
+
+std::optional<std::string> QelCodeSetData::ConvertTextToOS(const QelIChar* text) const
+{
+    return followsLocale ? PlainTextToLocale(View(text)) : ThroughTablesToOS(text);
+}
+
+QelIString QelCodeSetData::ConvertTextFromOS(const char* bytes) const
+{
+    return followsLocale ? PlainTextFromLocale(bytes ? std::string_view(bytes) : std::string_view())
+                         : ThroughTablesFromOS(bytes);
+}
+
+std::optional<std::string> QelCodeSetData::ThroughTablesToOS(const QelIChar* text) const
+{
     std::string result;
     for (const QelIChar character : View(text)) {
         char bytes[maxCharBytes + 1];
@@ -97,10 +117,8 @@ std::optional<std::string> QelCodeSetData::ConvertToOS(const QelIChar* text) con
     return result;
 }
 
-QelIString QelCodeSetData::ConvertFromOS(const char* bytes) const
+QelIString QelCodeSetData::ThroughTablesFromOS(const char* bytes) const
 {
-    if (followsLocale)
-        return TextFromLocale(bytes ? std::string_view(bytes) : std::string_view());
     QelIString result;
     while (bytes && *bytes) {
         QelIChar character = 0;

@@ -37,6 +37,10 @@ class QelCodeSetData : public QelI18nData {
     /// Nothing when the system's encoding has no bytes for one of the characters, or for a stand-in.
     std::optional<std::string> ConvertToOS(const QelIChar* text) const;
     QelIString ConvertFromOS(const char* bytes) const;
+    // The same for a text that names nothing, such as a string's local text: the names that the system gave play no
+    // part in it, and a stand-in has no bytes.
+    std::optional<std::string> ConvertTextToOS(const QelIChar* text) const;
+    QelIString ConvertTextFromOS(const char* bytes) const;
 
     static constexpr int maxCharBytes = 2;
     /// Stores the character's bytes and a 0 after them, and answers their number.
@@ -95,6 +99,9 @@ private:
     static QelCodeSetData* Find(const QelIChar* name, int* readError = nullptr);
     static QelCodeSetData* NewBuiltInCodeSet(int error = ERROR_NONE);
     static void MakeCurrent(QelCodeSetData* codeSet);
+
+    std::optional<std::string> ThroughTablesToOS(const QelIChar* text) const;
+    QelIString ThroughTablesFromOS(const char* bytes) const;
 
     QelIChar separator = hostSeparator;
     /// Whether texts go to and from the encoding of the user's locale, rather than through the tables.

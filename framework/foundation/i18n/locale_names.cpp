@@ -71,31 +71,66 @@ void ForEachName(Text path, Visit visit)
     }
 }
 
+/// A path as it is shown, name by name, so that no character runs across a separator.
+QelIString Shown(std::string_view path)
+{
+    QelIString text;
+    ForEachName(path, [&text](std::string_view directory, std::string_view name) {
+        if (!directory.empty())
+            text += separator;
+        text += Decoded(name);
+    });
+    return text;
+}
+
+/// Where a path was given: the current directory for a relative one, nothing for one that begins at the root.
+template <class Text>
+std::string WholeKey(Text path)
+{
+    return !path.empty() && path.front() == separator ? std::string() : host::CurrentDirectory();
+}
+
 /// The names that the system gave with stand-ins, for the life of the process.
 class KnownNames {
 public:
     void Learn(std::string_view path)
     {
+        if (QelIString text = Shown(path); HasStandIn(text))
+            Remember(wholes, WholeKey(path), std::move(text), path);
         ForEachName(path, [this](std::string_view directory, std::string_view name) {
             if (QelIString text = Decoded(name); HasStandIn(text))
-                Remember(DirectoryKey(directory), std::move(text), name);
+                Remember(names, DirectoryKey(directory), std::move(text), name);
         });
     }
 
-    /// The bytes of a name in the directory, which its path so far gives. A name that this run has not met, such
-    /// as one that an earlier run kept, is looked for in the directory's listing. Nothing for a name that the
-    /// system does not give, or for one that stands for two.
-    std::optional<std::string> Recall(const std::string& directoryPath, QelIStringView name)
+    /// The bytes of a path that the system gave whole as this text, such as an argument: its own, whatever its
+    /// directories hold beside it.
+    std::optional<std::string> Given(QelIStringView text) const
     {
-        const std::pair<std::string, QelIString> key{DirectoryKey(directoryPath), QelIString(name)};
-        if (!names.contains(key)) {
-            for (const host::DirectoryEntry& entry : host::ListDirectory(directoryPath.empty() ? "." : directoryPath))
-                Learn(directoryPath + entry.name);
-        }
-        const auto found = names.find(key);
-        if (found == names.end() || found->second.ambiguous)
+        return Unambiguous(wholes, {WholeKey(text), QelIString(text)});
+    }
+
+    /// The bytes of a name in the directory, which its path so far gives: the one entry there that looks like it,
+    /// or else the name that the system gave there. What the directory holds counts with what this run has met, so
+    /// that a name that the run happens to know is never taken for another entry that looks the same, and a name that
+    /// an earlier run kept is found again. Nothing for a name that the system does not give, or for one that two
+    /// names could be.
+    std::optional<std::string> Recall(const std::string& directoryPath, QelIStringView name) const
+    {
+        const auto known = names.find({DirectoryKey(directoryPath), QelIString(name)});
+        if (known != names.end() && known->second.ambiguous)
             return std::nullopt;
-        return found->second.bytes;
+        std::optional<std::string> found;
+        if (known != names.end())
+            found = known->second.bytes;
+        for (const host::DirectoryEntry& entry : host::ListDirectory(directoryPath.empty() ? "." : directoryPath)) {
+            if (Decoded(entry.name) != name)
+                continue;
+            if (found && *found != entry.name)
+                return std::nullopt;
+            found = entry.name;
+        }
+        return found;
     }
 
 private:
@@ -103,16 +138,30 @@ private:
         std::string bytes;
         bool ambiguous = false;
     };
+    /// A text in the place where it was met.
+    using Key = std::pair<std::string, QelIString>;
+    using Names = std::map<Key, Name>;
 
-    void Remember(std::string directory, QelIString text, std::string_view bytes)
+    static void Remember(Names& known, std::string place, QelIString text, std::string_view bytes)
     {
-        const auto [place, added] =
-            names.try_emplace({std::move(directory), std::move(text)}, Name{std::string(bytes)});
-        if (!added && place->second.bytes != bytes)
-            place->second.ambiguous = true;
+        const auto [entry, added] = known.try_emplace({std::move(place), std::move(text)}, Name{std::string(bytes)});
+        if (!added && entry->second.bytes != bytes)
+            entry->second.ambiguous = true;
     }
 
-    std::map<std::pair<std::string, QelIString>, Name> names;
+    static std::optional<std::string> Unambiguous(const Names& known, const Key& key)
+    {
+        const auto found = known.find(key);
+        if (found == known.end() || found->second.ambiguous)
+            return std::nullopt;
+        return found->second.bytes;
+    }
+
+    /// Names by the directory that holds them.
+    Names names;
+    /// Paths by the current directory where they were given, when they are relative, so that a relative path
+    /// means another file once the current directory has changed.
+    Names wholes;
 };
 
 KnownNames& Known()
@@ -125,12 +174,7 @@ KnownNames& Known()
 
 QelIString TextFromLocale(std::string_view bytes)
 {
-    QelIString text;
-    ForEachName(bytes, [&text](std::string_view directory, std::string_view name) {
-        if (!directory.empty())
-            text += separator;
-        text += Decoded(name);
-    });
+    QelIString text = Shown(bytes);
     if (!HasStandIn(text))
         return text;
 
@@ -150,6 +194,8 @@ std::optional<std::string> TextToLocale(QelIStringView text)
 {
     if (!HasStandIn(text))
         return Encoded(text);
+    if (std::optional<std::string> given = Known().Given(text))
+        return given;
     std::string bytes;
     bool failed = false;
     ForEachName(text, [&](QelIStringView directory, QelIStringView name) {
@@ -165,6 +211,18 @@ std::optional<std::string> TextToLocale(QelIStringView text)
     if (failed)
         return std::nullopt;
     return bytes;
+}
+
+QelIString PlainTextFromLocale(std::string_view bytes)
+{
+    return Decoded(bytes);
+}
+
+std::optional<std::string> PlainTextToLocale(QelIStringView text)
+{
+    if (HasStandIn(text))
+        return std::nullopt;
+    return Encoded(text);
 }
 
 } // namespace qel

@@ -78,7 +78,7 @@ void QelStringData::Clear()
 
 std::string QelStringData::NewLocalText() const
 {
-    return QelCodeSetData::Current().ConvertToOS(Text()).value_or(std::string());
+    return QelCodeSetData::Current().ConvertTextToOS(Text()).value_or(std::string());
 }
 
 int QelStringData::Compare(const QelIChar* text, bool ignoreCase) const
@@ -118,7 +118,7 @@ int QelStringData::Assign(const QelStringData& other)
 
 int QelStringData::SetLocalText(const char* text)
 {
-    return CopyText(QelCodeSetData::Current().ConvertFromOS(text));
+    return CopyText(QelCodeSetData::Current().ConvertTextFromOS(text));
 }
 
 int QelStringData::SetFormattedText(const QelIChar* text, const QelIChar* formats)

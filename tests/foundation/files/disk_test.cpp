@@ -5,12 +5,14 @@
 #include "foundation/files/paths.hpp"
 #include "foundation/files/search_path.hpp"
 #include "foundation/storage/temporary_file.hpp"
+#include "foundation/values/string_data.hpp"
 #include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
 #include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,6 +239,116 @@ TEST_F(Disk, ANameKeptFromAnEarlierRunReachesItsFile)
     const QelIString shown = InternalEntryName("/elsewhere/caf\xE9");
     EXPECT_EQ(OsName((InternalName(directory.Path("alike")) + QEL_ITEXT("/") + shown).c_str()), std::nullopt);
     EXPECT_EQ(OsName((InternalName(directory.Path("unmade")) + QEL_ITEXT("/") + shown).c_str()), std::nullopt);
+}
+
+// What each text with stand-ins reaches, in the order in which a run comes to know the names: a path that the system
+// gave reaches its own bytes, and any other reaches the one entry of each directory that it can be, whatever the run
+// has met; a text that names nothing leaves the names alone.
+TEST_F(Disk, ATextWithStandInsReachesTheOneEntryThatItCanBe)
+{
+    const auto opened = [](const QelIString& text) { return OsName(text.c_str()).value_or("(none)"); };
+    const auto joined = [](const std::string& directory, const QelIString& name, const char* rest = "") {
+        return InternalName(directory) + QEL_ITEXT("/") + name + InternalName(rest);
+    };
+    int number = 0;
+    for (const auto& [localeName, one, other] : test::alikeNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string suffix = std::to_string(number++);
+        for (const char* name : {one, other}) {
+            directory.Write("pair" + suffix + "/" + name + "/a.vdf", name);
+            directory.Write("unmet" + suffix + "/" + name + "/a.vdf", name);
+        }
+        directory.Write("pair" + suffix + "/" + other + "/b.vdf", other);
+        directory.Write("single" + suffix + "/" + one + "/a.vdf", one);
+        const std::string pair = directory.Path("pair" + suffix);
+        const std::string unmet = directory.Path("unmet" + suffix);
+        const std::string single = directory.Path("single" + suffix);
+        const std::string empty = directory.Path("empty" + suffix);
+        std::filesystem::create_directory(empty);
+        // As an earlier run kept it, and as a text that names nothing makes it.
+        const QelIString shown = InternalEntryName(std::string("/elsewhere/") + other);
+
+        const std::pair<std::string, std::function<std::string()>> rows[] = {
+            {"kept, after the run met one",
+             [&] {
+                 InternalName(pair + "/" + one);
+                 return opened(joined(pair, shown, "/a.vdf"));
+             }},
+            {"kept, nothing met", [&] { return opened(joined(unmet, shown, "/a.vdf")); }},
+            {"given whole", [&] { return opened(InternalName(pair + "/" + one + "/a.vdf")); }},
+            {"given whole, after the run met the other",
+             [&] {
+                 InternalName(pair + "/" + other);
+                 return opened(InternalName(pair + "/" + one + "/a.vdf"));
+             }},
+            {"given relative, in the one",
+             [&] {
+                 host::ChangeDirectory(pair + "/" + one);
+                 OsGetCwd();
+                 return opened(InternalName(std::string("../") + other + "/b.vdf"));
+             }},
+            {"given relative, made absolute",
+             [&] { return opened(OsAbsolutePath(InternalName(std::string("../") + other + "/b.vdf").c_str())); }},
+            {"given relative, elsewhere",
+             [&] {
+                 const QelIString given = InternalName(std::string("../") + other + "/b.vdf");
+                 host::ChangeDirectory(directory.Path());
+                 return opened(given);
+             }},
+            {"kept, alone in its directory", [&] { return opened(joined(single, shown, "/a.vdf")); }},
+            {"met, and gone since",
+             [&] {
+                 InternalName(empty + "/" + other);
+                 return opened(joined(empty, shown, "/a.vdf"));
+             }},
+            {"met, gone, and another that looks like it made since",
+             [&] {
+                 const std::string moved = directory.Path("moved" + suffix);
+                 InternalName(moved + "/" + one);
+                 directory.Write("moved" + suffix + "/" + other + "/a.vdf", other);
+                 return opened(joined(moved, shown, "/a.vdf"));
+             }},
+            {"a local text, in another directory",
+             [&] {
+                 QelStringData text;
+                 text.SetLocalText(other);
+                 host::ChangeDirectory(single);
+                 const std::string back = text.NewLocalText();
+                 host::ChangeDirectory(directory.Path());
+                 return back;
+             }},
+            {"a local text, as a name",
+             [&] {
+                 host::ChangeDirectory(empty);
+                 QelStringData(QEL_ITEXT("")).SetLocalText((std::string(one) + "x").c_str());
+                 host::ChangeDirectory(directory.Path());
+                 return opened(joined(empty, InternalEntryName(std::string("/elsewhere/") + one + "x")));
+             }},
+            {"a local text without a stand-in",
+             [&] {
+                 QelStringData text;
+                 text.SetLocalText("caf\xC3\xA9");
+                 return text.NewLocalText();
+             }},
+        };
+        const std::string expected[] = {
+            "(none)",
+            "(none)",
+            pair + "/" + one + "/a.vdf",
+            pair + "/" + one + "/a.vdf",
+            "../" + std::string(other) + "/b.vdf",
+            pair + "/" + other + "/b.vdf",
+            "(none)",
+            single + "/" + one + "/a.vdf",
+            empty + "/" + other + "/a.vdf",
+            "(none)",
+            "",
+            "(none)",
+            "caf\xC3\xA9",
+        };
+        for (std::size_t row = 0; row < std::size(rows); ++row)
+            EXPECT_EQ(rows[row].second(), expected[row]) << rows[row].first << " (" << one << ")";
+    }
 }
 
 // A save that looks for the copies left beside its file sees names of that directory alone: a name there that looks

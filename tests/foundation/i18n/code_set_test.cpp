@@ -108,17 +108,40 @@ TEST_F(CodeSet, NamesThatLookAlikeInOneDirectoryGoBackAsNeither)
               "/tmp/unlike/\xF0\x9F\x98\x81");
 }
 
-// A locale that the system lacks is read as the encoding that its name gives.
-TEST_F(CodeSet, ALocaleThatTheSystemLacksSpeaksTheEncodingOfItsName)
+// A locale that the system lacks is read as the encoding that its name gives where that is UTF-8, in any spelling,
+// and else as "C", which has no bytes beyond ASCII. The first of the three variables that is set decides.
+TEST_F(CodeSet, ALocaleThatTheSystemLacksSpeaksUtf8WhereItsNameGivesIt)
 {
     const QelCodeSetData& codeSet = QelCodeSetData::Current();
-    for (const char* name : {"en_US.UTF-8", "xx_YY.utf8", "de_DE.utf8@euro"}) {
-        const host::ScopedEnvironment locale("LC_ALL", name);
-        EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), "caf\xC3\xA9") << name;
-        EXPECT_EQ(codeSet.ConvertFromOS("caf\xC3\xA9"), Internal("caf\xE9")) << name;
+    const QelIString cafe = Internal("caf\xE9");
+    const QelIChar standIn = QelCodeSetData::unrepresentable;
+    const struct {
+        const char* all;
+        const char* characters;
+        bool utf8;
+    } cases[] = {
+        {"en_US.UTF-8", nullptr, true},
+        {"xx_YY.utf8", nullptr, true},
+        {"de_DE.utf8@euro", nullptr, true},
+        {"C.UTF-8", nullptr, true},
+        {nullptr, "UTF-8", true},
+        {nullptr, "utf8", true},
+        {"en_US", nullptr, false},
+        {"C", "UTF-8", false},
+        {"de_DE.ISO-8859-1", nullptr, false},
+        {"fr_FR.ISO-8859-15", nullptr, false},
+        {"de_DE@euro", nullptr, false},
+        {nullptr, "POSIX", false},
+    };
+    for (const auto& [all, characters, utf8] : cases) {
+        const host::ScopedEnvironment first("LC_ALL", all);
+        const host::ScopedEnvironment second("LC_CTYPE", characters);
+        const std::string name = std::string(all ? all : "") + "/" + (characters ? characters : "");
+        EXPECT_EQ(codeSet.ConvertToOS(cafe.c_str()), utf8 ? std::optional<std::string>("caf\xC3\xA9") : std::nullopt)
+            << name;
+        EXPECT_EQ(codeSet.ConvertFromOS("caf\xC3\xA9"), utf8 ? cafe : QEL_ITEXT("caf") + QelIString(2, standIn))
+            << name;
     }
-    const host::ScopedEnvironment locale("LC_ALL", "en_US");
-    EXPECT_EQ(codeSet.ConvertToOS(Internal("caf\xE9").c_str()), std::nullopt);
 }
 
 #ifndef QEL_WIDE

@@ -1,6 +1,10 @@
+#include "foundation/files/os_files.hpp"
 #include "foundation/format/format.hpp"
 #include "foundation/values/string_data.hpp"
+#include "host/system/directories.hpp"
+#include "host/system/environment.hpp"
 #include "support/format_support.hpp"
+#include "support/temporary_directory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,32 @@ TEST(StringData, StaticDataWorksInTheCallersBuffer)
     QelStringData bufferless(true);
     bufferless.SetLocalText("not a buffer");
     EXPECT_EQ(bufferless.NewLocalText(), "not a buffer");
+}
+
+// A local text is a text, not a name: what it cannot hold comes back as nothing, never as the name of a file in the
+// current directory that looks like it, and it makes no name of its own reach a file.
+TEST(StringData, ALocalTextIsNoFileName)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    const test::TemporaryDirectory directory;
+    directory.Write("files/\xD0\x94\xD0\xB8\xD1\x80", "a file");
+    directory.Write("texts/kept", "");
+    const char* const world = "\xD0\xBC\xD0\xB8\xD1\x80";
+
+    QelStringData text;
+    text.SetLocalText(world);
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path("files")));
+#ifdef QEL_WIDE
+    EXPECT_EQ(text.NewLocalText(), world);
+#else
+    EXPECT_EQ(text.NewLocalText(), "");
+#endif
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path("texts")));
+    text.SetLocalText("\xF0\x9F\x98\x80");
+    EXPECT_EQ(text.NewLocalText(), "");
+    const QelIString name = OsGetCwd() + QEL_ITEXT("/") + text.DuplicateText();
+    EXPECT_EQ(OsName(name.c_str()), std::nullopt);
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
 }
 
 TEST(StringData, StaticDataNeverWritesBeyondItsBufferOrIntoAConstant)

@@ -13,6 +13,7 @@
 #include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/format/format.hpp"
+#include "host/system/environment.hpp"
 #include "support/designer_test.hpp"
 
 #include <gmock/gmock.h>
@@ -274,6 +275,30 @@ TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)
     WillSay("Code Generation", "Code generation was successful!");
     Command(D_GENERATE_CODE);
     EXPECT_THAT(Generated(), ElementsAre("demo.cpp", "demo.hpp", "demo.inc", "demo.vdf"));
+}
+
+// Under a locale that the system lacks and that is read as "C", a base name beyond ASCII cannot be given to the
+// system, and Generate says so; in UTF-8 the same name is written.
+TEST_F(CodeView, ABaseNameThatTheLocaleCannotHoldIsSaidToBeTheReason)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    Edit(property::codeBaseName, "caf\xE9");
+    for (const char* locale : {"de_DE.ISO-8859-1", "fr_FR.ISO-8859-15"}) {
+        const host::ScopedEnvironment unreadable("LC_ALL", locale);
+        InModalLoop([this] { SaveScreenshot("generate_refuses_a_name"); });
+        WillSay("Error", "The name of the file caf\xE9.cpp holds characters that cannot be passed to the system.");
+        Command(D_GENERATE_CODE);
+    }
+    EXPECT_THAT(Generated(), ElementsAre("demo.vdf"));
+
+    const host::ScopedEnvironment unset("LC_ALL", nullptr);
+    const host::ScopedEnvironment utf8("LC_CTYPE", "UTF-8");
+    WillSay("Code Generation", "Code generation was successful!");
+    Command(D_GENERATE_CODE);
+    EXPECT_THAT(directory.Names(), testing::IsSupersetOf({"caf\xC3\xA9.cpp", "caf\xC3\xA9.hpp", "caf\xC3\xA9.inc"}));
 }
 
 TEST_F(CodeView, GeneratesWhatIsAppliedThoughNotYetStored)

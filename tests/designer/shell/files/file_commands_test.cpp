@@ -512,6 +512,66 @@ TEST_F(Files, ADirectoryWhoseNameCannotBeShownServesAsAnyOther)
     }
 }
 
+// A name on the command line reaches its file from its own bytes, also where each directory beside it shows alike, as
+// the standard folders of a Chinese desktop do.
+TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    SaveAs("demo");
+    const char* const folders[] = {"\xE6\x96\x87\xE6\xA1\xA3", "\xE4\xB8\x8B\xE8\xBD\xBD", "\xE5\x9B\xBE\xE7\x89\x87",
+                                   "\xE9\x9F\xB3\xE4\xB9\x90", "\xE8\xA7\x86\xE9\xA2\x91", "\xE6\xA1\x8C\xE9\x9D\xA2",
+                                   "\xE5\x85\xAC\xE5\x85\xB1", "\xE6\xA8\xA1\xE6\x9D\xBF"};
+    for (const char* folder : folders)
+        std::filesystem::create_directories(directory.Path(std::string("home/") + folder));
+    const std::string downloads = std::string("home/") + folders[1] + "/a.vdf";
+    std::filesystem::copy_file(directory.Path("demo.vdf"), directory.Path(downloads));
+
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path(std::string("home/") + folders[0])));
+    Restart({(std::string("../") + folders[1] + "/a.vdf").c_str()});
+    EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
+    EXPECT_EQ(Main().Text(), "Orvo Designer - " + Commands().FullName());
+    const StoragePath later = PathOf(*NewWindow("Later"));
+    Command(D_SAVE);
+    QelDesignerStorage saved(InternalName(directory.Path(downloads)).c_str(), FILE_READ);
+    EXPECT_TRUE(saved.Error() == ERROR_NONE && saved.Entry(later));
+    // Kept in the directory where it was started.
+    EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{Commands().FullName()});
+    EXPECT_THAT(directory.Names(std::string("home/") + folders[0]), testing::ElementsAre("velform.cfg"));
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+}
+
+// A recent file whose directory shows as another one beside it does is refused as a name that cannot be passed to
+// the system, although this run has met only that other one; neither file is opened for it.
+TEST_F(Files, ARecentFileThatTwoDirectoriesCouldHoldIsRefused)
+{
+    SaveAs("demo");
+    for (const auto& [localeName, one, other] : test::alikeNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string pair = directory.Path(std::string("pair-") + std::to_string(one[0] & 0xFF));
+        for (const std::string& file :
+             {std::string(one) + "/a.vdf", std::string(one) + "/met.vdf", other + std::string("/a.vdf")}) {
+            std::filesystem::create_directories(std::filesystem::path(pair + "/" + file).parent_path());
+            std::filesystem::copy_file(directory.Path("demo.vdf"), pair + "/" + file);
+        }
+        Restart({(pair + "/" + one + "/met.vdf").c_str()});
+        ASSERT_EQ(OsName(Commands().FullName().c_str()), pair + "/" + one + "/met.vdf");
+
+        // As an earlier run kept the file in the other directory.
+        const QelIString kept = InternalName(pair) + QEL_ITEXT("/") +
+                                InternalEntryName(std::string("/elsewhere/") + other) + QEL_ITEXT("/a.vdf");
+        ASSERT_NE(kept.find(QelCodeSetData::unrepresentable), QelIString::npos);
+        Main().Config().UpdateRecentFiles(kept, true);
+        Restart();
+        const std::vector<QelPopUpItem*> entries = MenuEntries(Main(), names::fileMenu, D_OPEN_RECENT).Items();
+        ASSERT_FALSE(entries.empty());
+        ASSERT_EQ(View(entries[0]->Text()), "1 " + kept);
+        WillSay("Error", "The name of the file " + kept + " holds characters that cannot be passed to the system.");
+        WillSay("File Open", "The file " + kept + " could not be opened.");
+        Main().Send(QelEvent::About(D_OPEN_RECENT, entries[0]));
+        EXPECT_EQ(Main().Text(), Title("noname.vdf")) << pair;
+    }
+}
+
 TEST_F(Files, ARecentFileThatIsGoneIsSaidSoAndLeavesTheList)
 {
     SaveAs("first");
