@@ -13,12 +13,15 @@
 #include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
 #include "foundation/format/format.hpp"
+#include "host/system/io_fault.hpp"
 #include "support/designer_test.hpp"
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace qel::designer {
 namespace {
@@ -446,6 +449,42 @@ TEST_F(CodeView, SavingAndGeneratingBesideManyFilesCostWhatTheyCostAlone)
     EXPECT_LT(LeastSecondsOf(save), 3 * saveAlone);
     EXPECT_LT(LeastSecondsOf(generate), 3 * generationAlone);
     EXPECT_THAT(Generated(), ElementsAre("demo.cpp", "demo.hpp", "demo.inc", "demo.vdf"));
+}
+
+// Whatever call of the first generation fails, as a stop at that moment would leave it, each file is the new one
+// whole or not there: the check that they can all be written makes none of them.
+TEST_F(CodeView, AFirstGenerationCutShortAnywhereLeavesNoFileThatItDidNotWrite)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    const char* const outputs[] = {"demo.cpp", "demo.hpp", "demo.inc"};
+    WillSay("Code Generation", "Code generation was successful!");
+    Command(D_GENERATE_CODE);
+    std::map<std::string, std::string> whole;
+    for (const char* name : outputs)
+        whole[name] = directory.Read(name);
+
+    bool struck = true;
+    for (int calls = 0; struck && calls < 1'000; ++calls) {
+        SCOPED_TRACE(calls);
+        for (const char* name : outputs)
+            std::filesystem::remove(directory.Path(name));
+        InModalLoop([this] { Press(KEY_ENTER); });
+        {
+            const host::IoFault fault(calls);
+            Command(D_GENERATE_CODE);
+            struck = fault.Struck();
+        }
+        for (const std::string& name : Generated()) {
+            if (name != "demo.vdf") {
+                const std::string bytes = directory.Read(name);
+                EXPECT_TRUE(bytes == whole[name]) << name << " holds " << bytes.size() << " bytes";
+            }
+        }
+    }
+    EXPECT_FALSE(struck);
 }
 
 } // namespace
