@@ -96,6 +96,9 @@ void SaveBesideManyFiles(benchmark::State& state)
                 state.SkipWithError("The save failed.");
         });
     };
+    // The first sync into each directory writes out what making its files left for the disk.
+    save(QEL_ITEXT("crowded/note.vdf"));
+    save(QEL_ITEXT("empty/note.vdf"));
     Ratio ratio(state, target);
     for (auto _ : state) {
         const double work = save(QEL_ITEXT("crowded/note.vdf"));
