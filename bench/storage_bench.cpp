@@ -17,6 +17,7 @@
 #include "foundation/storage/object_persistence.hpp"
 #include "foundation/storage/storage.hpp"
 #include "foundation/text/text.hpp"
+#include "host/system/directories.hpp"
 #include "host/system/environment.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/scroll/scroll_bar.hpp"
@@ -71,6 +72,40 @@ void SaveTenThousandObjects(benchmark::State& state)
     }
 }
 BENCHMARK(SaveTenThousandObjects)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A save of a small file beside 20,000 files of other names, against the same save in an empty directory. The
+/// copies that saves cut short left beside the file are cleared away at each save, which should cost what those
+/// copies cost, not what the directory holds.
+void SaveBesideManyFiles(benchmark::State& state)
+{
+    constexpr double target = 1.5;
+    HeadlessProgram program;
+    for (const char* place : {"empty", "crowded"})
+        host::MakeDirectory(place);
+    // Names that the save would have to convert, were it to look at them.
+    for (int number = 0; number < manyThings; ++number)
+        close(open(Numbered("crowded/\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE ", number).c_str(),
+                   O_WRONLY | O_CREAT, 0644));
+    const auto save = [&](const QelIChar* name) {
+        QelStorage storage(name, FILE_REPLACE);
+        std::unique_ptr<QelFile> file = storage.Open(QEL_ITEXT("note"), FILE_REPLACE);
+        file->WriteBytes("a note", 6);
+        storage.Close(std::move(file));
+        return Seconds([&] {
+            if (storage.Save() != 0)
+                state.SkipWithError("The save failed.");
+        });
+    };
+    // The first sync into each directory writes out what making its files left for the disk.
+    save(QEL_ITEXT("crowded/note.vdf"));
+    save(QEL_ITEXT("empty/note.vdf"));
+    Ratio ratio(state, target);
+    for (auto _ : state) {
+        const double work = save(QEL_ITEXT("crowded/note.vdf"));
+        ratio.Add(work, save(QEL_ITEXT("empty/note.vdf")));
+    }
+}
+BENCHMARK(SaveBesideManyFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Times the work for 20,000 things against the same work for 2,000.
 template <class Work>

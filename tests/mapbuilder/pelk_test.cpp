@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <iconv.h>
+#include <sys/resource.h>
 
 namespace qel {
 namespace {
@@ -179,6 +182,40 @@ TEST_F(Pelk, WritesIntoADirectoryWhoseNameItCannotHold)
         }
         EXPECT_THAT(directory.Names(place), testing::ElementsAre("full.vdf", "out.vdf", "page.def"));
     }
+}
+
+/// The least processor time that the program takes for one run in a few, which other work on the machine hardly
+/// moves.
+double LeastSecondsOfRun(const std::function<void()>& run)
+{
+    const auto used = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    double least = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const double before = used();
+        run();
+        const double seconds = used() - before;
+        least = attempt == 0 ? seconds : std::min(least, seconds);
+    }
+    return least;
+}
+
+// What a store clears away beside its file costs what it finds there, not what the directory holds.
+TEST_F(Pelk, StoresBesideManyFilesAsQuicklyAsBesideFew)
+{
+    directory.Write("few/page.def", "SHIFT\n0x81 0x9F\n");
+    directory.Write("many/page.def", "SHIFT\n0x81 0x9F\n");
+    for (int number = 0; number < 20'000; ++number)
+        directory.Write("many/\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE " + std::to_string(number), "");
+    const auto store = [&](const std::string& place) {
+        return [this, place] { EXPECT_EQ(Run({place + "/page.def", place + "/out.vdf", "Page"}), 0) << errors; };
+    };
+    const double few = LeastSecondsOfRun(store("few"));
+    EXPECT_LT(LeastSecondsOfRun(store("many")), 3 * few);
 }
 
 TEST_F(Pelk, AnErrorEndsWithOneAndChangesNothing)

@@ -41,15 +41,17 @@ OwnedText MacroValue(const CodeSetting& setting)
 }
 
 struct Output {
-    bool CanBeWritten() const { return FileExists(path.c_str(), true) && Bytes(); }
+    /// Whether the file is there, or a copy can be made to take its place. That copy goes again at once, and a
+    /// generation stopped meanwhile leaves at most a scratch copy, which the next save clears away, never a file
+    /// that it did not write.
+    bool CanBeWritten() const { return Bytes() && (FileExists(path.c_str()) || Copy()); }
 
     /// Through a copy that takes the old file's place whole, so that a program stopped in the middle leaves the one
     /// or the other.
     bool Write() const
     {
         const std::optional<std::string> bytes = Bytes();
-        const std::optional<std::string> name = OsName(path.c_str());
-        const std::unique_ptr<TemporaryFile> copy = bytes && name ? TemporaryFile::Replacing(*name) : nullptr;
+        const std::unique_ptr<TemporaryFile> copy = bytes ? Copy() : nullptr;
         if (!copy)
             return false;
         QelAsciiFile::WriteLines(copy->File(), *bytes);
@@ -59,6 +61,12 @@ struct Output {
     /// Beyond ASCII, the literals hold only escapes; the names of the included headers are those of files, which
     /// the system spells in its encoding.
     std::optional<std::string> Bytes() const { return QelCodeSetData::Current().ConvertToOS(text); }
+
+    std::unique_ptr<TemporaryFile> Copy() const
+    {
+        const std::optional<std::string> name = OsName(path.c_str());
+        return name ? TemporaryFile::Replacing(*name) : nullptr;
+    }
 
     QelIString path;
     OwnedText text;

@@ -21,7 +21,7 @@ public:
             NewRun(runs.size());
         Run& into = *runs.back();
         into.elements.push_back(element);
-        places[element] = {&into, false};
+        places[element] = {&into, checked};
     }
 
     // Each of these four says where the next `Insert` goes.
@@ -63,7 +63,7 @@ public:
             NewRun(0);
         Run& into = *runs[run];
         into.elements.insert(into.elements.begin() + static_cast<std::ptrdiff_t>(offset), element);
-        places[element] = {&into, !placedInOrder};
+        places[element] = {&into, placedInOrder ? checked : unchecked.size()};
         if (!placedInOrder)
             unchecked.push_back(element);
         if (into.elements.size() >= 2 * runLength)
@@ -74,6 +74,7 @@ public:
     {
         const auto found = places.find(element);
         Run& from = *found->second.run;
+        Forget(found->second.uncheckedAt);
         places.erase(found);
         from.elements.erase(from.elements.begin() + static_cast<std::ptrdiff_t>(OffsetIn(from, element)));
         const std::size_t place = from.place;
@@ -93,10 +94,7 @@ public:
         const std::vector<QelElement*> looked = std::move(unchecked);
         unchecked.clear();
         for (QelElement* element : looked) {
-            const auto found = places.find(element);
-            if (found == places.end() || !found->second.unchecked)
-                continue;
-            found->second.unchecked = false;
+            places[element].uncheckedAt = checked;
             if ((element->Previous() && compare(element->Previous(), element) > 0) ||
                 (element->Next() && compare(element, element->Next()) > 0))
                 return false;
@@ -113,9 +111,22 @@ private:
     };
     struct Place {
         Run* run;
-        bool unchecked;
+        /// Where the element is among the unchecked ones; `checked` when it is not one.
+        std::size_t uncheckedAt;
     };
     static constexpr std::size_t runLength = 128;
+    static constexpr std::size_t checked = static_cast<std::size_t>(-1);
+
+    /// Takes an element that leaves off the unchecked ones, so that they are never more than the list holds.
+    void Forget(std::size_t uncheckedAt)
+    {
+        if (uncheckedAt == checked)
+            return;
+        QelElement* moved = unchecked.back();
+        unchecked[uncheckedAt] = moved;
+        places[moved].uncheckedAt = uncheckedAt;
+        unchecked.pop_back();
+    }
 
     static std::size_t OffsetIn(const Run& holder, const QelElement* element)
     {
@@ -171,7 +182,7 @@ private:
     QelCompareFunction compare;
     std::vector<std::unique_ptr<Run>> runs;
     std::unordered_map<const QelElement*, Place> places;
-    /// Elements put in at a given place since `Ordered` last looked; some may have left since.
+    /// Elements of the list put in at a given place since `Ordered` last looked, in no order.
     std::vector<QelElement*> unchecked;
     std::size_t run = 0;
     std::size_t offset = 0;

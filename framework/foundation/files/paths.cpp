@@ -3,15 +3,11 @@
 #include "foundation/i18n/code_set_data.hpp"
 #include "foundation/text/text.hpp"
 
-#include <algorithm>
-
 namespace qel {
 namespace {
 
 constexpr std::size_t none = QelIStringView::npos;
 constexpr std::size_t driveLength = 2;
-constexpr QelIStringView tempFilePrefix = QEL_ITEXT("KTMP");
-constexpr QelIStringView tempFileSuffix = QEL_ITEXT(".$$$");
 
 QelIChar Separator()
 {
@@ -94,17 +90,7 @@ QelIString AppendPath(const QelIChar* directory, const QelIChar* name, const Qel
 
 QelIString TempFileName(int number)
 {
-    return QelIString(tempFilePrefix) + IntegerToText(number) + QelIString(tempFileSuffix);
-}
-
-bool IsTempFileName(QelIStringView name)
-{
-    if (name.size() <= tempFilePrefix.size() + tempFileSuffix.size() || !name.starts_with(tempFilePrefix) ||
-        !name.ends_with(tempFileSuffix))
-        return false;
-    const QelIStringView number =
-        name.substr(tempFilePrefix.size(), name.size() - tempFilePrefix.size() - tempFileSuffix.size());
-    return std::ranges::all_of(number, [](QelIChar c) { return c >= '0' && c <= '9'; });
+    return QEL_ITEXT("KTMP") + IntegerToText(number) + QEL_ITEXT(".$$$");
 }
 
 } // namespace qel

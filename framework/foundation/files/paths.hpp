@@ -31,6 +31,5 @@ struct PathParts {
 
 /// The names that scratch files take: "KTMP0.$$$", "KTMP1.$$$" and so on.
 [[nodiscard]] QelIString TempFileName(int number);
-[[nodiscard]] bool IsTempFileName(QelIStringView name);
 
 } // namespace qel

@@ -5,18 +5,28 @@
 #include "host/system/directories.hpp"
 
 #include <cerrno>
+#include <optional>
 
 namespace qel {
 namespace {
 
-/// Those that a running program writes are claimed, and stay.
+/// Where the scratch file of that number would lie beside `sibling`; none when its name has no bytes here.
+std::optional<std::string> ScratchPath(const std::string& sibling, int number)
+{
+    const std::optional<std::string> name = OsName(TempFileName(number).c_str());
+    return name ? std::optional(host::SiblingPath(sibling, *name)) : std::nullopt;
+}
+
+/// Each copy takes the first scratch name that is free, so those that saves cut short left lie among the names taken
+/// from the first on; the first free name ends them, whatever else the directory holds. Those that a running
+/// program writes are claimed, and stay.
 void RemoveAbandonedBeside(const std::string& companion)
 {
-    const std::string directory = host::ParentDirectory(companion);
-    for (const host::DirectoryEntry& entry : host::ListDirectory(directory.empty() ? "." : directory)) {
-        const std::string path = host::SiblingPath(companion, entry.name);
-        if (!entry.directory && IsTempFileName(InternalEntryName(path)))
-            host::RemoveUnclaimed(path);
+    for (int number = 0;; ++number) {
+        const std::optional<std::string> path = ScratchPath(companion, number);
+        if (!path || !host::NameIsTaken(*path))
+            return;
+        host::RemoveUnclaimed(*path);
     }
 }
 
@@ -39,22 +49,21 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Among(const std::string& sibling, 
         return nullptr;
 
     for (int number = 0;; ++number) {
-        const std::optional<std::string> name = OsName(TempFileName(number).c_str());
-        if (!name)
+        std::optional<std::string> path = ScratchPath(sibling, number);
+        if (!path)
             return nullptr;
-        std::string path = host::SiblingPath(sibling, *name);
-        std::unique_ptr<host::File> handle = host::File::Open(path, host::OpenMode::CreateNew);
+        std::unique_ptr<host::File> handle = host::File::Open(*path, host::OpenMode::CreateNew);
         if (!handle && errno == EEXIST)
             continue;
         if (!handle)
             return nullptr;
         // Another program that clears away what was left behind took it before the claim; the name is no longer
         // this file's to remove.
-        if (!handle->Claim(path))
+        if (!handle->Claim(*path))
             continue;
 
         const bool permitted = handle->TakePermissionsOf(companion);
-        std::unique_ptr<TemporaryFile> made(new TemporaryFile(std::move(path), std::move(handle)));
+        std::unique_ptr<TemporaryFile> made(new TemporaryFile(std::move(*path), std::move(handle)));
         return permitted ? std::move(made) : nullptr;
     }
 }

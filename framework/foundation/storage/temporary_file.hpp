@@ -16,7 +16,8 @@ public:
     static std::unique_ptr<TemporaryFile> AmongTemporaryFiles(const std::string& companion);
     /// A copy that is to take the place of the file at `destination`, or of the file that its links lead to, whole
     /// (see `Replace`). Scratch files that no running program holds there, left by programs that were stopped in
-    /// the middle, are removed first. Null when the file may not be replaced or no copy can be made.
+    /// the middle, are removed first: those along the scratch names from the first up to one that is free, where
+    /// copies are made. Null when the file may not be replaced or no copy can be made.
     static std::unique_ptr<TemporaryFile> Replacing(const std::string& destination);
 
     TemporaryFile(const TemporaryFile&) = delete;

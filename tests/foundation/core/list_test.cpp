@@ -3,7 +3,11 @@
 #include "foundation/core/lifetime.hpp"
 #include "foundation/core/list_block.hpp"
 
+#include <functional>
 #include <gmock/gmock.h>
+
+/// What the program holds on the heap now; the tests run under the address sanitizer, which keeps the count.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace qel {
 namespace {
@@ -116,6 +120,29 @@ TEST(List, ARollingSortedLogAsksOneComparisonAnAdd)
     EXPECT_EQ(comparisons, 3);
 }
 
+TEST(List, ElementsPutInAndTakenOutAgainLeaveNothingBesideALongSortedList)
+{
+    constexpr int length = 200;
+    QelList list(CountedByTens);
+    for (int number = 0; number < length; ++number)
+        list.Add(Numbered(number * 10));
+
+    // One element that comes and goes at its place in the middle, as a list of pending work holds it.
+    const std::unique_ptr<QelElement> passing(Numbered(length / 2 * 10 + 5));
+    QelElement* const middle = list.Get(length / 2 + 1);
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int round = 0; round < 200'000; ++round) {
+        list.Insert(passing.get(), middle);
+        list.Subtract(passing.get());
+    }
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes() - before, 16'384U);
+
+    comparisons = 0;
+    list.Add(Numbered(length * 10));
+    EXPECT_EQ(comparisons, 1);
+    EXPECT_EQ(list.Count(), length + 1);
+}
+
 /// What the walk back from the end gives, on plain numbers: where `Add` must put `number`.
 std::size_t WalkedPlace(const std::vector<int>& numbers, int number)
 {
@@ -169,6 +196,113 @@ TEST(List, ALongSortedListPlacesLikeTheWalkWhateverElseChangesIt)
     add(7'777);
     add(3);
     EXPECT_EQ(Numbers(list), expected);
+}
+
+/// A long sorted list beside plain numbers that it must hold in the same order.
+struct Mirrored {
+    QelList list{CountedByTens};
+    std::vector<int> numbers;
+
+    void Add(int number)
+    {
+        list.Add(Numbered(number));
+        numbers.insert(numbers.begin() + static_cast<std::ptrdiff_t>(WalkedPlace(numbers, number)), number);
+    }
+    /// Before the element at `at`, or at the end for -1.
+    void Insert(int number, int at)
+    {
+        list.Insert(Numbered(number), at < 0 ? nullptr : list.Get(at));
+        numbers.insert(at < 0 ? numbers.end() : numbers.begin() + at, number);
+    }
+    void Delete(int at)
+    {
+        DeleteElement(list.Get(at));
+        numbers.erase(numbers.begin() + at);
+    }
+};
+
+TEST(List, ALongSortedListAsksAndAnswersAsBeforeWhateverChangedIt)
+{
+    const QelCompareFunction alsoByTens = [](QelElement* a, QelElement* b) { return CountedByTens(a, b); };
+    struct Row {
+        const char* change;
+        std::function<void(Mirrored&)> make;
+        /// The questions to the compare function of three additions after the change: at the end, in the middle and
+        /// at the front.
+        long comparisons;
+    };
+    const Row rows[] = {
+        {"nothing", [](Mirrored&) {}, 13},
+        {"one put in at its place", [](Mirrored& m) { m.Insert(505, 51); }, 15},
+        {"one put in at its place, then taken out",
+         [](Mirrored& m) {
+             m.Insert(505, 51);
+             DeleteElement(m.list.Get(51));
+             m.numbers.erase(m.numbers.begin() + 51);
+         },
+         13},
+        {"one put in out of order", [](Mirrored& m) { m.Insert(5, 60); }, 47},
+        {"one put in out of order at the end", [](Mirrored& m) { m.Insert(3, -1); }, 7},
+        {"one put in out of order and taken out, a thousand times",
+         [](Mirrored& m) {
+             const std::unique_ptr<QelElement> passing(Numbered(5));
+             for (int round = 0; round < 1'000; ++round) {
+                 m.list.Insert(passing.get(), m.list.Get(60));
+                 m.list.Subtract(passing.get());
+             }
+         },
+         13},
+        {"one put in out of order, another taken out",
+         [](Mirrored& m) {
+             m.Insert(5, 60);
+             m.Delete(10);
+         },
+         47},
+        {"three put in, the first in order taken out, the last out of order",
+         [](Mirrored& m) {
+             m.Insert(505, 51);
+             m.Insert(305, 31);
+             m.Insert(5, 80);
+             m.Delete(52);
+         },
+         29},
+        {"one taken out of the middle", [](Mirrored& m) { m.Delete(50); }, 12},
+        {"one taken out and put back",
+         [](Mirrored& m) {
+             QelElement* element = m.list.Get(50);
+             m.list.Subtract(element);
+             m.list.Insert(element, m.list.Get(50));
+         },
+         15},
+        {"out of order, then sorted",
+         [](Mirrored& m) {
+             m.Insert(5, 60);
+             m.list.Sort();
+             std::ranges::stable_sort(m.numbers, [](int a, int b) { return a / 10 < b / 10; });
+         },
+         13},
+        {"another compare function", [&](Mirrored& m) { m.list.SetCompareFunction(alsoByTens); }, 112},
+        {"emptied and filled again",
+         [](Mirrored& m) {
+             m.list.Destroy();
+             m.numbers.clear();
+             for (int number = 0; number < 100; ++number)
+                 m.Add(number * 10);
+         },
+         13},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        Mirrored mirrored;
+        for (int number = 0; number < 100; ++number)
+            mirrored.Add(number * 10);
+        row.make(mirrored);
+        comparisons = 0;
+        for (const int number : {5'000, 505, -5})
+            mirrored.Add(number);
+        EXPECT_EQ(comparisons, row.comparisons);
+        EXPECT_EQ(Numbers(mirrored.list), mirrored.numbers);
+    }
 }
 
 TEST(List, SortIsStableAndKeepsTheCurrentElement)

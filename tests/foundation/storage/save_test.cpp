@@ -2,11 +2,14 @@
 #include "foundation/files/search_path.hpp"
 #include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
+#include "host/system/environment.hpp"
 #include "host/system/io_fault.hpp"
 #include "support/another_user.hpp"
 #include "support/scratch_storage.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -295,19 +298,115 @@ TEST_F(StorageSave, ASaveClearsAwayTheCopiesThatSavesCutShortLeftButNoneInUse)
     const std::unique_ptr<TemporaryFile> live = TemporaryFile::Replacing(directory.Path("other.vdf"));
     ASSERT_TRUE(live);
     EXPECT_EQ(live->Path(), directory.Path("KTMP0.$$$"));
-    for (const char* name : {"KTMP1.$$$", "KTMP12.$$$"})
+    for (const char* name : {"KTMP1.$$$", "KTMP2.$$$", "KTMP4.$$$"})
         directory.Write(name, "left by a save that was killed");
     for (const char* name : {"KTMP.$$$", "KTMPx.$$$", "KTMP3.$$$.vdf"})
         directory.Write(name, "not a scratch file");
-    std::filesystem::create_directory(directory.Path("KTMP5.$$$"));
+    std::filesystem::create_directory(directory.Path("KTMP3.$$$"));
 
     SaveNote(dataName, "saved");
     EXPECT_THAT(directory.Names(),
-                ElementsAre("KTMP.$$$", "KTMP0.$$$", "KTMP3.$$$.vdf", "KTMP5.$$$", "KTMPx.$$$", "data.vdf"));
+                ElementsAre("KTMP.$$$", "KTMP0.$$$", "KTMP3.$$$", "KTMP3.$$$.vdf", "KTMPx.$$$", "data.vdf"));
     live->File().WriteBytes("whole", 5);
     EXPECT_TRUE(live->Commit());
     EXPECT_EQ(directory.Read("other.vdf"), "whole");
     EXPECT_EQ(Saved(dataName), "saved");
+}
+
+/// Every name in the directory and below it, with a "/" after a directory's.
+std::vector<std::string> Tree(const std::string& root)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        names.push_back(entry.is_directory() && !entry.is_symlink() ? name + "/" : name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// The copies that the storage's saves, the generated sources, the designer's configuration and pelk16's stores are
+// written through: where each is made for the names that they give, what it replaces, and what it clears away.
+TEST_F(StorageSave, ACopyIsMadeBesideTheFileThatItReplacesAndClearsAwayWhatSavesLeftThere)
+{
+    const std::string left = "left by a save that was killed";
+    const struct Row {
+        std::string given;
+        std::function<void()> before;
+        /// The copy's name, or empty when none is made.
+        std::string copy;
+        /// The tree once the copy, holding "new", has taken the file's place.
+        std::vector<std::string> after;
+    } rows[] = {
+        {"data.vdf", [] {}, "KTMP0.$$$", {"data.vdf"}},
+        {"data.vdf", [&] { directory.Write("data.vdf", "old"); }, "KTMP0.$$$", {"data.vdf"}},
+        {"sub/data.vdf",
+         [&] { directory.Write("sub/other", ""); },
+         "sub/KTMP0.$$$",
+         {"sub/", "sub/data.vdf", "sub/other"}},
+        {directory.Path("sub/data.vdf"),
+         [&] { directory.Write("sub/data.vdf", "old"); },
+         directory.Path("sub/KTMP0.$$$"),
+         {"sub/", "sub/data.vdf"}},
+        {"link.vdf",
+         [&] {
+             directory.Write("sub/real.vdf", "old");
+             std::filesystem::create_symlink("sub/real.vdf", "link.vdf");
+         },
+         "sub/KTMP0.$$$",
+         {"link.vdf", "sub/", "sub/real.vdf"}},
+        {"link.vdf", [] { std::filesystem::create_symlink("missing/real.vdf", "link.vdf"); }, "", {"link.vdf"}},
+        {"missing/data.vdf", [] {}, "", {}},
+        {"data.vdf", [] { std::filesystem::create_directory("data.vdf"); }, "", {"data.vdf/"}},
+        {"data.vdf", [&] { directory.Write("KTMP0.$$$", left); }, "KTMP0.$$$", {"data.vdf"}},
+        {"data.vdf",
+         [&] {
+             for (const char* name : {"KTMP0.$$$", "KTMP1.$$$", "KTMP2.$$$"})
+                 directory.Write(name, left);
+         },
+         "KTMP0.$$$",
+         {"data.vdf"}},
+        {"data.vdf",
+         [&] {
+             std::filesystem::create_directory("KTMP0.$$$");
+             directory.Write("KTMP1.$$$", left);
+         },
+         "KTMP1.$$$",
+         {"KTMP0.$$$/", "data.vdf"}},
+        {"data.vdf",
+         [&] {
+             for (const char* name : {"KTMP.$$$", "KTMPx.$$$", "KTMP0.$$$.vdf", "kTMP0.$$$"})
+                 directory.Write(name, "not a scratch file");
+         },
+         "KTMP0.$$$",
+         {"KTMP.$$$", "KTMP0.$$$.vdf", "KTMPx.$$$", "data.vdf", "kTMP0.$$$"}},
+        {"sub/data.vdf",
+         [&] {
+             directory.Write("KTMP0.$$$", left);
+             directory.Write("sub/KTMP0.$$$", left);
+         },
+         "sub/KTMP0.$$$",
+         {"KTMP0.$$$", "sub/", "sub/data.vdf"}},
+        {"caf\xE9.vdf", [] {}, "KTMP0.$$$", {"caf\xE9.vdf"}},
+        // Copies are found along the run of scratch names from the first, which a free name ends.
+        {"data.vdf", [&] { directory.Write("KTMP2.$$$", left); }, "KTMP0.$$$", {"KTMP2.$$$", "data.vdf"}},
+    };
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.given);
+        for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
+            std::filesystem::remove_all(entry.path());
+        row.before();
+        const std::unique_ptr<TemporaryFile> copy = TemporaryFile::Replacing(row.given);
+        EXPECT_EQ(copy ? copy->Path() : "", row.copy);
+        if (copy) {
+            copy->File().WriteBytes("new", 3);
+            EXPECT_TRUE(copy->Commit());
+            const std::filesystem::path given(row.given);
+            EXPECT_EQ(directory.Read(given.is_absolute() ? given.lexically_relative(directory.Path()) : given), "new");
+        }
+        EXPECT_EQ(Tree(directory.Path()), row.after);
+    }
 }
 
 TEST_F(StorageSave, AFileCutAtAnyLengthIsRefused)

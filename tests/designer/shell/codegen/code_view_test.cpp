@@ -14,9 +14,15 @@
 #include "dialogs/message_window.hpp"
 #include "foundation/format/format.hpp"
 #include "host/system/environment.hpp"
+#include "host/system/io_fault.hpp"
 #include "support/designer_test.hpp"
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace qel::designer {
 namespace {
@@ -427,6 +433,83 @@ TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
     TypeIntoRow(property::derivedName, "AppPersist");
     TypeIntoRow(property::derivedName, "UserPersist");
     EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "UserPersist");
+}
+
+/// The least processor time that a command takes in a few tries, which other work on the machine hardly moves.
+double LeastSecondsOf(const std::function<void()>& command)
+{
+    double least = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        command();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        const double seconds =
+            static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
+        least = attempt == 0 ? seconds : std::min(least, seconds);
+    }
+    return least;
+}
+
+// Their copies take the place of the old files whole, and what clears away the copies that were left costs what
+// those copies cost, not what the directory holds. (The benchmark holds the save to a finer target; here a loaded
+// machine has room.)
+TEST_F(CodeView, SavingAndGeneratingBesideManyFilesCostWhatTheyCostAlone)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    const auto save = [&] { Command(D_SAVE); };
+    const auto generate = [&] {
+        WillSay("Code Generation", "Code generation was successful!");
+        Command(D_GENERATE_CODE);
+    };
+    const double saveAlone = LeastSecondsOf(save);
+    const double generationAlone = LeastSecondsOf(generate);
+
+    for (int number = 0; number < 20'000; ++number)
+        directory.Write("\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\xD0\xBC\xD0\xBE " + std::to_string(number) + ".txt", "");
+    EXPECT_LT(LeastSecondsOf(save), 3 * saveAlone);
+    EXPECT_LT(LeastSecondsOf(generate), 3 * generationAlone);
+    EXPECT_THAT(Generated(), ElementsAre("demo.cpp", "demo.hpp", "demo.inc", "demo.vdf"));
+}
+
+// Whatever call of the first generation fails, as a stop at that moment would leave it, each file is the new one
+// whole or not there: the check that they can all be written makes none of them.
+TEST_F(CodeView, AFirstGenerationCutShortAnywhereLeavesNoFileThatItDidNotWrite)
+{
+    NewWindow("Main");
+    SaveAs("demo");
+    Command(D_CODE_SETTINGS);
+    Edit(property::codeWindows, "Main");
+    const char* const outputs[] = {"demo.cpp", "demo.hpp", "demo.inc"};
+    WillSay("Code Generation", "Code generation was successful!");
+    Command(D_GENERATE_CODE);
+    std::map<std::string, std::string> whole;
+    for (const char* name : outputs)
+        whole[name] = directory.Read(name);
+
+    bool struck = true;
+    for (int calls = 0; struck && calls < 1'000; ++calls) {
+        SCOPED_TRACE(calls);
+        for (const char* name : outputs)
+            std::filesystem::remove(directory.Path(name));
+        InModalLoop([this] { Press(KEY_ENTER); });
+        {
+            const host::IoFault fault(calls);
+            Command(D_GENERATE_CODE);
+            struck = fault.Struck();
+        }
+        for (const std::string& name : Generated()) {
+            if (name != "demo.vdf") {
+                const std::string bytes = directory.Read(name);
+                EXPECT_TRUE(bytes == whole[name]) << name << " holds " << bytes.size() << " bytes";
+            }
+        }
+    }
+    EXPECT_FALSE(struck);
 }
 
 } // namespace
