@@ -36,10 +36,12 @@ std::vector<WeakPointer<ResourceWindow>> ResourceWindows()
 
 bool IsFrameworkClassName(const QelIChar* name)
 {
-    // The resources are read with the framework's whole tables.
+    // The resources are read with the framework's whole tables. The open file also reads the classes that it derives,
+    // as their bases, and those are the application's own.
     QelDesignerPersistence* file = OpenFilePersistence();
-    return (file && (file->GetObjectConstructor(0, name) || file->GetDataConstructor(0, name))) ||
-           resourcePersistence->GetObjectConstructor(0, name);
+    const bool inFile = file && !file->FindDerivedClass(name) &&
+                        (file->GetObjectConstructor(0, name) || file->GetDataConstructor(0, name));
+    return inFile || resourcePersistence->GetObjectConstructor(0, name);
 }
 
 template <class Predicate>

@@ -370,6 +370,24 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
 }
 
+// A name that the file holds as a class derived from the same base is that class, which another object takes too.
+TEST_F(CodeView, ASecondObjectOfTheBaseTakesTheClassThatTheFileDerivesFromIt)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* first = Place("QelButton", window);
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    QelWindowObject* second = Place("QelButton", window);
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    EXPECT_EQ(DerivedName(*first), "MyButton");
+    EXPECT_EQ(DerivedName(*second), "MyButton");
+
+    // Another base cannot have it.
+    window->Send(D_SELECT);
+    Settle();
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    EXPECT_EQ(DerivedName(*window), "");
+}
+
 // The generated code declares the persistence class beside the classes that the file derives; none may take the
 // other's name, whichever comes first.
 TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
