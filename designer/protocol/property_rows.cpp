@@ -37,10 +37,11 @@ void Refuse(const PropertyExchange& exchange, const QelIChar* reason, bool (*acc
     ReportError(message.c_str());
 }
 
-constexpr const QelIChar* nonIdentifierReason = "\"%s\" cannot be a name in the generated C++ program.\n"
-                                                "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                                "and \"_\", is not a C++ keyword, and is not one that the\n"
-                                                "framework or the generated code uses already.";
+// The window that reports a refusal wraps its lines; a reason breaks only between its sentences.
+constexpr const QelIChar* nonIdentifierReason =
+    "\"%s\" cannot be a name in the generated C++ program.\n"
+    "A name begins with a letter or \"_\", holds only letters, digits and \"_\", is not a C++ keyword, and is not one "
+    "that the framework or the generated code uses already.";
 
 } // namespace
 
@@ -110,8 +111,8 @@ void RefuseUnincludable(const PropertyExchange& exchange)
 {
     Refuse(exchange,
            "\"%s\" cannot name the generated files.\n"
-           "The generated code includes them by their name between\n"
-           "quotes, so that it holds no quote and no line break.",
+           "The generated code includes them by their name between quotes, so that it holds no quote and no line "
+           "break.",
            IsIncludableOrNone);
 }
 

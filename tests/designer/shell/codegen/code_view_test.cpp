@@ -62,9 +62,8 @@ struct CodeView : test::DesignerTest {
     void WillRefuse(const char* name)
     {
         WillSay("Error", Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
-                                 "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                 "and \"_\", is not a C++ keyword, and is not one that the\n"
-                                 "framework or the generated code uses already.",
+                                 "A name begins with a letter or \"_\", holds only letters, digits and \"_\", is not a "
+                                 "C++ keyword, and is not one that the framework or the generated code uses already.",
                                  name));
     }
 
@@ -355,8 +354,8 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     // The generated files include each other by the base name, between quotes.
     TypeIntoRow(property::codeBaseName, "demo");
     WillSay("Error", "\"Say\"Hi\" cannot name the generated files.\n"
-                     "The generated code includes them by their name between\n"
-                     "quotes, so that it holds no quote and no line break.");
+                     "The generated code includes them by their name between quotes, so that it holds no quote and no "
+                     "line break.");
     TypeIntoRow(property::codeBaseName, "Say\"Hi");
     EXPECT_STREQ(Sheet().PropertyValue(property::codeBaseName)->text, "demo");
     Edit(property::codePersistName, "AppPersist");
@@ -368,6 +367,55 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     Edit(property::codeBaseName, "Say\"Hi");
     EXPECT_STREQ(Settings()->Get(setting::persistName), "AppPersist");
     EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
+}
+
+struct CodeViewOnTheSmallestScreen : CodeView {
+    CodeViewOnTheSmallestScreen() { arguments.push_back("-ve:31"); }
+};
+
+/// The text with a line break only where a sentence ends.
+QelIString SentencesOnly(QelIStringView text)
+{
+    QelIString joined(text);
+    for (std::size_t end = joined.find('\n'); end != joined.npos; end = joined.find('\n', end + 1)) {
+        if (end == 0 || joined[end - 1] != '.')
+            joined[end] = ' ';
+    }
+    return joined;
+}
+
+// The window that reports a refused name wraps its reason itself: no line of it breaks off before the window's edge
+// but at the end of a sentence.
+TEST_F(CodeViewOnTheSmallestScreen, ARefusalReadsInWholeLines)
+{
+    ASSERT_EQ(display->width, 640);
+    NewWindow("Main");
+    Command(D_CODE_SETTINGS);
+    const struct {
+        PropertyID row;
+        const char* typed;
+    } refusals[] = {{property::codePersistName, "9lives"}, {property::codeBaseName, "Say\"Hi"}};
+    for (const auto& [row, typed] : refusals) {
+        InModalLoop([&, row = row] {
+            QelWindow& report = *FrontWindow();
+            EXPECT_STREQ(report.Text(), "Error");
+            QelText* text = nullptr;
+            for (QelWindowObject* child : report)
+                text = text ? text : ClassCast<QelText>(child);
+            ASSERT_NE(text, nullptr);
+            SaveScreenshot("refused_name_" + std::to_string(row));
+            QelRegion field = text->Region();
+            text->ConvertRegion(field, QEL_PIXEL);
+            const QelIString message(View(text->Text()));
+            const int lines = text->ExtentAt(field.Width()).lines;
+            text->SetText(SentencesOnly(message).c_str());
+            EXPECT_EQ(lines, text->ExtentAt(field.Width()).lines) << message;
+            EXPECT_LE(lines * text->ExtentAt(field.Width()).lineHeight, field.Height()) << "it fits without scrolling";
+            Press(KEY_ENTER);
+        });
+        TypeIntoRow(row, typed);
+        Settle();
+    }
 }
 
 // A name that the file holds as a class derived from the same base is that class, which another object takes too.
