@@ -80,21 +80,30 @@ void EditAsVariableName(const PropertyExchange& exchange)
     }
 }
 
+template <NamePlace place>
 bool IsIdentifierOrNone(const QelIChar* text)
 {
     const QelIChar* name = TextUnlessNone(text);
-    return IsEmpty(name) || (IsCppIdentifier(View(name)) && !(designerHost && designerHost->NameInUse(name)));
+    return IsEmpty(name) || (IsCppIdentifier(View(name)) && !(designerHost && designerHost->NameInUse(name, place)));
 }
 
+template <NamePlace place>
 void RefuseNonIdentifier(const PropertyExchange& exchange)
 {
-    Refuse(exchange, nonIdentifierReason, IsIdentifierOrNone);
+    Refuse(exchange, nonIdentifierReason, IsIdentifierOrNone<place>);
 }
+
+template bool IsIdentifierOrNone<NamePlace::Function>(const QelIChar* text);
+template bool IsIdentifierOrNone<NamePlace::Object>(const QelIChar* text);
+template bool IsIdentifierOrNone<NamePlace::Class>(const QelIChar* text);
+template void RefuseNonIdentifier<NamePlace::Function>(const PropertyExchange& exchange);
+template void RefuseNonIdentifier<NamePlace::Object>(const PropertyExchange& exchange);
+template void RefuseNonIdentifier<NamePlace::Class>(const PropertyExchange& exchange);
 
 bool IsNewClassNameOrNone(const QelIChar* text)
 {
     const QelDesignerPersistence* file = OpenFilePersistence();
-    return IsIdentifierOrNone(text) && !(file && file->FindDerivedClass(TextUnlessNone(text)));
+    return IsIdentifierOrNone<NamePlace::Class>(text) && !(file && file->FindDerivedClass(TextUnlessNone(text)));
 }
 
 void RefuseNonNewClassName(const PropertyExchange& exchange)
