@@ -144,7 +144,11 @@ void AddNames(const std::vector<Token>& tokens, TemplateNames& names)
         const Token& before = index > 0 ? tokens[index - 1] : none;
         const Token& after = index + 1 < tokens.size() ? tokens[index + 1] : none;
         nesting.Follow(token, before, index > 1 ? tokens[index - 2] : none);
-        // A member is named through what holds it.
+        // A member is named through what holds it. What the standard library holds may also be in the global
+        // namespace, where the C library declares it.
+        const bool ofStandardLibrary = before.Is("::") && index > 1 && tokens[index - 2].text == "std";
+        if (token.IsName() && ofStandardLibrary)
+            names.named.emplace(token.text);
         if (!token.IsName() || before.IsAnyOf({".", "->", "::"}))
             continue;
 
@@ -197,10 +201,13 @@ bool ClashesInProgram(NamePlace place, QelIStringView name, const TemplateNames&
         kind = declared->second;
     if (!kind && templates.scopes.contains(name))
         kind = NameKind::Type;
+    const bool named = templates.named.contains(name);
+    // What the templates name from elsewhere, such as the standard library, may be a variable.
+    if (!kind && named)
+        kind = NameKind::Value;
     if (!kind)
         return false;
 
-    const bool named = templates.named.contains(name);
     switch (place) {
     case NamePlace::Function:
         // The tables name it without a scope, where it meets what the namespaces hold; only functions overload, and

@@ -149,7 +149,8 @@ TEST(MemoryFile, OverwritesGrowsAndStopsAtItsEnds)
 }
 
 // What a template's code declares and names in the program's namespaces, which the designer keeps from the names of
-// the user's program; its locals, parameters and members meet no name of the user's.
+// the user's program; its locals, parameters and members meet no name of the user's, but what it takes from the
+// standard library may be the C library's in the global namespace too.
 TEST(TemplateNames, AreWhatItsCodeDeclaresAndNamesInTheNamespaces)
 {
     const char* text = "// Generated, not Edited\n"
@@ -179,8 +180,9 @@ TEST(TemplateNames, AreWhatItsCodeDeclaresAndNamesInTheNamespaces)
     EXPECT_THAT(names.declared, testing::UnorderedElementsAre(testing::Pair("table", NameKind::Value),
                                                               testing::Pair("Files", NameKind::Type),
                                                               testing::Pair("OpenWindow", NameKind::Function)));
-    EXPECT_THAT(names.named, testing::UnorderedElementsAre("qel", "Entry", "ID_END", "Char", "Read", "READ", "std",
-                                                           "Help", "NONE", "OpenWindow", "QEL_ITEXT"));
+    EXPECT_THAT(names.named,
+                testing::UnorderedElementsAre("qel", "Entry", "ID_END", "Char", "Read", "READ", "std", "unique_ptr",
+                                              "Help", "make_unique", "NONE", "OpenWindow", "QEL_ITEXT"));
     EXPECT_THAT(names.scopes, testing::UnorderedElementsAre("qel", "std"));
 }
 
