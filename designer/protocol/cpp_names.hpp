@@ -6,6 +6,13 @@
 
 namespace qel::designer {
 
+/// Where the generated code names a class, function or object of the user's, which decides what the name may not be.
+enum class NamePlace {
+    Function, ///< a user or compare function, which the tables name as it is
+    Object,   ///< a user object, which the tables name from the global namespace
+    Class,    ///< a derived class or the persistence, declared beside the program's own classes
+};
+
 /// Whether C++ reads the name as an identifier: a letter or "_", then letters, digits and "_", and not a keyword.
 bool IsCppIdentifier(QelIStringView name);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/property.hpp"
 #include "designer/protocol/storage_path.hpp"
 #include "foundation/images/colors.hpp"
@@ -101,8 +102,8 @@ public:
     /// Whether the name may stand for a class derived from `baseName`. A new one is entered in the open file.
     virtual bool AcceptDerivedName(const QelIChar* baseName, const QelIChar* name) = 0;
     /// Whether the framework or the code that the designer generates uses the name already, so that the generated
-    /// program cannot give it to a class, function or object of its own.
-    virtual bool NameInUse(const QelIChar* name) = 0;
+    /// program could not give it to a class, function or object of its own where it puts that.
+    virtual bool NameInUse(const QelIChar* name, NamePlace place) = 0;
 
     /// `code` is `D_DESIGN_CLICK`, to place what the tool makes, or `D_PASTE`.
     virtual void PlaceObject(QelPosition position, QelEventType code) = 0;

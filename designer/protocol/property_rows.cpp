@@ -37,10 +37,11 @@ void Refuse(const PropertyExchange& exchange, const QelIChar* reason, bool (*acc
     ReportError(message.c_str());
 }
 
-constexpr const QelIChar* nonIdentifierReason = "\"%s\" cannot be a name in the generated C++ program.\n"
-                                                "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                                "and \"_\", is not a C++ keyword, and is not one that the\n"
-                                                "framework or the generated code uses already.";
+// The window that reports a refusal wraps its lines; a reason breaks only between its sentences.
+constexpr const QelIChar* nonIdentifierReason =
+    "\"%s\" cannot be a name in the generated C++ program.\n"
+    "A name begins with a letter or \"_\", holds only letters, digits and \"_\", is not a C++ keyword, and is not one "
+    "that the framework or the generated code uses already.";
 
 } // namespace
 
@@ -79,21 +80,30 @@ void EditAsVariableName(const PropertyExchange& exchange)
     }
 }
 
+template <NamePlace place>
 bool IsIdentifierOrNone(const QelIChar* text)
 {
     const QelIChar* name = TextUnlessNone(text);
-    return IsEmpty(name) || (IsCppIdentifier(View(name)) && !(designerHost && designerHost->NameInUse(name)));
+    return IsEmpty(name) || (IsCppIdentifier(View(name)) && !(designerHost && designerHost->NameInUse(name, place)));
 }
 
+template <NamePlace place>
 void RefuseNonIdentifier(const PropertyExchange& exchange)
 {
-    Refuse(exchange, nonIdentifierReason, IsIdentifierOrNone);
+    Refuse(exchange, nonIdentifierReason, IsIdentifierOrNone<place>);
 }
+
+template bool IsIdentifierOrNone<NamePlace::Function>(const QelIChar* text);
+template bool IsIdentifierOrNone<NamePlace::Object>(const QelIChar* text);
+template bool IsIdentifierOrNone<NamePlace::Class>(const QelIChar* text);
+template void RefuseNonIdentifier<NamePlace::Function>(const PropertyExchange& exchange);
+template void RefuseNonIdentifier<NamePlace::Object>(const PropertyExchange& exchange);
+template void RefuseNonIdentifier<NamePlace::Class>(const PropertyExchange& exchange);
 
 bool IsNewClassNameOrNone(const QelIChar* text)
 {
     const QelDesignerPersistence* file = OpenFilePersistence();
-    return IsIdentifierOrNone(text) && !(file && file->FindDerivedClass(TextUnlessNone(text)));
+    return IsIdentifierOrNone<NamePlace::Class>(text) && !(file && file->FindDerivedClass(TextUnlessNone(text)));
 }
 
 void RefuseNonNewClassName(const PropertyExchange& exchange)
@@ -110,8 +120,8 @@ void RefuseUnincludable(const PropertyExchange& exchange)
 {
     Refuse(exchange,
            "\"%s\" cannot name the generated files.\n"
-           "The generated code includes them by their name between\n"
-           "quotes, so that it holds no quote and no line break.",
+           "The generated code includes them by their name between quotes, so that it holds no quote and no line "
+           "break.",
            IsIncludableOrNone);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/protocol/cpp_names.hpp"
 #include "designer/protocol/property.hpp"
 
 #include <functional>
@@ -33,10 +34,12 @@ void OfferNames(const PropertyExchange& exchange, const std::vector<QelIString>&
 void OfferDirectory(const PropertyExchange& exchange, const QelIChar* directory);
 // For a row's `OnChanged`
 /// Refuses, with the reason, a name that the generated program could not give a class, function or object of its
-/// own: one that is no C++ identifier, or one that the framework or the generated code uses already. The row gets its
-/// earlier value back. "<none>" and an empty name are taken.
+/// own where it puts that: one that is no C++ identifier, or one that the framework or the generated code uses there
+/// already. The row gets its earlier value back. "<none>" and an empty name are taken.
+template <NamePlace place>
 void RefuseNonIdentifier(const PropertyExchange& exchange);
 /// Whether the row's text may name a function, object or class of the generated program.
+template <NamePlace place>
 bool IsIdentifierOrNone(const QelIChar* text);
 /// The same for a class that the generated code declares itself, which cannot share its name with a class that the
 /// file derives.

@@ -14,14 +14,17 @@ namespace qel::test {
 
 inline const std::string installPrefix = INSTALL_PREFIX;
 
-/// Builds a CMake project against it, into "build" in the current directory. No warning passes.
-inline testing::AssertionResult BuildProject(const std::string& sourceDirectory)
+/// Builds a CMake project against it, into "build" in the current directory. No warning passes. The options go to the
+/// build tool.
+inline testing::AssertionResult BuildProject(const std::string& sourceDirectory, const Words& buildOptions = {})
 {
+    Words build = {CMAKE_PROGRAM, "--build", "build", "--"};
+    build.insert(build.end(), buildOptions.begin(), buildOptions.end());
     const Words steps[] = {
         {CMAKE_PROGRAM, "-S", sourceDirectory, "-B", "build", "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + installPrefix,
          "-DCMAKE_CXX_COMPILER=" CXX_COMPILER, "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror",
          "-DCMAKE_NO_SYSTEM_FROM_IMPORTED=ON"},
-        {CMAKE_PROGRAM, "--build", "build"},
+        build,
     };
     for (const Words& step : steps) {
         ChildProcess process(step);

@@ -119,7 +119,7 @@ protected:
     bool CloseEditorsOf(QelWindowObject&) override { return true; }
     void ForgetWindow(QelWindowObject& window) override;
     bool AcceptDerivedName(const QelIChar* baseName, const QelIChar* name) override;
-    bool NameInUse(const QelIChar*) override { return false; }
+    bool NameInUse(const QelIChar*, designer::NamePlace) override { return false; }
     /// Places what `tool` makes in the current object.
     void PlaceObject(QelPosition position, QelEventType code) override;
     void SwapTools() override {}

@@ -5,7 +5,10 @@
 #include "designer/shell/browser/browser.hpp"
 #include "designer/shell/browser/loading.hpp"
 #include "designer/shell/control/menu_entries.hpp"
+#include "designer/shell/sheet/property_notebook.hpp"
+#include "designer/shell/sheet/property_record.hpp"
 #include "designer/shell/sheet/property_sheet.hpp"
+#include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
 
 namespace qel::test {
@@ -43,6 +46,25 @@ void DesignerTest::Enter(PropertyID id, QelPropertyValue value)
     Sheet().SetPropertyValue(id, value);
     Sheet().Send(D_SHEET_APPLY);
     Settle();
+}
+
+void DesignerTest::TypeIntoSheet(PropertyID id, const PropertyPage& page, const char* text)
+{
+    QelPropertyTable& table = *Sheet().PageTable(page.id);
+    Sheet().Notebook().SetCurrentPage(Sheet().Notebook().Index(table.Parent()));
+    Sheet().SetFocus(true);
+    Settle();
+    int row = 0;
+    while (row < table.LastRecord() && table.Property(row).propertyID != id)
+        ++row;
+    EXPECT_EQ(table.Property(row).propertyID, id) << "no row on the page " << page.name;
+    for (int current = table.CurrentProperty()->RecordNumber(); current < row; ++current)
+        Press(KEY_DOWN);
+    Press(KEY_ENTER);
+    Press(KEY_HOME);
+    Press(KEY_END, M_SHIFT);
+    Type(text);
+    Press(KEY_ENTER);
 }
 
 std::vector<std::string> DesignerTest::WindowEntries()

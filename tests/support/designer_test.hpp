@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/protocol/property.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/session.hpp"
@@ -29,6 +30,8 @@ protected:
     static designer::QelPropertySheet& Sheet();
     /// Puts the value into the sheet's row, and applies the sheet.
     void Enter(designer::PropertyID id, designer::QelPropertyValue value);
+    /// Goes to the row of the page as the user does, types the text into its editor and presses Enter, which applies.
+    void TypeIntoSheet(designer::PropertyID id, const designer::PropertyPage& page, const char* text);
     /// The texts of the window menu's entries for the design windows.
     static std::vector<std::string> WindowEntries();
 

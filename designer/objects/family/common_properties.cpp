@@ -248,7 +248,7 @@ constexpr QelPropertyDescriptor windowObjectPropertyTable[] = {
     Text<GetDerivedName, Derive>(property::derivedName, advancedPage, "Derived class name",
                                  "className, ClassName(), Read() required for class")
         .OnChoices(EditAsVariableName)
-        .OnChanged(RefuseNonIdentifier),
+        .OnChanged(RefuseNonIdentifier<NamePlace::Class>),
     Flag<&Object::AcceptDrop, &Object::SetAcceptDrop>(property::acceptDrop, advancedPage, "Accept drop",
                                                       "Responds to S_*_DROP messages"),
     Flag<&Object::CopyDraggable, &Object::SetCopyDraggable>(property::copyDraggable, advancedPage, "Copy draggable",
@@ -278,10 +278,10 @@ constexpr QelPropertyDescriptor windowObjectPropertyTable[] = {
                                                             "Help tip to display on QelHelpTips::HelpObject()"),
     Text<GetQuickTip, SetQuickTip>(property::quickTip, generalPage, "Quick tip",
                                    "Pop up quick tip to display when mouse enters obj"),
-    HookName<&DesignerObjectSupport::userFunctionName>(property::userFunction, generalPage, "User function name",
-                                                       "Name of EXTERN referenced global function"),
-    HookName<&DesignerObjectSupport::userObjectName>(property::userObject, generalPage, "User object",
-                                                     "User hook: reference to named class (void *)"),
+    HookName<&DesignerObjectSupport::userFunctionName, NamePlace::Function>(
+        property::userFunction, generalPage, "User function name", "Name of EXTERN referenced global function"),
+    HookName<&DesignerObjectSupport::userObjectName, NamePlace::Object>(
+        property::userObject, generalPage, "User object", "User hook: reference to named class (void *)"),
     Text<GetUserText, SetUserText>(property::userText, generalPage, "User text", "User hook: string data (QelIChar)"),
     Number<GetWord<&Object::userFlags>, SetWord<&Object::userFlags>>(property::userFlags, generalPage, "User flags",
                                                                      "User hook: bit field data (16 bit unsigned int)"),

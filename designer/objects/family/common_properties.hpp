@@ -101,8 +101,8 @@ QelIChar CharacterIn(const QelPropertyValue& cell);
 /// Keeps the underline index of a hot key, just changed in the sheet, within the text that is about to be applied.
 void ClampHotKeyIndex(const PropertyExchange& exchange);
 
-/// The row of one of the names that a design object keeps for its hooks.
-template <OwnedText DesignerObjectSupport::*name>
+/// The row of one of the names that a design object keeps for its hooks, which the generated code puts in that place.
+template <OwnedText DesignerObjectSupport::*name, NamePlace place>
 constexpr QelPropertyDescriptor HookName(PropertyID id, PropertyPage page, const QelIChar* label, const QelIChar* help)
 {
     return Row(id, page, label, help)
@@ -111,10 +111,10 @@ constexpr QelPropertyDescriptor HookName(PropertyID id, PropertyPage page, const
         })
         .OnStore([](const PropertyExchange& exchange) {
             // The generated program names the hook in C++.
-            if (IsIdentifierOrNone(exchange.cell.text))
+            if (IsIdentifierOrNone<place>(exchange.cell.text))
                 SupportOf(&exchange.As<QelWindowObject>())->*name = TextUnlessNone(exchange.cell.text);
         })
-        .OnChanged(RefuseNonIdentifier);
+        .OnChanged(RefuseNonIdentifier<place>);
 }
 
 /// The two rows of the hot key of a class that has `HotKeyChar`, `HotKeyIndex` and `SetHotKey`.

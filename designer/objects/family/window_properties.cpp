@@ -167,8 +167,8 @@ constexpr QelPropertyDescriptor windowPropertyTable[] = {
                                                   "Window can be sized by end user"),
     Flag<&Window::Temporary, &Window::SetTemporary>(property::temporary, windowPage, "Temporary",
                                                     "Window is destroyed when focus lost or ESC"),
-    HookName<&DesignerObjectSupport::compareFunctionName>(property::compareFunction, windowPage,
-                                                          "Compare function name", "Name of sorting CompareFunction()"),
+    HookName<&DesignerObjectSupport::compareFunctionName, NamePlace::Function>(
+        property::compareFunction, windowPage, "Compare function name", "Name of sorting CompareFunction()"),
     Row(property::tabHotKeyChar, windowPage, "Tab Hot key char", "Notebook Tab Hot key character")
         .OnFetch(FetchTabHotKeyChar)
         .OnStore(StoreTabHotKeyChar),

@@ -36,10 +36,12 @@ std::vector<WeakPointer<ResourceWindow>> ResourceWindows()
 
 bool IsFrameworkClassName(const QelIChar* name)
 {
-    // The resources are read with the framework's whole tables.
+    // The resources are read with the framework's whole tables. The open file also reads the classes that it derives,
+    // as their bases, and those are the application's own.
     QelDesignerPersistence* file = OpenFilePersistence();
-    return (file && (file->GetObjectConstructor(0, name) || file->GetDataConstructor(0, name))) ||
-           resourcePersistence->GetObjectConstructor(0, name);
+    const bool inFile = file && !file->FindDerivedClass(name) &&
+                        (file->GetObjectConstructor(0, name) || file->GetDataConstructor(0, name));
+    return inFile || resourcePersistence->GetObjectConstructor(0, name);
 }
 
 template <class Predicate>
@@ -303,7 +305,7 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
         return IsEmpty(name);
     if (const QelDerivedElement* known = file->FindDerivedClass(name))
         return known->baseName == baseName;
-    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || NameInUse(name))
+    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || NameInUse(name, NamePlace::Class))
         return false;
 
     file->AddDerivedClass(name, baseName);
@@ -313,15 +315,19 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
     return true;
 }
 
-bool DesignerControl::NameInUse(const QelIChar* name)
+bool DesignerControl::NameInUse(const QelIChar* name, NamePlace place)
 {
-    // The persistence's own name is in use but by its row, which the sheet shows only with the other settings.
+    if (ProgramUsesName(*resourceStorage, place, View(name)))
+        return true;
+    if (place != NamePlace::Class)
+        return false;
+
+    // A class is also read by the designer's tables, and declared beside the persistence. The persistence's own name
+    // is in use but by its row, which the sheet shows only with the other settings.
     QelDesignerPersistence* file = FilePersistence();
     const SheetView* sheet = Sheet();
     const bool showsSettings = sheet && ClassCast<DesignerApplicationData>(sheet->ShownObject());
-    return IsFrameworkClassName(name) || FrameworkUsesName(View(name)) ||
-           TemplatesUseName(*resourceStorage, View(name)) ||
-           (file && !showsSettings && NamesThePersistence(*file, name));
+    return IsFrameworkClassName(name) || (file && !showsSettings && NamesThePersistence(*file, name));
 }
 
 void DesignerControl::PlaceObject(QelPosition position, QelEventType code)

@@ -77,7 +77,7 @@ public:
     bool CloseEditorsOf(QelWindowObject& object) override;
     void ForgetWindow(QelWindowObject& window) override;
     bool AcceptDerivedName(const QelIChar* baseName, const QelIChar* name) override;
-    bool NameInUse(const QelIChar* name) override;
+    bool NameInUse(const QelIChar* name, NamePlace place) override;
     void PlaceObject(QelPosition position, QelEventType code) override;
     void SwapTools() override;
 

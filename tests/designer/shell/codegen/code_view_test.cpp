@@ -3,6 +3,7 @@
 #include "designer/objects/family/common_properties.hpp"
 #include "designer/objects/family/window_properties.hpp"
 #include "designer/protocol/names/sheet.hpp"
+#include "designer/protocol/requests.hpp"
 #include "designer/shell/codegen/application_data.hpp"
 #include "designer/shell/codegen/code_view.hpp"
 #include "designer/shell/editors/editor_test.hpp"
@@ -12,10 +13,12 @@
 #include "designer/shell/sheet/property_sheet.hpp"
 #include "designer/shell/sheet/property_table.hpp"
 #include "dialogs/message_window.hpp"
+#include "foundation/core/scoped_value.hpp"
 #include "foundation/format/format.hpp"
 #include "host/system/environment.hpp"
 #include "host/system/io_fault.hpp"
 #include "support/designer_test.hpp"
+#include "windows/core/error_stub.hpp"
 
 #include <algorithm>
 #include <ctime>
@@ -69,9 +72,8 @@ struct CodeView : test::DesignerTest {
     void WillRefuse(const char* name)
     {
         WillSay("Error", Sprintf("\"%s\" cannot be a name in the generated C++ program.\n"
-                                 "A name begins with a letter or \"_\", holds only letters, digits\n"
-                                 "and \"_\", is not a C++ keyword, and is not one that the\n"
-                                 "framework or the generated code uses already.",
+                                 "A name begins with a letter or \"_\", holds only letters, digits and \"_\", is not a "
+                                 "C++ keyword, and is not one that the framework or the generated code uses already.",
                                  name));
     }
 
@@ -347,47 +349,91 @@ TEST_F(CodeView, RefusesAsTypedANameThatIsNoCppIdentifier)
     EXPECT_EQ(SupportOf(button)->userObjectName, nullptr);
 }
 
-// The generated program declares these names itself, or has them from the framework, and could not give them to a
-// class, function or object of the user's.
-TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
+/// Keeps the reports of refused names, in place of the window that shows them.
+struct Refusals : QelErrorStub {
+    Refusals() : usual(QelGlobals::errorSystem, this) {}
+
+    QelEventType ShowError(QelWindowObject*, const QelIChar*, QelMessageButtons, const QelIChar* message) override
+    {
+        said.emplace_back(message);
+        return 0;
+    }
+
+    ScopedValue<QelErrorStub*> usual;
+    std::vector<std::string> said;
+};
+
+// Each row takes a name unless the generated program would not compile with it where the row puts it: a function is
+// named as it is beside what the framework and the generated code declare, an object from the global namespace, and a
+// class is declared beside those and named as a scope. None meets the locals, parameters and members of the
+// generated code, nor what the framework's header does not show.
+TEST_F(CodeView, EachRowTakesTheNamesThatItsPlaceInTheProgramCanHold)
 {
     QelWindow* window = NewWindow("Main");
     Place("QelButton", window);
-    const struct {
+    Edit(property::derivedName, "MyButton");
+    QelWindowObject* button = Place("QelButton", window);
+    const struct Row {
         PropertyID row;
-        const char* name;
-    } refusals[] = {
-        {property::userFunction, "DataFiles"}, {property::userFunction, "OpenWindow"},
-        {property::userObject, "MainHook"},    {property::userObject, "std"},
-        {property::userObject, "QelButton"},   {property::userFunction, "View"},
-        {property::userObject, "S_CLOSE"},     {property::userFunction, "QEL_ITEXT"},
+        std::vector<const char*> taken;
+        std::vector<const char*> refused;
+    } objectRows[] = {
+        {property::userFunction,
+         {"Open", "Add", "Error", "Paint", "First", "Control", "View", "OpenWindow", "MainHook", "I18nReset",
+          "MyButton", "UserPersist"},
+         {"DataFiles", "QelButton", "S_CLOSE", "QEL_ITEXT", "std", "qel", "objectTable", "main", "option",
+          "builtInDataClasses", "stderr"}},
+        {property::userObject,
+         {"name", "file", "help", "window", "manager", "QelButton", "S_CLOSE", "View", "QEL_ITEXT", "host", "Paint",
+          "MyButton", "UserPersist"},
+         {"MainHook", "I18nReset", "QelStorage", "OpenWindow", "main", "std", "DataFiles", "userFunctionTable",
+          "QEL_DATA_DIRECTORY", "FILE_READ", "stderr", "fprintf"}},
+        {property::derivedName,
+         {"MyButton", "View", "S_CLOSE", "OpenWindows", "Paint"},
+         {"QelButton", "I18nReset", "QEL_ITEXT", "UserPersist", "host", "OpenWindow", "objectTable", "CoolButton"}},
     };
-    for (const auto& [row, name] : refusals) {
-        WillRefuse(name);
-        TypeIntoRow(row, name);
-        EXPECT_STREQ(Sheet().PropertyValue(row)->text, "<none>") << name;
-    }
+    const Row windowRows[] = {{property::compareFunction, {"Compare", "Open"}, {"objectTable", "QelEvent"}}};
+    const Row settingRows[] = {
+        {property::codePersistName,
+         {"Sprintf", "AppPersist"},
+         {"QelButton", "I18nReset", "std", "DataFiles", "OpenWindow", "MainHook", "QelEvent", "MyButton"}}};
+
+    const auto check = [&](const Row& each, const QelIChar* earlier) {
+        for (const char* name : each.taken) {
+            const Refusals refusals;
+            TypeIntoRow(each.row, name);
+            EXPECT_STREQ(Sheet().PropertyValue(each.row)->text, name) << each.row << " " << name;
+            EXPECT_THAT(refusals.said, testing::IsEmpty()) << name;
+            TypeIntoRow(each.row, earlier);
+        }
+        for (const char* name : each.refused) {
+            const Refusals refusals;
+            TypeIntoRow(each.row, name);
+            EXPECT_STREQ(Sheet().PropertyValue(each.row)->text, earlier) << each.row << " " << name;
+            EXPECT_THAT(refusals.said, testing::ElementsAre(HasSubstr("cannot be a name"))) << name;
+        }
+    };
+    for (const Row& each : objectRows)
+        check(each, "<none>");
+    // The class that the button takes is also entered in the file.
+    EXPECT_TRUE(SetDerivedName(*button, "MyButton"));
+    EXPECT_TRUE(SetDerivedName(*button, "View"));
+    EXPECT_FALSE(SetDerivedName(*button, "QelButton"));
+    EXPECT_FALSE(SetDerivedName(*button, "I18nReset"));
     window->Send(D_SELECT);
-    WillRefuse("objectTable");
-    TypeIntoRow(property::compareFunction, "objectTable");
-    WillRefuse("OpenWindow");
-    TypeIntoRow(property::derivedName, "OpenWindow");
-    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "<none>");
-    TypeIntoRow(property::derivedName, "OpenWindows");
-    EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "OpenWindows");
+    Settle();
+    for (const Row& each : windowRows)
+        check(each, "<none>");
 
     Command(D_CODE_SETTINGS);
-    for (const char* name : {"QelButton", "I18nReset", "std", "DataFiles", "OpenWindow", "MainHook", "QelEvent"}) {
-        WillRefuse(name);
-        TypeIntoRow(property::codePersistName, name);
-        EXPECT_STREQ(Sheet().PropertyValue(property::codePersistName)->text, "UserPersist") << name;
-    }
+    for (const Row& each : settingRows)
+        check(each, "UserPersist");
 
     // The generated files include each other by the base name, between quotes.
     TypeIntoRow(property::codeBaseName, "demo");
     WillSay("Error", "\"Say\"Hi\" cannot name the generated files.\n"
-                     "The generated code includes them by their name between\n"
-                     "quotes, so that it holds no quote and no line break.");
+                     "The generated code includes them by their name between quotes, so that it holds no quote and no "
+                     "line break.");
     TypeIntoRow(property::codeBaseName, "Say\"Hi");
     EXPECT_STREQ(Sheet().PropertyValue(property::codeBaseName)->text, "demo");
     Edit(property::codePersistName, "AppPersist");
@@ -401,8 +447,75 @@ TEST_F(CodeView, RefusesAsTypedANameThatTheGeneratedCodeOrTheFrameworkUses)
     EXPECT_STREQ(Settings()->Get(setting::baseName), "demo");
 }
 
+struct CodeViewOnTheSmallestScreen : CodeView {
+    CodeViewOnTheSmallestScreen() { arguments.push_back("-ve:31"); }
+};
+
+/// The text with a line break only where a sentence ends.
+QelIString SentencesOnly(QelIStringView text)
+{
+    QelIString joined(text);
+    for (std::size_t end = joined.find('\n'); end != joined.npos; end = joined.find('\n', end + 1)) {
+        if (end == 0 || joined[end - 1] != '.')
+            joined[end] = ' ';
+    }
+    return joined;
+}
+
+// The window that reports a refused name wraps its reason itself: no line of it breaks off before the window's edge
+// but at the end of a sentence.
+TEST_F(CodeViewOnTheSmallestScreen, ARefusalReadsInWholeLines)
+{
+    ASSERT_EQ(display->width, 640);
+    NewWindow("Main");
+    Command(D_CODE_SETTINGS);
+    const struct {
+        PropertyID row;
+        const char* typed;
+    } refusals[] = {{property::codePersistName, "9lives"}, {property::codeBaseName, "Say\"Hi"}};
+    for (const auto& [row, typed] : refusals) {
+        InModalLoop([&, row = row] {
+            QelWindow& report = *FrontWindow();
+            EXPECT_STREQ(report.Text(), "Error");
+            QelText* text = nullptr;
+            for (QelWindowObject* child : report)
+                text = text ? text : ClassCast<QelText>(child);
+            ASSERT_NE(text, nullptr);
+            SaveScreenshot("refused_name_" + std::to_string(row));
+            QelRegion field = text->Region();
+            text->ConvertRegion(field, QEL_PIXEL);
+            const QelIString message(View(text->Text()));
+            const int lines = text->ExtentAt(field.Width()).lines;
+            text->SetText(SentencesOnly(message).c_str());
+            EXPECT_EQ(lines, text->ExtentAt(field.Width()).lines) << message;
+            EXPECT_LE(lines * text->ExtentAt(field.Width()).lineHeight, field.Height()) << "it fits without scrolling";
+            Press(KEY_ENTER);
+        });
+        TypeIntoRow(row, typed);
+        Settle();
+    }
+}
+
+// A name that the file holds as a class derived from the same base is that class, which another object takes too.
+TEST_F(CodeView, ASecondObjectOfTheBaseTakesTheClassThatTheFileDerivesFromIt)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* first = Place("QelButton", window);
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    QelWindowObject* second = Place("QelButton", window);
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    EXPECT_EQ(DerivedName(*first), "MyButton");
+    EXPECT_EQ(DerivedName(*second), "MyButton");
+
+    // Another base cannot have it.
+    window->Send(D_SELECT);
+    Settle();
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    EXPECT_EQ(DerivedName(*window), "");
+}
+
 // The generated code declares the persistence class beside the classes that the file derives; none may take the
-// other's name, whichever comes first.
+// other's name, whichever comes first. A hook may: the generated code names the classes as classes.
 TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
 {
     QelWindow* dialog = NewWindow("Login", D_NEW_DIALOG_WINDOW);
@@ -411,10 +524,6 @@ TEST_F(CodeView, RefusesAPersistenceNamedAsADerivedClassAndTheOtherWayRound)
     WillRefuse("UserPersist");
     TypeIntoRow(property::derivedName, "UserPersist");
     EXPECT_STREQ(Sheet().PropertyValue(property::derivedName)->text, "LoginDialog");
-    Place("QelButton", dialog);
-    WillRefuse("UserPersist");
-    TypeIntoRow(property::userObject, "UserPersist");
-    dialog->Send(D_SELECT);
 
     Command(D_CODE_SETTINGS);
     WillRefuse("LoginDialog");

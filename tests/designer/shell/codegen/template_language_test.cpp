@@ -148,29 +148,67 @@ TEST(MemoryFile, OverwritesGrowsAndStopsAtItsEnds)
     EXPECT_EQ(file.Tell(), 5);
 }
 
-// What a template's own code names, which the designer keeps from the names of the user's program.
-TEST(TemplateNames, AreTheIdentifiersOfItsCode)
+// What a template's code declares and names in the program's namespaces, which the designer keeps from the names of
+// the user's program; its locals, parameters and members meet no name of the user's, but what it takes from the
+// standard library may be the C library's in the global namespace too.
+TEST(TemplateNames, AreWhatItsCodeDeclaresAndNamesInTheNamespaces)
 {
     const char* text = "// Generated, not Edited\n"
                        "#include \"$(BASENAME).hpp\"\n"
-                       "$REPEAT WINDOWS\n"
-                       "\tif (!Open<$(WINDOW_CLASS)>(QEL_ITEXT(\"$(WINDOWS) Quoted\")))\n"
-                       "$ENDREPEAT\n"
+                       "using namespace qel;\n"
+                       "namespace {\n"
+                       "const Entry table[] = {\n"
                        "$(TABLE)\t{ ID_END, 'c', 10u }, // Trailing\n"
-                       "class $(PERSIST_NAME($(I))) : public qel::Base_2 {};";
-    EXPECT_THAT(NamesInTemplate(text),
-                testing::ElementsAre("if", "Open", "QEL_ITEXT", "ID_END", "class", "public", "qel", "Base_2"));
+                       "};\n"
+                       "class Files {\n"
+                       "\tbool Open(const Char* name) { return Read(name, READ) && help.Ok(); }\n"
+                       "\tstd::unique_ptr<Help> help;\n"
+                       "};\n"
+                       "template <class Window>\n"
+                       "bool OpenWindow(int count)\n"
+                       "{\n"
+                       "\tauto window = std::make_unique<Window>(count);\n"
+                       "\treturn window->Error() == NONE;\n"
+                       "}\n"
+                       "} // namespace\n"
+                       "$REPEAT WINDOWS\n"
+                       "\tif (!OpenWindow<$(WINDOW_CLASS)>(QEL_ITEXT(\"$(WINDOWS) Quoted\")))\n"
+                       "$ENDREPEAT\n"
+                       "class $(PERSIST_NAME) : public qel::Base_2 {};";
+    TemplateNames names;
+    AddNamesOfTemplate(text, names);
+    EXPECT_THAT(names.declared, testing::UnorderedElementsAre(testing::Pair("table", NameKind::Value),
+                                                              testing::Pair("Files", NameKind::Type),
+                                                              testing::Pair("OpenWindow", NameKind::Function)));
+    EXPECT_THAT(names.named,
+                testing::UnorderedElementsAre("qel", "Entry", "ID_END", "Char", "Read", "READ", "std", "unique_ptr",
+                                              "Help", "make_unique", "NONE", "OpenWindow", "QEL_ITEXT"));
+    EXPECT_THAT(names.scopes, testing::UnorderedElementsAre("qel", "std"));
 }
 
-// A program that includes the framework sees these, and cannot declare them again.
-TEST(TemplateNames, TheFrameworksAreThoseOfItsNamespaceAndItsMacros)
+// A program that includes the framework sees these, in the framework's namespace or as macros.
+TEST(TemplateNames, TheFrameworksAreThoseThatItsHeaderDeclaresInItsNamespaceAndItsMacros)
 {
-    for (const char* name : {"QelButton", "QelEvent", "View", "I18nReset", "S_CLOSE", "HZ_LEFT", "builtInDataClasses",
-                             "QEL_ITEXT", "option", "host"})
-        EXPECT_TRUE(FrameworkUsesName(name)) << name;
-    // The members of the framework's classes and of its inner namespaces stay free.
-    for (const char* name : {"Greet", "UserPersist", "Text", "value", "close", "viewOnly", "InputRecord"})
-        EXPECT_FALSE(FrameworkUsesName(name)) << name;
+    const std::pair<const char*, NameKind> seen[] = {
+        {"QelButton", NameKind::Type},
+        {"QelEvent", NameKind::Type},
+        {"View", NameKind::Function},
+        {"I18nReset", NameKind::Function},
+        {"S_CLOSE", NameKind::Value},
+        {"HZ_LEFT", NameKind::Value},
+        {"builtInDataClasses", NameKind::Value},
+        {"QEL_ITEXT", NameKind::FunctionMacro},
+        {"QEL_DATA_DIRECTORY", NameKind::Macro},
+        {"option", NameKind::Type},
+        {"host", NameKind::Type},
+    };
+    for (const auto& [name, kind] : seen)
+        EXPECT_EQ(FrameworkNameKind(name), kind) << name;
+    // The members of the framework's classes, also those defined outside them, what its inner namespaces declare, and
+    // what the header does not include stay free.
+    for (const char* name : {"Greet", "UserPersist", "Text", "value", "close", "viewOnly", "InputRecord", "Paint",
+                             "Precedes", "ReadBound", "value_rules", "nested_work", "WideStrLen"})
+        EXPECT_EQ(FrameworkNameKind(name), std::nullopt) << name;
 }
 
 } // namespace

@@ -305,20 +305,7 @@ protected:
     }
 
     /// Goes to the row as the user does, types the text into its editor and presses Enter, which applies.
-    void TypeIntoRow(PropertyID id, const char* text)
-    {
-        QelPropertyTable& table = *Sheet().PageTable(generalPage.id);
-        Sheet().Notebook().SetCurrentPage(Sheet().Notebook().Index(table.Parent()));
-        Sheet().SetFocus(true);
-        Settle();
-        for (int row = table.CurrentProperty()->RecordNumber(); row < RowOf(id); ++row)
-            Press(KEY_DOWN);
-        Press(KEY_ENTER);
-        Press(KEY_HOME);
-        Press(KEY_END, M_SHIFT);
-        Type(text);
-        Press(KEY_ENTER);
-    }
+    void TypeIntoRow(PropertyID id, const char* text) { TypeIntoSheet(id, generalPage, text); }
 
     std::string Message() const
     {
