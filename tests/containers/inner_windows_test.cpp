@@ -10,6 +10,7 @@
 #include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
 #include "support/screen_test.hpp"
+#include "windows/button/button.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <functional>
@@ -60,7 +61,7 @@ QelWindow* NestedTo(QelWindow& outer, int level)
     QelWindow* inner = &outer;
     while (QelWindow::NestingLevel(*inner) < level) {
         // In pixels at the top left of the one around it, so that the deepest lie in view.
-        auto* next = new QelWindow(0, 0, 240, 100);
+        auto* next = new QelWindow(0, 0, 480, 320);
         next->SetCoordinateType(QEL_PIXEL);
         next->SetNoncurrent(true);
         inner = ClassCast<QelWindow>(inner->Add(next));
@@ -160,6 +161,94 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
     ExpectCleanScreen();
     windowManager->Subtract(outer);
     delete outer;
+}
+
+int pressed = 0;
+
+QelEventType NotePress(QelWindowObject*, QelEvent&, QelEventType code)
+{
+    if (code == L_SELECT)
+        ++pressed;
+    return code;
+}
+
+/// A window with a field, which is its current member, and a designated default button.
+QelWindow* NewDialog()
+{
+    auto* dialog = new QelWindow(0, 0, 240, 100);
+    dialog->SetCoordinateType(QEL_PIXEL);
+    dialog->SetStringID("dialog");
+    dialog->Add(new QelString(2, 1, 10, "typed"))->SetStringID("field");
+    QelWindowObject* ok = dialog->Add(new QelButton(2, 3, 8, 1, "OK"));
+    ok->SetStringID("ok");
+    ok->SetUserFunction(NotePress);
+    dialog->Add(new QelButton(12, 3, 8, 1, "Cancel"))->SetStringID("cancel");
+    dialog->SetDefaultButton(ok);
+    return dialog;
+}
+
+QelTable* NewTable()
+{
+    auto* table = new QelTable(0, 6, 40, 5);
+    table->SetStringID("table");
+    for (int column = 0; column < 3; ++column)
+        table->AddField(new QelString(12 * column, 0, 12, ""));
+    table->SetMaxRecords(9);
+    return table;
+}
+
+// Deep down, windows hand their work on through the outermost, and the work comes out as it does near the top: a
+// dialog copied there keeps its current field and its own default button, and a table shown there leaves each field
+// of its rows the pixel of the grid's line.
+TEST_F(InnerWindows, ACopiedDialogAndAShownTableComeOutTheSameAtEveryDepth)
+{
+    const int gridded = 12 * display->cellWidth - 1;
+    const auto expectGrid = [&](QelWindow& outer) {
+        auto* table = ClassCast<QelTable>(outer.GetObject("table"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->First(), nullptr);
+        for (QelTableRecord* row : table->Rows()) {
+            for (QelWindowObject* field : *row)
+                EXPECT_EQ(field->Region().Width(), gridded);
+        }
+    };
+    for (const int depth : {2, 256, 257, 258, 513, QelWindow::maxNestedWindows - 1}) {
+        SCOPED_TRACE(depth);
+        auto* outer = new QelWindow(0, 0, 60, 16);
+        QelWindow* holder = NestedTo(*outer, depth - 1);
+        holder->Add(NewDialog());
+        holder->Add(NewTable());
+        Show(outer);
+        expectGrid(*outer);
+        ExpectCleanScreen();
+        windowManager->Subtract(outer);
+
+        auto* copy = ClassCast<QelWindow>(outer->Duplicate());
+        ASSERT_NE(copy, nullptr);
+        delete outer;
+        auto* dialog = ClassCast<QelWindow>(copy->GetObject("dialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QelWindow::NestingLevel(*dialog), depth);
+        EXPECT_EQ(dialog->Current(), dialog->GetObject("field"));
+        EXPECT_EQ(copy->DefaultButton(), nullptr) << "the outermost copy has none, as the outermost window";
+        Show(copy);
+        expectGrid(*copy);
+        ExpectCleanScreen();
+        SaveScreenshot("copied_at_depth_" + std::to_string(depth));
+
+        // On its own, the copied dialog answers Enter with its own default button.
+        ClassCast<QelWindow>(dialog->Parent())->Subtract(dialog);
+        windowManager->Subtract(copy);
+        delete copy;
+        Show(dialog);
+        EXPECT_EQ(dialog->DefaultButton(), dialog->GetObject("ok"));
+        pressed = 0;
+        Press(KEY_ENTER);
+        Settle();
+        EXPECT_EQ(pressed, 1);
+        windowManager->Subtract(dialog);
+        delete dialog;
+    }
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 namespace qel::nested_work {
 namespace {
 
-/// How deep windows hand the same work down inside one another before the deeper ones wait.
-constexpr int levelsOnTheStack = 256;
+/// How deep windows hand the same work down inside one another before the deeper ones wait. Windows nest no deeper
+/// than the limit, so that the work of each is done before the window that asked for it goes on, as the window
+/// relies on; only what may lie deeper, the items of a tree and the parts of the innermost window's frame, waits.
+constexpr int levelsOnTheStack = QelWindow::maxNestedWindows + 1;
 
 struct Waiting {
     WeakPointer<QelWindow> window;
