@@ -8,9 +8,9 @@
 namespace qel::nested_work {
 namespace {
 
-/// How deep windows hand the same work down inside one another before the deeper ones wait. Windows nest no deeper
-/// than the limit, so that the work of each is done before the window that asked for it goes on, as the window
-/// relies on; only what may lie deeper, the items of a tree and the parts of the innermost window's frame, waits.
+/// How deep windows hand the same work down inside one another before the deeper ones wait. Every window that the
+/// nesting limit lets in, and the frame of the innermost, has its work done on the stack, before the window that
+/// began it goes on, as windows rely on; only what may lie deeper, such as the items of a tree, waits.
 constexpr int levelsOnTheStack = QelWindow::maxNestedWindows + 1;
 
 struct Waiting {
