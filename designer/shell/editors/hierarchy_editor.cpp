@@ -9,16 +9,21 @@
 #include "designer/protocol/names/editors.hpp"
 #include "designer/protocol/names/shell.hpp"
 #include "designer/protocol/object_support.hpp"
+#include "designer/protocol/questions.hpp"
 #include "designer/protocol/requests.hpp"
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/designer_control.hpp"
 #include "designer/shell/control/window_menu.hpp"
 #include "foundation/data/data_manager.hpp"
+#include "foundation/format/format.hpp"
+#include "foundation/storage/data_persistence.hpp"
 #include "platform/devices/beep.hpp"
 #include "platform/events/event_manager.hpp"
 #include "platform/events/input_codes.hpp"
 #include "windows/core/window_manager.hpp"
 #include "windows/popup/pop_up_item.hpp"
+
+#include <algorithm>
 
 namespace qel::designer {
 namespace {
@@ -327,8 +332,30 @@ bool QelHierarchyEditor::StoreOrder()
     return true;
 }
 
+/// How many levels of a stored form the deepest item needs: one for each object above it and for itself, one more
+/// for the menu of each menu item on the way, and one for its text.
+int QelHierarchyEditor::StoredLevels() const
+{
+    int deepest = 0;
+    for (QelTreeItem* each = tree.FirstItem(); each; each = each->Next()) {
+        int levels = 2;
+        for (auto* item = static_cast<QelHierarchyItem*>(each)->ParentItem(); item; item = item->ParentItem())
+            levels += IsMenuItem(item->DesignObject()) ? 2 : 1;
+        deepest = std::max(deepest, levels);
+    }
+    return deepest;
+}
+
 bool QelHierarchyEditor::StoreContents()
 {
+    // A tree that the file could hold only in part is not stored at all: what is there stays whole, and so does the
+    // tree in the editor.
+    if (const int levels = StoredLevels(); levels > static_cast<int>(QelDataPersistence::maxLevels)) {
+        ReportError(Sprintf("A file holds at most %d levels, and this hierarchy needs %d. Nothing was stored.",
+                            static_cast<int>(QelDataPersistence::maxLevels), levels)
+                        .c_str());
+        return false;
+    }
     if (designerHost)
         designerHost->SetCurrentObject(nullptr);
     QelDesignerStorage& storage = persistence.Storage();

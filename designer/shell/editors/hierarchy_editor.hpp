@@ -69,6 +69,7 @@ private:
     void DeleteChild();
     void Move(bool up);
     bool Store();
+    int StoredLevels() const;
     bool StoreContents();
     void ReplaceShown(QelWindowObject& shown);
     void ShowStoredInBrowser() const;

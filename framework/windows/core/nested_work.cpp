@@ -8,8 +8,10 @@
 namespace qel::nested_work {
 namespace {
 
-/// How deep windows hand the same work down inside one another before the deeper ones wait.
-constexpr int levelsOnTheStack = 256;
+/// How deep windows hand the same work down inside one another before the deeper ones wait. Every window that the
+/// nesting limit lets in, and the frame of the innermost, has its work done on the stack, before the window that
+/// began it goes on, as windows rely on; only what may lie deeper, such as the items of a tree, waits.
+constexpr int levelsOnTheStack = QelWindow::maxNestedWindows + 1;
 
 struct Waiting {
     WeakPointer<QelWindow> window;

@@ -117,7 +117,7 @@ int QelWindow::NestingLevel(const QelWindowObject& object)
 {
     int level = 0;
     for (const QelWindowObject* outer = &object; outer; outer = outer->Parent()) {
-        if (ClassCast<QelWindow>(const_cast<QelWindowObject*>(outer)))
+        if (ClassCast<QelWindow>(const_cast<QelWindowObject*>(outer)) && !outer->SupportObject())
             ++level;
     }
     return level;
@@ -135,7 +135,9 @@ int QelWindow::NestingHeight(QelWindowObject& object)
         waiting.pop_back();
         height = std::max(height, level);
         for (QelWindowObject* child = window->First(); child; child = child->Next()) {
-            if (auto* inner = ClassCast<QelWindow>(child))
+            // A tree's items are walked in loops, not a level at a time, so they nest as deep as they like.
+            auto* inner = ClassCast<QelWindow>(child);
+            if (inner && !inner->IsAClassID(ID_TREE_ITEM))
                 waiting.emplace_back(inner, level + 1);
         }
     }
@@ -144,11 +146,15 @@ int QelWindow::NestingHeight(QelWindowObject& object)
 
 QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)
 {
-    if (object && !Contains(object) && !supportList.Contains(object) &&
+    // Frame parts count neither here nor in the height of a window, so that the order of building decides nothing.
+    if (object && !object->SupportObject() && !Contains(object) && !supportList.Contains(object) &&
         NestingLevel(*this) + NestingHeight(*object) > maxNestedWindows) {
         object->SetError(ERROR_ABOVE_RANGE);
         return nullptr;
     }
+    // An object refused before is taken now, and its error goes with the refusal.
+    if (object && object->Error() == ERROR_ABOVE_RANGE)
+        object->SetError(ERROR_NONE);
     return AddBeyondNestingLimit(object, position);
 }
 

@@ -73,14 +73,16 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     /// The most windows that may lie one in another, the outermost counted. Deeper nesting is refused, so that the
     /// work that is handed down a level at a time stays well within the stack.
     static constexpr int maxNestedWindows = 1'000;
-    /// How many windows the object lies in, counting itself when it is one.
+    /// How many windows the object lies in, counting itself when it is one. Frame parts are not counted.
     static int NestingLevel(const QelWindowObject& object);
-    /// How many windows lie one in another from the object down, counting itself when it is one.
+    /// How many windows lie one in another from the object down, counting itself when it is one. Frame parts are not
+    /// counted, nor are the items of a tree, which nest as deep as they like.
     static int NestingHeight(QelWindowObject& object);
 
     /// Takes the object over, before `position` or else last or in its sorted place. Answers the object, or null
     /// with the object's error `ERROR_ABOVE_RANGE` when it would nest windows deeper than `maxNestedWindows`; the
-    /// object then stays where it was, the caller's.
+    /// object then stays where it was, the caller's, and an `Add` that takes it later clears that error. A frame
+    /// part is taken at any depth.
     virtual QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr);
     /// Takes the object off the screen and hands it back to the caller. Answers the object after it.
     virtual QelWindowObject* Subtract(QelWindowObject* object);

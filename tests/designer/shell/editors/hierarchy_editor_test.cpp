@@ -155,5 +155,71 @@ TEST_F(HierarchyEditing, OpensOnATreeListThatAWindowShowsAndGivesItNestedItems)
     EXPECT_NE(shown->FirstItem()->First(), nullptr);
 }
 
+// A stored tree holds only so many levels: a deeper one is neither cut nor taken for stored, and stays in the editor.
+TEST_F(HierarchyEditing, StoringATreeDeeperThanAFileHoldsSaysSoAndKeepsEveryLevel)
+{
+    QelDesignerPersistence& file = *Main().FilePersistence();
+    const QelObjectConstructor make = file.GetObjectConstructor(0, "QelTreeList");
+    const QelObjectConstructor makeItem = file.GetObjectConstructor(0, "QelTreeItem");
+    ASSERT_TRUE(make && makeItem);
+    const auto depthOf = [](QelWindowObject& list) {
+        int depth = 0;
+        for (auto* item = ClassCast<QelWindow>(&list); item && item->First(); ++depth)
+            item = ClassCast<QelWindow>(item->Last());
+        return depth;
+    };
+    const std::function<int(const StoragePath&)> storedDepth = [&](const StoragePath& path) {
+        int depth = 0;
+        for (const StoredEntry& entry : Storage().Entries(path)) {
+            if (entry.isDirectory && View(entry.className) == QelTreeItem::className)
+                depth = std::max(depth, 1 + storedDepth(path / entry.name));
+        }
+        return depth;
+    };
+
+    // The first tree is as deep as a file holds; the others, one level deeper and far deeper, would replace it.
+    constexpr int deepestStored = 38;
+    std::optional<StoragePath> path;
+    for (const int levels : {deepestStored, deepestStored + 1, 300}) {
+        SCOPED_TRACE(levels);
+        std::unique_ptr<QelWindowObject> list(ClassCast<QelWindowObject>(make(nullptr, file)));
+        ASSERT_NE(list, nullptr);
+        if (path)
+            list->SetStringID(path->Name());
+        path = StoragePath{"QelTreeList", list->StringID()};
+        for (auto* item = ClassCast<QelWindow>(list.get()); depthOf(*list) < levels;) {
+            auto* child = ClassCast<QelWindowObject>(makeItem(nullptr, file));
+            ASSERT_NE(child, nullptr);
+            item = ClassCast<QelWindow>(item->Add(child));
+            ASSERT_NE(item, nullptr);
+        }
+        QelWindowObject& edited = *list;
+        ASSERT_TRUE(EditContents(*path, list));
+        auto* editor = dynamic_cast<QelHierarchyEditor*>(HierarchyView::Open());
+        ASSERT_NE(editor, nullptr);
+        const bool fits = levels <= deepestStored;
+        if (!fits) {
+            InModalLoop([this, levels] {
+                SaveScreenshot("hierarchy_too_deep");
+                EXPECT_EQ(View(FrontWindow()->Text()), "Error");
+                EXPECT_EQ(MessageOf(*FrontWindow()), "A file holds at most 40 levels, and this hierarchy needs " +
+                                                         std::to_string(levels + 2) + ". Nothing was stored.");
+                Press(KEY_ENTER);
+            });
+        }
+        Click(ButtonLabelled(*editor, "Store"));
+        Settle();
+        EXPECT_EQ(storedDepth(*path), deepestStored);
+        if (fits) {
+            EXPECT_EQ(HierarchyView::Open(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(HierarchyView::Open(), editor) << "the editor stays open";
+        EXPECT_EQ(depthOf(edited), levels) << "with every item";
+        Click(ButtonLabelled(*editor, "Close"));
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace qel::designer
