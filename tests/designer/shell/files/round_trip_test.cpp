@@ -228,12 +228,15 @@ TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
         int by;
         int moved;
         int position; ///< a share, which the sheet shows too, or pixels
+        bool twice = false;
     };
     // The bar lies 89 pixels into a free length of 179; a share lays it at 179 × share / 100.
     const Row rows[] = {
         {"a click that selects", false, true, true, false, 0, 0, 50},
         {"a click on the current bar", true, true, true, false, 0, 0, 50},
         {"a right click on the current bar", true, true, true, true, 0, 0, 50},
+        {"a double click on the current bar", true, true, true, false, 0, 0, 50, true},
+        {"a double click on a bar in pixels", true, false, true, false, 0, 0, 89, true},
         {"a drag to a pixel that a share reaches", true, true, true, false, 13, 13, 57},
         {"a drag to one that none reaches", true, true, true, false, 12, 13, 57},
         {"a drag back", true, true, true, false, -20, -20, 39},
@@ -257,6 +260,8 @@ TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
         const Point bar = Spot(static_cast<QelWindowObject*>(splitter));
         if (row.right)
             RightClick(bar);
+        else if (row.twice)
+            DoubleClick(bar);
         else if (row.by == 0)
             Click(bar);
         else
