@@ -137,17 +137,22 @@ struct StatusBarDesign {
 constexpr PropertyChoice dockChoices[] = {
     {"Top", QEL_DOCK_TOP}, {"Bottom", QEL_DOCK_BOTTOM}, {"Left", QEL_DOCK_LEFT}, {"Right", QEL_DOCK_RIGHT}};
 
-/// A bar that places its tools itself does so again for each new one. Where it is part of the frame, the window keeps
-/// its client area while the bar grows or shrinks, as the window is read back and built by the program.
+/// A bar that places its tools itself does so again whenever one comes or goes. Where it is part of the frame, the
+/// window keeps its client area while the bar grows or shrinks, as the window is read back and built by the program.
+void PlaceToolsAgain(QelToolBar& bar)
+{
+    if (!bar.WrapChildren())
+        return;
+    if (auto* window = ClassCast<QelWindow>(bar.Parent()); window && bar.SupportObject())
+        window->KeepClientSize();
+    bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
+}
+
 std::optional<QelEventType> AddTool(QelWindowObject& object, QelWindowObject& tool)
 {
     auto& bar = static_cast<QelToolBar&>(object);
     const QelEventType answer = bar.QelToolBar::Event(QelEvent::About(S_ADD_OBJECT, &tool));
-    if (bar.WrapChildren()) {
-        if (auto* window = ClassCast<QelWindow>(bar.Parent()); window && bar.SupportObject())
-            window->KeepClientSize();
-        bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
-    }
+    PlaceToolsAgain(bar);
     return answer;
 }
 
@@ -174,11 +179,28 @@ struct ToolBarDesign {
     }
 };
 
+/// Places its tools again when one is taken out, as when one goes in.
+class DesignerToolBar : public Design<ToolBarDesign, DesignerToolBar> {
+    using Inherited = Design<ToolBarDesign, DesignerToolBar>;
+
+public:
+    using Inherited::Inherited;
+
+    QelWindowObject* Subtract(QelWindowObject* child) override
+    {
+        const bool tool = child && child->Parent() == this && !child->SupportObject();
+        QelWindowObject* taken = Inherited::Subtract(child);
+        if (tool && Shown())
+            PlaceToolsAgain(*this);
+        return taken;
+    }
+};
+
 } // namespace
 
 constinit const QelObjectConstructor NewDesignerGroup = ConstrainingDesign<GroupDesign>::New<>;
 constinit const QelObjectConstructor NewDesignerNotebook = Design<NotebookDesign>::New<>;
 constinit const QelObjectConstructor NewDesignerStatusBar = ConstrainingDesign<StatusBarDesign>::New<>;
-constinit const QelObjectConstructor NewDesignerToolBar = Design<ToolBarDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerToolBar = DesignerToolBar::New<>;
 
 } // namespace qel::designer

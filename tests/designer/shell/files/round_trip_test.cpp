@@ -39,6 +39,14 @@ protected:
         EXPECT_EQ(loaded->ClientArea(), clientArea);
     }
 
+    /// Puts a button into the bar with the tool, as the user does, and answers whether the bar holds it.
+    bool PutAButtonInto(QelWindowObject& bar)
+    {
+        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+        Click(At(&bar, 4, 4));
+        return Main().CurrentObject() && Main().CurrentObject()->Parent() == &bar;
+    }
+
     /// A splitter in the window, with a window for each pane; it is the current object.
     QelSplitter* SplitWithPanes(QelWindow& window)
     {
@@ -139,12 +147,40 @@ TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolGoesIntoItsToolBar)
     ASSERT_NE(bar, nullptr);
     const QelRegion clientArea = window->ClientArea();
     const int emptyBar = bar->ScreenRegion().Height();
-    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
-    Click(At(bar, 4, 4));
-    ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
+    ASSERT_TRUE(PutAButtonInto(*bar));
     EXPECT_NE(bar->ScreenRegion().Height(), emptyBar) << "the bar is as thick as its tool";
     EXPECT_EQ(window->ClientArea(), clientArea);
     SaveScreenshot("tool_in_tool_bar");
+    ExpectSameSizeWhenReadBack(*window);
+}
+
+// A tool taken out of a tool bar that places its tools gives the bar back its thickness and leaves the window's client
+// area: the designer, test mode and the file agree.
+TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolLeavesItsToolBar)
+{
+    QelWindow* window = NewWindow("Main");
+    QelWindowObject* bar = Place("QelToolBar", window);
+    ASSERT_NE(bar, nullptr);
+    const QelRegion empty = bar->ScreenRegion();
+    const QelRegion clientArea = window->ClientArea();
+    ASSERT_TRUE(PutAButtonInto(*bar));
+    Command(D_CUT_OBJECT);
+    window->Send(D_SELECT);
+    Settle();
+    EXPECT_EQ(bar->ScreenRegion(), empty);
+    EXPECT_EQ(window->ClientArea(), clientArea);
+    const QelRegion shown = window->Region();
+    SaveScreenshot("tool_out_of_tool_bar");
+
+    InModalLoop([&] {
+        auto* trial = ClassCast<QelWindow>(windowManager->GetObject("Main"));
+        ASSERT_TRUE(trial && !IsDesignObject(*trial));
+        EXPECT_EQ(trial->Region(), shown);
+        EXPECT_EQ(trial->ClientArea(), clientArea);
+        Command(D_END_TEST_MODE);
+    });
+    Command(D_TEST_MODE);
+    Settle();
     ExpectSameSizeWhenReadBack(*window);
 }
 
@@ -171,9 +207,7 @@ TEST_F(RoundTrip, AToolThatGoesIntoAnyToolBarLeavesTheClientArea)
         for (const auto& [id, value] : row.options)
             Enter(id, {{}, value});
         const QelRegion clientArea = window->ClientArea();
-        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
-        Click(At(bar, 4, 4));
-        ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
+        ASSERT_TRUE(PutAButtonInto(*bar));
         EXPECT_EQ(window->ClientArea(), clientArea);
     }
 }
