@@ -148,14 +148,6 @@ void PlaceToolsAgain(QelToolBar& bar)
     bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
 }
 
-std::optional<QelEventType> AddTool(QelWindowObject& object, QelWindowObject& tool)
-{
-    auto& bar = static_cast<QelToolBar&>(object);
-    const QelEventType answer = bar.QelToolBar::Event(QelEvent::About(S_ADD_OBJECT, &tool));
-    PlaceToolsAgain(bar);
-    return answer;
-}
-
 constexpr QelPropertyDescriptor toolBarPropertyTable[] = {
     Flag<&QelToolBar::WrapChildren, &QelToolBar::SetWrapChildren>(
         property::wrapChildren, toolBarPage, "Auto-wrap children", "Autoposition children and autogrow toolbar"),
@@ -165,7 +157,7 @@ constexpr QelPropertyDescriptor toolBarPropertyTable[] = {
 
 struct ToolBarDesign {
     using Base = QelToolBar;
-    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<toolBarChildClasses>, .receives = AddTool};
+    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<toolBarChildClasses>};
     static QelPropertyList Properties()
     {
         return InnerWindowProperties(toolBarPropertyTable, {property::acceptDrop, property::text, property::regionType},
@@ -179,12 +171,20 @@ struct ToolBarDesign {
     }
 };
 
-/// Places its tools again when one is taken out, as when one goes in.
+/// Places its tools again whenever one goes in or is taken out, also while the sheet applies a tool's properties.
 class DesignerToolBar : public Design<ToolBarDesign, DesignerToolBar> {
     using Inherited = Design<ToolBarDesign, DesignerToolBar>;
 
 public:
     using Inherited::Inherited;
+
+    QelWindowObject* Add(QelWindowObject* child, QelWindowObject* position = nullptr) override
+    {
+        QelWindowObject* added = Inherited::Add(child, position);
+        if (added && !added->SupportObject() && Shown())
+            PlaceToolsAgain(*this);
+        return added;
+    }
 
     QelWindowObject* Subtract(QelWindowObject* child) override
     {

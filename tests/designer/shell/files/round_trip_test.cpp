@@ -154,34 +154,53 @@ TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolGoesIntoItsToolBar)
     ExpectSameSizeWhenReadBack(*window);
 }
 
-// A tool taken out of a tool bar that places its tools gives the bar back its thickness and leaves the window's client
-// area: the designer, test mode and the file agree.
+// A tool bar that places its tools lays them out again when one is taken out, or taken aside while the sheet applies
+// its properties, and leaves the window's client area: the designer, test mode and the file agree.
 TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolLeavesItsToolBar)
 {
-    QelWindow* window = NewWindow("Main");
-    QelWindowObject* bar = Place("QelToolBar", window);
-    ASSERT_NE(bar, nullptr);
-    const QelRegion empty = bar->ScreenRegion();
-    const QelRegion clientArea = window->ClientArea();
-    ASSERT_TRUE(PutAButtonInto(*bar));
-    Command(D_CUT_OBJECT);
-    window->Send(D_SELECT);
-    Settle();
-    EXPECT_EQ(bar->ScreenRegion(), empty);
-    EXPECT_EQ(window->ClientArea(), clientArea);
-    const QelRegion shown = window->Region();
-    SaveScreenshot("tool_out_of_tool_bar");
+    const struct {
+        const char* change;
+        bool cut;
+    } rows[] = {{"the tool is cut", true}, {"the tool's text is applied", false}};
+    int file = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        Restart();
+        QelWindow* window = NewWindow("Main");
+        QelWindowObject* bar = Place("QelToolBar", window);
+        ASSERT_NE(bar, nullptr);
+        const QelRegion empty = bar->ScreenRegion();
+        const QelRegion clientArea = window->ClientArea();
+        ASSERT_TRUE(PutAButtonInto(*bar));
+        const QelRegion holding = bar->ScreenRegion();
+        if (row.cut)
+            Command(D_CUT_OBJECT);
+        else
+            Enter(property::text, {"Go"});
+        window->Send(D_SELECT);
+        Settle();
+        EXPECT_EQ(bar->ScreenRegion(), row.cut ? empty : holding);
+        EXPECT_EQ(window->ClientArea(), clientArea);
+        const QelRegion shown = window->Region();
+        SaveScreenshot("tool_out_of_tool_bar" + std::to_string(file));
 
-    InModalLoop([&] {
-        auto* trial = ClassCast<QelWindow>(windowManager->GetObject("Main"));
-        ASSERT_TRUE(trial && !IsDesignObject(*trial));
-        EXPECT_EQ(trial->Region(), shown);
-        EXPECT_EQ(trial->ClientArea(), clientArea);
-        Command(D_END_TEST_MODE);
-    });
-    Command(D_TEST_MODE);
-    Settle();
-    ExpectSameSizeWhenReadBack(*window);
+        InModalLoop([&] {
+            auto* trial = ClassCast<QelWindow>(windowManager->GetObject("Main"));
+            ASSERT_TRUE(trial && !IsDesignObject(*trial));
+            EXPECT_EQ(trial->Region(), shown);
+            EXPECT_EQ(trial->ClientArea(), clientArea);
+            Command(D_END_TEST_MODE);
+        });
+        Command(D_TEST_MODE);
+        Settle();
+        const std::string saved = "tools" + std::to_string(file++);
+        SaveAs(saved);
+        Restart({(saved + ".vdf").c_str()});
+        auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Region(), shown);
+        EXPECT_EQ(loaded->ClientArea(), clientArea);
+    }
 }
 
 // Wherever a tool bar is docked, and whether it places its tools itself or not, a tool that goes into it leaves the
