@@ -186,6 +186,31 @@ public:
         return added;
     }
 
+    /// A bar that no longer places its tools takes the thickness that its unit can hold, as it is stored and read.
+    bool SetWrapChildren(bool on) override
+    {
+        const bool placedTools = WrapChildren();
+        if (!Inherited::SetWrapChildren(on) && placedTools) {
+            QelRegion held = region;
+            ConvertRegion(held, CoordinateType());
+            ConvertRegion(held, region.coordinateType);
+            region = held;
+        }
+        return WrapChildren();
+    }
+
+    /// Once the sheet has changed the bar, the window around it gives its client area whole units again, as when
+    /// it is sized by hand, so that the file holds what is shown.
+    QelEventType Event(const QelEvent& event) override
+    {
+        const QelEventType answer = Inherited::Event(event);
+        if (event.type == D_APPLY_END) {
+            if (auto* window = ClassCast<QelWindow>(Parent()))
+                window->Send(QelEvent(S_SIZE, 0, window->Region()));
+        }
+        return answer;
+    }
+
     QelWindowObject* Subtract(QelWindowObject* child) override
     {
         const bool tool = child && child->Parent() == this && !child->SupportObject();

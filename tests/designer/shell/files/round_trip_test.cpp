@@ -9,6 +9,7 @@
 
 #include "windows/frame/title.hpp"
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace qel::designer {
@@ -37,6 +38,23 @@ protected:
         EXPECT_EQ(loaded->Region().Width(), shown.Width());
         EXPECT_EQ(loaded->Region().Height(), shown.Height());
         EXPECT_EQ(loaded->ClientArea(), clientArea);
+    }
+
+    /// Tries the window "Main" in test mode, saves the file as `saved`, starts the designer on it again and opens the
+    /// window; `expect` looks at the window tried and at the window read.
+    void ExpectTriedAndReadBack(const std::string& saved, const std::function<void(QelWindowObject*)>& expect)
+    {
+        InModalLoop([&] {
+            QelWindowObject* trial = windowManager->GetObject("Main");
+            EXPECT_TRUE(trial && !IsDesignObject(*trial));
+            expect(trial);
+            Command(D_END_TEST_MODE);
+        });
+        Command(D_TEST_MODE);
+        Settle();
+        SaveAs(saved);
+        Restart({(saved + ".vdf").c_str()});
+        expect(Load({"QelWindow", "Main"}));
     }
 
     /// Puts a button into the bar with the tool, as the user does, and answers whether the bar holds it.
@@ -183,51 +201,56 @@ TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolLeavesItsToolBar)
         EXPECT_EQ(window->ClientArea(), clientArea);
         const QelRegion shown = window->Region();
         SaveScreenshot("tool_out_of_tool_bar" + std::to_string(file));
-
-        InModalLoop([&] {
-            auto* trial = ClassCast<QelWindow>(windowManager->GetObject("Main"));
-            ASSERT_TRUE(trial && !IsDesignObject(*trial));
-            EXPECT_EQ(trial->Region(), shown);
-            EXPECT_EQ(trial->ClientArea(), clientArea);
-            Command(D_END_TEST_MODE);
+        ExpectTriedAndReadBack("tools" + std::to_string(file++), [&](QelWindowObject* main) {
+            ASSERT_NE(main, nullptr);
+            EXPECT_EQ(main->Region(), shown);
+            EXPECT_EQ(ClassCast<QelWindow>(main)->ClientArea(), clientArea);
         });
-        Command(D_TEST_MODE);
-        Settle();
-        const std::string saved = "tools" + std::to_string(file++);
-        SaveAs(saved);
-        Restart({(saved + ".vdf").c_str()});
-        auto* loaded = ClassCast<QelWindow>(Load({"QelWindow", "Main"}));
-        ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->Region(), shown);
-        EXPECT_EQ(loaded->ClientArea(), clientArea);
     }
 }
 
-// Wherever a tool bar is docked, and whether it places its tools itself or not, a tool that goes into it leaves the
-// window's client area as it was; a bar inside the client area leaves it too.
-TEST_F(RoundTrip, AToolThatGoesIntoAnyToolBarLeavesTheClientArea)
+// However a tool bar with a tool in it is docked, and whether it places its tools or not, test mode and the file show
+// the bar and its window as the designer does.
+TEST_F(RoundTrip, AToolBarAndItsWindowAreTriedAndReadBackAsTheDesignerShowsThem)
 {
     struct Row {
         const char* bar;
         std::vector<std::pair<PropertyID, int>> options;
     };
     const Row rows[] = {
-        {"at the top", {}},
         {"at the top, placing no tools", {{property::wrapChildren, 0}}},
         {"at the left", {{property::dockLocation, QEL_DOCK_LEFT}}},
-        {"at the bottom", {{property::dockLocation, QEL_DOCK_BOTTOM}}},
+        {"at the left, placing no tools", {{property::dockLocation, QEL_DOCK_LEFT}, {property::wrapChildren, 0}}},
+        {"at the right", {{property::dockLocation, QEL_DOCK_RIGHT}}},
         {"in the client area", {{property::supportObject, 0}}},
+        {"in the client area, placing no tools", {{property::supportObject, 0}, {property::wrapChildren, 0}}},
     };
+    int file = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bar);
-        QelWindow* window = NewWindow();
+        Restart();
+        QelWindow* window = NewWindow("Main");
         QelWindowObject* bar = Place("QelToolBar", window);
         ASSERT_NE(bar, nullptr);
         for (const auto& [id, value] : row.options)
             Enter(id, {{}, value});
-        const QelRegion clientArea = window->ClientArea();
         ASSERT_TRUE(PutAButtonInto(*bar));
-        EXPECT_EQ(window->ClientArea(), clientArea);
+        window->Send(D_SELECT);
+        Settle();
+        const QelRegion shown = window->Region();
+        const QelRegion clientArea = window->ClientArea();
+        const QelRegion barShown = bar->ScreenRegion();
+        const std::string barName(View(bar->StringID()));
+        SaveScreenshot("tool_bar" + std::to_string(file));
+
+        ExpectTriedAndReadBack("bar" + std::to_string(file++), [&](QelWindowObject* main) {
+            ASSERT_NE(main, nullptr);
+            EXPECT_EQ(main->Region(), shown);
+            EXPECT_EQ(ClassCast<QelWindow>(main)->ClientArea(), clientArea);
+            QelWindowObject* readBar = main->GetObject(barName.c_str());
+            ASSERT_NE(readBar, nullptr);
+            EXPECT_EQ(readBar->ScreenRegion(), barShown);
+        });
     }
 }
 
