@@ -137,18 +137,15 @@ struct StatusBarDesign {
 constexpr PropertyChoice dockChoices[] = {
     {"Top", QEL_DOCK_TOP}, {"Bottom", QEL_DOCK_BOTTOM}, {"Left", QEL_DOCK_LEFT}, {"Right", QEL_DOCK_RIGHT}};
 
-/// A bar that places its tools itself does so again for each new one. Where it is part of the frame, the window keeps
-/// its client area while the bar grows or shrinks, as the window is read back and built by the program.
-std::optional<QelEventType> AddTool(QelWindowObject& object, QelWindowObject& tool)
+/// A bar that places its tools itself does so again whenever one comes or goes. Where it is part of the frame, the
+/// window keeps its client area while the bar grows or shrinks, as the window is read back and built by the program.
+void PlaceToolsAgain(QelToolBar& bar)
 {
-    auto& bar = static_cast<QelToolBar&>(object);
-    const QelEventType answer = bar.QelToolBar::Event(QelEvent::About(S_ADD_OBJECT, &tool));
-    if (bar.WrapChildren()) {
-        if (auto* window = ClassCast<QelWindow>(bar.Parent()); window && bar.SupportObject())
-            window->KeepClientSize();
-        bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
-    }
-    return answer;
+    if (!bar.WrapChildren())
+        return;
+    if (auto* window = ClassCast<QelWindow>(bar.Parent()); window && bar.SupportObject())
+        window->KeepClientSize();
+    bar.Send(QelEvent(S_SIZE, 0, bar.Region()));
 }
 
 constexpr QelPropertyDescriptor toolBarPropertyTable[] = {
@@ -160,7 +157,7 @@ constexpr QelPropertyDescriptor toolBarPropertyTable[] = {
 
 struct ToolBarDesign {
     using Base = QelToolBar;
-    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<toolBarChildClasses>, .receives = AddTool};
+    static constexpr DesignRules rules{.accepts = AcceptsAnyOf<toolBarChildClasses>};
     static QelPropertyList Properties()
     {
         return InnerWindowProperties(toolBarPropertyTable, {property::acceptDrop, property::text, property::regionType},
@@ -174,11 +171,61 @@ struct ToolBarDesign {
     }
 };
 
+/// Places its tools again whenever one goes in or is taken out, also while the sheet applies a tool's properties.
+class DesignerToolBar : public Design<ToolBarDesign, DesignerToolBar> {
+    using Inherited = Design<ToolBarDesign, DesignerToolBar>;
+
+public:
+    using Inherited::Inherited;
+
+    QelWindowObject* Add(QelWindowObject* child, QelWindowObject* position = nullptr) override
+    {
+        QelWindowObject* added = Inherited::Add(child, position);
+        if (added && !added->SupportObject() && Shown())
+            PlaceToolsAgain(*this);
+        return added;
+    }
+
+    /// A bar that no longer places its tools takes the thickness that its unit can hold, as it is stored and read.
+    bool SetWrapChildren(bool on) override
+    {
+        const bool placedTools = WrapChildren();
+        if (!Inherited::SetWrapChildren(on) && placedTools) {
+            QelRegion held = region;
+            ConvertRegion(held, CoordinateType());
+            ConvertRegion(held, region.coordinateType);
+            region = held;
+        }
+        return WrapChildren();
+    }
+
+    /// Once the sheet has changed the bar, the window around it gives its client area whole units again, as when
+    /// it is sized by hand, so that the file holds what is shown.
+    QelEventType Event(const QelEvent& event) override
+    {
+        const QelEventType answer = Inherited::Event(event);
+        if (event.type == D_APPLY_END) {
+            if (auto* window = ClassCast<QelWindow>(Parent()))
+                window->Send(QelEvent(S_SIZE, 0, window->Region()));
+        }
+        return answer;
+    }
+
+    QelWindowObject* Subtract(QelWindowObject* child) override
+    {
+        const bool tool = child && child->Parent() == this && !child->SupportObject();
+        QelWindowObject* taken = Inherited::Subtract(child);
+        if (tool && Shown())
+            PlaceToolsAgain(*this);
+        return taken;
+    }
+};
+
 } // namespace
 
 constinit const QelObjectConstructor NewDesignerGroup = ConstrainingDesign<GroupDesign>::New<>;
 constinit const QelObjectConstructor NewDesignerNotebook = Design<NotebookDesign>::New<>;
 constinit const QelObjectConstructor NewDesignerStatusBar = ConstrainingDesign<StatusBarDesign>::New<>;
-constinit const QelObjectConstructor NewDesignerToolBar = Design<ToolBarDesign>::New<>;
+constinit const QelObjectConstructor NewDesignerToolBar = DesignerToolBar::New<>;
 
 } // namespace qel::designer

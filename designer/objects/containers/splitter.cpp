@@ -186,6 +186,8 @@ std::optional<QelEventType> SplitterEvent(QelWindowObject& object, const QelEven
     case L_MOUSE_MOVE: return splitter.TrackPointer(event);
     case L_BEGIN_SELECT:
     case L_BEGIN_RIGHT_SELECT: return splitter.Press(event, code);
+    // The second press of a double click drags the bar as the first does.
+    case L_DOUBLE_CLICK: splitter.DragBar(event); return code;
     case L_END_SELECT:
     case S_COMPUTE_SIZE: return splitter.Moved(event, code, false);
     case N_SIZE:

@@ -9,6 +9,7 @@
 
 #include "windows/frame/title.hpp"
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace qel::designer {
@@ -37,6 +38,31 @@ protected:
         EXPECT_EQ(loaded->Region().Width(), shown.Width());
         EXPECT_EQ(loaded->Region().Height(), shown.Height());
         EXPECT_EQ(loaded->ClientArea(), clientArea);
+    }
+
+    /// Tries the window "Main" in test mode, saves the file as `saved`, starts the designer on it again and opens the
+    /// window; `expect` looks at the window tried and at the window read.
+    void ExpectTriedAndReadBack(const std::string& saved, const std::function<void(QelWindowObject*)>& expect)
+    {
+        InModalLoop([&] {
+            QelWindowObject* trial = windowManager->GetObject("Main");
+            EXPECT_TRUE(trial && !IsDesignObject(*trial));
+            expect(trial);
+            Command(D_END_TEST_MODE);
+        });
+        Command(D_TEST_MODE);
+        Settle();
+        SaveAs(saved);
+        Restart({(saved + ".vdf").c_str()});
+        expect(Load({"QelWindow", "Main"}));
+    }
+
+    /// Puts a button into the bar with the tool, as the user does, and answers whether the bar holds it.
+    bool PutAButtonInto(QelWindowObject& bar)
+    {
+        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
+        Click(At(&bar, 4, 4));
+        return Main().CurrentObject() && Main().CurrentObject()->Parent() == &bar;
     }
 
     /// A splitter in the window, with a window for each pane; it is the current object.
@@ -139,42 +165,92 @@ TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolGoesIntoItsToolBar)
     ASSERT_NE(bar, nullptr);
     const QelRegion clientArea = window->ClientArea();
     const int emptyBar = bar->ScreenRegion().Height();
-    Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
-    Click(At(bar, 4, 4));
-    ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
+    ASSERT_TRUE(PutAButtonInto(*bar));
     EXPECT_NE(bar->ScreenRegion().Height(), emptyBar) << "the bar is as thick as its tool";
     EXPECT_EQ(window->ClientArea(), clientArea);
     SaveScreenshot("tool_in_tool_bar");
     ExpectSameSizeWhenReadBack(*window);
 }
 
-// Wherever a tool bar is docked, and whether it places its tools itself or not, a tool that goes into it leaves the
-// window's client area as it was; a bar inside the client area leaves it too.
-TEST_F(RoundTrip, AToolThatGoesIntoAnyToolBarLeavesTheClientArea)
+// A tool bar that places its tools lays them out again when one is taken out, or taken aside while the sheet applies
+// its properties, and leaves the window's client area: the designer, test mode and the file agree.
+TEST_F(RoundTrip, KeepsTheClientAreaOfAWindowWhenAToolLeavesItsToolBar)
+{
+    const struct {
+        const char* change;
+        bool cut;
+    } rows[] = {{"the tool is cut", true}, {"the tool's text is applied", false}};
+    int file = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        Restart();
+        QelWindow* window = NewWindow("Main");
+        QelWindowObject* bar = Place("QelToolBar", window);
+        ASSERT_NE(bar, nullptr);
+        const QelRegion empty = bar->ScreenRegion();
+        const QelRegion clientArea = window->ClientArea();
+        ASSERT_TRUE(PutAButtonInto(*bar));
+        const QelRegion holding = bar->ScreenRegion();
+        if (row.cut)
+            Command(D_CUT_OBJECT);
+        else
+            Enter(property::text, {"Go"});
+        window->Send(D_SELECT);
+        Settle();
+        EXPECT_EQ(bar->ScreenRegion(), row.cut ? empty : holding);
+        EXPECT_EQ(window->ClientArea(), clientArea);
+        const QelRegion shown = window->Region();
+        SaveScreenshot("tool_out_of_tool_bar" + std::to_string(file));
+        ExpectTriedAndReadBack("tools" + std::to_string(file++), [&](QelWindowObject* main) {
+            ASSERT_NE(main, nullptr);
+            EXPECT_EQ(main->Region(), shown);
+            EXPECT_EQ(ClassCast<QelWindow>(main)->ClientArea(), clientArea);
+        });
+    }
+}
+
+// However a tool bar with a tool in it is docked, and whether it places its tools or not, test mode and the file show
+// the bar and its window as the designer does.
+TEST_F(RoundTrip, AToolBarAndItsWindowAreTriedAndReadBackAsTheDesignerShowsThem)
 {
     struct Row {
         const char* bar;
         std::vector<std::pair<PropertyID, int>> options;
     };
     const Row rows[] = {
-        {"at the top", {}},
         {"at the top, placing no tools", {{property::wrapChildren, 0}}},
         {"at the left", {{property::dockLocation, QEL_DOCK_LEFT}}},
-        {"at the bottom", {{property::dockLocation, QEL_DOCK_BOTTOM}}},
+        {"at the left, placing no tools", {{property::dockLocation, QEL_DOCK_LEFT}, {property::wrapChildren, 0}}},
+        {"at the right", {{property::dockLocation, QEL_DOCK_RIGHT}}},
         {"in the client area", {{property::supportObject, 0}}},
+        {"in the client area, placing no tools", {{property::supportObject, 0}, {property::wrapChildren, 0}}},
     };
+    int file = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bar);
-        QelWindow* window = NewWindow();
+        Restart();
+        QelWindow* window = NewWindow("Main");
         QelWindowObject* bar = Place("QelToolBar", window);
         ASSERT_NE(bar, nullptr);
         for (const auto& [id, value] : row.options)
             Enter(id, {{}, value});
+        ASSERT_TRUE(PutAButtonInto(*bar));
+        window->Send(D_SELECT);
+        Settle();
+        const QelRegion shown = window->Region();
         const QelRegion clientArea = window->ClientArea();
-        Main().Send(QelEvent::About(D_SELECT_TOOL, &ChildOf(Main(), "QelButton")));
-        Click(At(bar, 4, 4));
-        ASSERT_EQ(Main().CurrentObject()->Parent(), bar);
-        EXPECT_EQ(window->ClientArea(), clientArea);
+        const QelRegion barShown = bar->ScreenRegion();
+        const std::string barName(View(bar->StringID()));
+        SaveScreenshot("tool_bar" + std::to_string(file));
+
+        ExpectTriedAndReadBack("bar" + std::to_string(file++), [&](QelWindowObject* main) {
+            ASSERT_NE(main, nullptr);
+            EXPECT_EQ(main->Region(), shown);
+            EXPECT_EQ(ClassCast<QelWindow>(main)->ClientArea(), clientArea);
+            QelWindowObject* readBar = main->GetObject(barName.c_str());
+            ASSERT_NE(readBar, nullptr);
+            EXPECT_EQ(readBar->ScreenRegion(), barShown);
+        });
     }
 }
 
@@ -228,12 +304,15 @@ TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
         int by;
         int moved;
         int position; ///< a share, which the sheet shows too, or pixels
+        bool twice = false;
     };
     // The bar lies 89 pixels into a free length of 179; a share lays it at 179 × share / 100.
     const Row rows[] = {
         {"a click that selects", false, true, true, false, 0, 0, 50},
         {"a click on the current bar", true, true, true, false, 0, 0, 50},
         {"a right click on the current bar", true, true, true, true, 0, 0, 50},
+        {"a double click on the current bar", true, true, true, false, 0, 0, 50, true},
+        {"a double click on a bar in pixels", true, false, true, false, 0, 0, 89, true},
         {"a drag to a pixel that a share reaches", true, true, true, false, 13, 13, 57},
         {"a drag to one that none reaches", true, true, true, false, 12, 13, 57},
         {"a drag back", true, true, true, false, -20, -20, 39},
@@ -257,6 +336,8 @@ TEST_F(RoundTrip, ASplittersBarFollowsEachPressAsFarAsThePointerMoves)
         const Point bar = Spot(static_cast<QelWindowObject*>(splitter));
         if (row.right)
             RightClick(bar);
+        else if (row.twice)
+            DoubleClick(bar);
         else if (row.by == 0)
             Click(bar);
         else
