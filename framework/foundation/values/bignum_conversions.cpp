@@ -84,14 +84,18 @@ bool SkipSymbol(ScanCursor& cursor, const QelLocaleData& locale)
 }
 
 /// Whether the symbol at the cursor is the text that the format goes on with behind the number, as the ")" of
-/// "(%B)kg" or the "-" of "%B-". Where the format's text follows it again, as in "((5))", the symbol is the number's.
+/// "(%B)kg" or the "-" of "%B-". Where the number goes on behind it, as in "((5))" or "5-$-", the symbol is the
+/// number's.
 bool LeftForFormat(const ScanCursor& cursor, const QelLocaleData& locale)
 {
     const QelIChar next = *cursor.format;
     if (!next || IsSpace(next) || next == '%' || *cursor.input != next)
         return false;
     ScanCursor ahead = cursor;
-    return SkipSymbol(ahead, locale) && *ahead.input != next && !IsDigit(*ahead.input);
+    if (!SkipSymbol(ahead, locale))
+        return false;
+    ScanCursor further = ahead;
+    return !IsDigit(*ahead.input) && !SkipSymbol(further, locale);
 }
 
 ScanResult ScanBignum(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets)

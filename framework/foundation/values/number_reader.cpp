@@ -89,7 +89,7 @@ void NumberReader::TakeTrailingSign()
     if (!AtFieldEnd() || SignBeforeFormat())
         TakeSignOnce();
     // A sign may also stand behind a trailing currency symbol.
-    if (SkipCurrency(/*leading=*/false) && !AtFieldEnd())
+    if (SkipCurrency(/*leading=*/false) && (!AtFieldEnd() || SignBeforeFormat()))
         TakeSignOnce();
     if (credit && (!AtFieldEnd() || ClosesTwice()))
         SkipCreditEnd(cursor);
@@ -109,14 +109,15 @@ bool NumberReader::ClosesTwice() const
 }
 
 // "7--" is how "%d-" prints -7 where the sign follows the number, and "7 neg kg" how "%d kg" prints it where the
-// sign is a word set apart: the format's own text comes behind the sign.
+// sign is a word set apart: the format's own text comes behind the sign, or behind a sum's currency symbol.
 bool NumberReader::SignBeforeFormat() const
 {
-    ScanCursor ahead = cursor;
-    if (!SkipSignText(ahead))
+    NumberReader ahead = *this;
+    if (!SkipSignText(ahead.cursor))
         return false;
-    ahead.SkipSpace();
-    return *ahead.input == FormatGoesOn();
+    ahead.SkipCurrency(/*leading=*/false);
+    ahead.cursor.SkipSpace();
+    return *ahead.cursor.input == FormatGoesOn();
 }
 
 void NumberReader::TakeSignOnce()

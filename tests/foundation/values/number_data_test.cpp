@@ -246,7 +246,7 @@ TEST(NumberData, EachFormatReadsBackWhatItPrints)
     // '#' stands for the letter of each class.
     // Some write the sign's own text beside the number, as "%d-" where "-" follows the number.
     const char* formats[] = {"%#",   "%#%%", "%#kg", "%# kg",  "(%#)",   "[%#]",  "%#)",    "%-8#|", "%@#",
-                             "%#-", "-%#", "%#ne", "%# -", "(%#)kg", "(%#) kg", "x%#y", "%# items"};
+                             "%#-", "-%#", "%#ne", "%# -", "(%#)kg", "(%#) kg", "x%#y", "%# items", "%,#-", "(%$#)"};
     // A sign may be a word, set apart from the number behind it or not.
     const char* signs[] = {"-", "ne", " neg"};
     const auto behind = [](int position) { return position == SIGN_AT_END || position == SIGN_AFTER_NUMBER; };
