@@ -28,7 +28,8 @@ public:
     void TakeLeadingSign(bool withCurrency = false);
     /// Takes a sign behind the digits, unless one stood before them, a sum's currency symbol and a sign behind that,
     /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it, unless
-    /// the format's text follows the sign or the closing text too. A sign set apart at the end of the text is taken too.
+    /// the format's text follows the sign or the closing text too. A sign set apart at the end of the text is taken
+    /// too.
     void TakeTrailingSign();
     /// A credit and a minus sign cancel out.
     bool Negative() const { return credit != minus; }

@@ -317,12 +317,9 @@ TEST_F(TypedFieldTest, TakesBackWhatItShowsWhereTheFormatsTextMeetsTheSign)
         double value;
         const char* shown; // by the integer field
     } cases[] = {
-        {SIGN_AT_END, QEL_ITEXT("-"), "#-", -7, "7--"},
-        {SIGN_AT_END, QEL_ITEXT("-"), "#-", 7, "7-"},
-        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), "#ne", -7, "7nene"},
-        {SIGN_AT_FRONT, QEL_ITEXT("-"), "(#)kg", 7, "(7)kg"},
-        {SIGN_AT_END, QEL_ITEXT(" neg"), "# kg", -7, "7 neg kg"},
-        {SIGN_AT_FRONT, QEL_ITEXT("-"), "# -", 7, "7 -"},
+        {SIGN_AT_END, QEL_ITEXT("-"), "#-", -7, "7--"},           {SIGN_AT_END, QEL_ITEXT("-"), "#-", 7, "7-"},
+        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), "#ne", -7, "7nene"}, {SIGN_AT_FRONT, QEL_ITEXT("-"), "(#)kg", 7, "(7)kg"},
+        {SIGN_AT_END, QEL_ITEXT(" neg"), "# kg", -7, "7 neg kg"}, {SIGN_AT_FRONT, QEL_ITEXT("-"), "# -", 7, "7 -"},
     };
     const struct {
         const char* conversion;

@@ -221,8 +221,8 @@ TEST(NumberData, ReadTheTextsOfEachFormatWhole)
         {"#kg", "7 kgs", {}},  {"# kg", "7 kg", 7},       {"# kg", "7", 7},
         {"# kg", "7 lb", {}},  {"# items", "5 items", 5}, {"# items", "6 items left", {}},
         {"#)", "(42)", -42},   {"(#)", "(-4)", -4},       {"plain\n#", "3", 3},
-        {"x\n#kg", "8 kg", 8},   {"# kg", "7kg", 7},        {"#-", "5-", 5},
-        {"# -", "5 -", 5},       {"(#)kg", "(5)kg", 5},     {"(#)kg", "(-5)kg", -5},
+        {"x\n#kg", "8 kg", 8}, {"# kg", "7kg", 7},        {"#-", "5-", 5},
+        {"# -", "5 -", 5},     {"(#)kg", "(5)kg", 5},     {"(#)kg", "(-5)kg", -5},
     };
     const struct {
         const char* conversion;
@@ -245,8 +245,8 @@ TEST(NumberData, EachFormatReadsBackWhatItPrints)
     CommaLocale locale;
     // '#' stands for the letter of each class.
     // Some write the sign's own text beside the number, as "%d-" where "-" follows the number.
-    const char* formats[] = {"%#",   "%#%%", "%#kg", "%# kg",  "(%#)",   "[%#]",  "%#)",    "%-8#|", "%@#",
-                             "%#-", "-%#", "%#ne", "%# -", "(%#)kg", "(%#) kg", "x%#y", "%# items", "%,#-", "(%$#)"};
+    const char* formats[] = {"%#",  "%#%%", "%#kg", "%# kg",  "(%#)",    "[%#]", "%#)",      "%-8#|", "%@#",  "%#-",
+                             "-%#", "%#ne", "%# -", "(%#)kg", "(%#) kg", "x%#y", "%# items", "%,#-",  "(%$#)"};
     // A sign may be a word, set apart from the number behind it or not.
     const char* signs[] = {"-", "ne", " neg"};
     const auto behind = [](int position) { return position == SIGN_AT_END || position == SIGN_AFTER_NUMBER; };
