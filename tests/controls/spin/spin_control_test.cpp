@@ -2,6 +2,7 @@
 
 #include "controls/typed/date_fields.hpp"
 #include "controls/typed/number_fields.hpp"
+#include "foundation/i18n/locale_data.hpp"
 #include "support/screen_test.hpp"
 #include "windows/core/auto_repeat.hpp"
 
@@ -82,6 +83,27 @@ TEST_F(SpinControlTest, StepsTheNumberTypedWithItsUnitSetApart)
     Press(KEY_DOWN);
     EXPECT_STREQ(spin->Text(), "100%");
     SaveScreenshot("spin_unit_set_apart");
+    ExpectCleanScreen();
+}
+
+// Where the sign follows the number and the format writes the same text after it, the spin steps what was typed.
+TEST_F(SpinControlTest, StepsTheNumberWhoseFormatWritesTheSignsText)
+{
+    QelLocaleData locale;
+    locale.negativeSignPrecedes = SIGN_AT_END;
+    const LocaleScope scope(locale);
+    QelSpinControl* control = NewSpin(9, "-20..20");
+    auto* field = ClassCast<QelInteger>(control->Field());
+    field->SetInputFormat("%d-");
+    field->SetOutputFormat("%d-");
+    ShowSpin(control);
+    EXPECT_STREQ(spin->Text(), "9-");
+    Type("\b\b7--");
+    Press(KEY_UP);
+    EXPECT_STREQ(spin->Text(), "6--");
+    Press(KEY_DOWN);
+    Press(KEY_DOWN);
+    EXPECT_STREQ(spin->Text(), "8--");
     ExpectCleanScreen();
 }
 
