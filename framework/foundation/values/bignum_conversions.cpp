@@ -66,6 +66,9 @@ bool SkipAny(ScanCursor& cursor, std::initializer_list<QelIStringView> texts)
 /// Moves past one of the texts that may stand among the digits.
 bool SkipSymbol(ScanCursor& cursor, const QelLocaleData& locale)
 {
+    // A sign may be a word that the locale sets apart from the digits.
+    if (IsSpace(cursor.input[0]) && SkipAny(cursor, {locale.negativeSign, locale.positiveSign}))
+        return true;
     // White space ends a number, unless it is the locale's separator and stands before a digit, or sets the currency
     // symbol apart.
     if (IsSpace(cursor.input[0]) && !IsDigit(cursor.input[1])) {
@@ -78,6 +81,21 @@ bool SkipSymbol(ScanCursor& cursor, const QelLocaleData& locale)
     }
     return SkipAny(cursor, {locale.thousandsSeparator, locale.monThousandsSeparator, locale.currencySymbol,
                             locale.positiveSign, locale.negativeSign, locale.creditLeftParen, locale.creditRightParen});
+}
+
+/// Whether the symbol at the cursor is the text that the format goes on with behind the number, as the ")" of
+/// "(%B)kg" or the "-" of "%B-". Where the number goes on behind it, as in "((5))" or "5-$-", the symbol is the
+/// number's.
+bool LeftForFormat(const ScanCursor& cursor, const QelLocaleData& locale)
+{
+    const QelIChar next = *cursor.format;
+    if (!next || IsSpace(next) || next == '%' || *cursor.input != next)
+        return false;
+    ScanCursor ahead = cursor;
+    if (!SkipSymbol(ahead, locale))
+        return false;
+    ScanCursor further = ahead;
+    return !IsDigit(*ahead.input) && !SkipSymbol(further, locale);
 }
 
 ScanResult ScanBignum(ScanCursor& cursor, const ScanDirective& directive, FormatArguments& targets)
@@ -112,9 +130,8 @@ QelErrorCode ReadDecimal(ScanCursor& cursor, int maxWholeDigits, Decimal& value)
 {
     const QelLocaleData& locale = QelLocaleData::Current();
     cursor.SkipSpace();
-    const bool hasMinus =
-        !locale.negativeSign.empty() && View(cursor.input).find(locale.negativeSign) != QelIString::npos;
-    const bool negative = hasMinus || *cursor.input == '(';
+    const QelIChar* start = cursor.input;
+    const bool credit = *cursor.input == '(';
 
     std::string whole;
     std::string decimals;
@@ -126,11 +143,15 @@ QelErrorCode ReadDecimal(ScanCursor& cursor, int maxWholeDigits, Decimal& value)
             digits = &decimals;
         else if (IsSpace(*cursor.input) && digits == &whole && whole.empty())
             cursor.SkipSpace(); // behind a currency symbol
-        else if (const QelIChar* sign = SignApartAtEnd(cursor.input))
+        else if (const QelIChar* sign = SignApartAtEnd(cursor))
             cursor.input = sign;
-        else if (!SkipSymbol(cursor, locale))
+        else if (LeftForFormat(cursor, locale) || !SkipSymbol(cursor, locale))
             break;
     }
+    // Only what the number took counts: the format's own text behind it may hold the sign.
+    const bool hasMinus = !locale.negativeSign.empty() &&
+                          View(start).substr(0, cursor.input - start).find(locale.negativeSign) != QelIString::npos;
+    const bool negative = hasMinus || credit;
 
     if (whole.empty() && decimals.empty())
         return ERROR_INVALID;

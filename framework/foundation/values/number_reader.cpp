@@ -21,11 +21,14 @@ bool SkipCreditEnd(ScanCursor& cursor)
 
 } // namespace
 
-const QelIChar* SignApartAtEnd(const QelIChar* input)
+const QelIChar* SignApartAtEnd(const ScanCursor& at)
 {
-    if (!IsSpace(*input))
+    // "%d -" prints 5 as "5 -": that sign is the format's.
+    ScanCursor format{at.format, at.format};
+    format.SkipSpace();
+    if (!IsSpace(*at.input) || SkipSignText(format))
         return nullptr;
-    ScanCursor ahead{input, input};
+    ScanCursor ahead = at;
     ahead.SkipSpace();
     const QelIChar* sign = ahead.input;
     if (!SkipSignText(ahead))
@@ -83,15 +86,15 @@ void NumberReader::TakeLeadingSign(bool withCurrency)
 
 void NumberReader::TakeTrailingSign()
 {
-    if (!AtFieldEnd())
+    if (!AtFieldEnd() || SignBeforeFormat())
         TakeSignOnce();
     // A sign may also stand behind a trailing currency symbol.
-    if (SkipCurrency(/*leading=*/false) && !AtFieldEnd())
+    if (SkipCurrency(/*leading=*/false) && (!AtFieldEnd() || SignBeforeFormat()))
         TakeSignOnce();
     if (credit && (!AtFieldEnd() || ClosesTwice()))
         SkipCreditEnd(cursor);
 
-    const QelIChar* apart = credit || signTaken ? nullptr : SignApartAtEnd(cursor.input);
+    const QelIChar* apart = credit || signTaken ? nullptr : SignApartAtEnd(cursor);
     if (apart) {
         cursor.input = apart;
         TakeSignOnce();
@@ -103,6 +106,18 @@ bool NumberReader::ClosesTwice() const
 {
     ScanCursor ahead = cursor;
     return SkipCreditEnd(ahead) && *ahead.input && *ahead.input == *cursor.format;
+}
+
+// "7--" is how "%d-" prints -7 where the sign follows the number, and "7 neg kg" how "%d kg" prints it where the
+// sign is a word set apart: the format's own text comes behind the sign, or behind a sum's currency symbol.
+bool NumberReader::SignBeforeFormat() const
+{
+    NumberReader ahead = *this;
+    if (!SkipSignText(ahead.cursor))
+        return false;
+    ahead.SkipCurrency(/*leading=*/false);
+    ahead.cursor.SkipSpace();
+    return *ahead.cursor.input == FormatGoesOn();
 }
 
 void NumberReader::TakeSignOnce()
@@ -143,7 +158,15 @@ std::optional<int> NumberReader::TakeDigit(int radix)
 bool NumberReader::AtFieldEnd() const
 {
     const QelIChar next = *cursor.input;
-    return !next || IsSpace(next) || next == *cursor.format;
+    return !next || IsSpace(next) || next == FormatGoesOn();
+}
+
+// White space in the format takes none as well as some: "%d kg" reads "7kg".
+QelIChar NumberReader::FormatGoesOn() const
+{
+    ScanCursor rest{cursor.format, cursor.format};
+    rest.SkipSpace();
+    return *rest.input;
 }
 
 } // namespace qel

@@ -7,8 +7,8 @@
 namespace qel {
 
 /// Where a sign begins that a user set apart from the number at the end of the text ("5 -"); null when the text
-/// does not end so.
-const QelIChar* SignApartAtEnd(const QelIChar* input);
+/// does not end so, or when the format goes on with a sign of its own.
+const QelIChar* SignApartAtEnd(const ScanCursor& at);
 
 /// Takes the pieces of an integer or a real from a scan's input, as far as the field's width allows. It reads the
 /// signs in each of the places where the locale writes them, and the texts that enclose a credit.
@@ -28,7 +28,8 @@ public:
     void TakeLeadingSign(bool withCurrency = false);
     /// Takes a sign behind the digits, unless one stood before them, a sum's currency symbol and a sign behind that,
     /// and the text that closes a credit. A sign or a closing text is left where the format goes on with it, unless
-    /// the format's text follows the closing text too. A sign set apart at the end of the text is taken too.
+    /// the format's text follows the sign or the closing text too. A sign set apart at the end of the text is taken
+    /// too.
     void TakeTrailingSign();
     /// A credit and a minus sign cancel out.
     bool Negative() const { return credit != minus; }
@@ -43,6 +44,9 @@ private:
     std::optional<bool> TakeAnySign();
     void TakeSignOnce();
     bool ClosesTwice() const;
+    bool SignBeforeFormat() const;
+    /// The format's first character behind the number that is not white space.
+    QelIChar FormatGoesOn() const;
     bool SkipCurrency(bool leading);
 
     ScanCursor cursor;

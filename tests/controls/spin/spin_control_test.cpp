@@ -2,8 +2,11 @@
 
 #include "controls/typed/date_fields.hpp"
 #include "controls/typed/number_fields.hpp"
+#include "foundation/i18n/locale_data.hpp"
 #include "support/screen_test.hpp"
 #include "windows/core/auto_repeat.hpp"
+
+#include <vector>
 
 namespace qel::test {
 namespace {
@@ -66,22 +69,46 @@ TEST_F(SpinControlTest, KeysStepTheFieldAndTheUserFunctionHears)
 
 // The number typed is the one stepped, with the unit that the format writes after it set apart or not, and the
 // bounds of the range are read so too.
-TEST_F(SpinControlTest, StepsTheNumberTypedWithItsUnitSetApart)
+// A unit typed set apart from the number, and the sign's text where the format writes it after the number too: the
+// spin steps what was typed.
+TEST_F(SpinControlTest, StepsTheNumberTypedInItsFormat)
 {
-    QelSpinControl* control = NewSpin(9, "0 %..100 %");
-    auto* field = ClassCast<QelInteger>(control->Field());
-    field->SetInputFormat("%d%%");
-    field->SetOutputFormat("%d%%");
-    ShowSpin(control);
-    Type("\b\b50 %");
-    Press(KEY_UP);
-    EXPECT_STREQ(spin->Text(), "51%");
-    Type("\b\b\b100 %");
-    Press(KEY_UP);
-    EXPECT_STREQ(spin->Text(), "0%");
-    Press(KEY_DOWN);
-    EXPECT_STREQ(spin->Text(), "100%");
-    SaveScreenshot("spin_unit_set_apart");
+    QelLocaleData locale;
+    const LocaleScope scope(locale);
+    struct Step {
+        const char* typed;
+        int key;
+        const char* shown;
+    };
+    const struct {
+        int signPosition;
+        const char* format;
+        const char* ranges;
+        std::vector<Step> steps;
+    } cases[] = {
+        {SIGN_AT_FRONT,
+         "%d%%",
+         "0 %..100 %",
+         {{"\b\b50 %", KEY_UP, "51%"}, {"\b\b\b100 %", KEY_UP, "0%"}, {"", KEY_DOWN, "100%"}}},
+        {SIGN_AT_END, "%d-", "-20..20", {{"\b\b7--", KEY_UP, "6--"}, {"", KEY_DOWN, "7--"}, {"", KEY_DOWN, "8--"}}},
+    };
+    for (const auto& [signPosition, format, ranges, steps] : cases) {
+        locale.negativeSignPrecedes = signPosition;
+        QelSpinControl* control = NewSpin(9, ranges);
+        auto* field = ClassCast<QelInteger>(control->Field());
+        field->SetInputFormat(format);
+        field->SetOutputFormat(format);
+        ShowSpin(control);
+        for (const auto& [typed, key, shown] : steps) {
+            Type(typed);
+            Press(key);
+            EXPECT_STREQ(spin->Text(), shown) << format;
+        }
+        SaveScreenshot(std::string("spin_in_its_format_") + (signPosition == SIGN_AT_END ? "sign_at_end" : "unit"));
+        QelWindow* done = FrontWindow();
+        windowManager->Subtract(done);
+        DeleteElement(done);
+    }
     ExpectCleanScreen();
 }
 

@@ -56,6 +56,17 @@ protected:
         return field;
     }
 
+    /// A number field of the class in that format, shown with the focus and holding 99; answers its value.
+    template <class Field>
+    std::function<double()> ShowNumber(const std::string& format)
+    {
+        Field* field = ShowField(WithFormat(new Field(1, 1, 20, 99), format.c_str()));
+        if constexpr (std::is_same_v<Field, QelBignum>)
+            return [field] { return field->DoubleValue(); };
+        else
+            return [field] { return static_cast<double>(field->Value()); };
+    }
+
     /// Types over what the field with the focus shows.
     void Retype(std::string_view text)
     {
@@ -286,6 +297,72 @@ TEST_F(TypedFieldTest, ReadsTheNumberAndItsBoundsWithTheUnitSetApart)
         Retype(std::string(beyond) + "\n");
         EXPECT_THAT(errors.messages, ElementsAre(message));
         EXPECT_EQ(fields[tried](), value);
+        errors.messages.clear();
+        QelWindow* done = FrontWindow();
+        windowManager->Subtract(done);
+        DeleteElement(done);
+    }
+    ExpectCleanScreen();
+}
+
+// Whatever the format writes next to the number, and wherever the locale puts a negative sign, a field takes back
+// what it shows: the format's own text is left to the format, the sign is the number's.
+TEST_F(TypedFieldTest, TakesBackWhatItShowsWhereTheFormatsTextMeetsTheSign)
+{
+    CommaLocale locale;
+    const struct {
+        int position;
+        const QelIChar* sign;
+        const char* format; // '#' is each class's conversion
+        double value;
+        const char* shown; // by the integer field
+    } cases[] = {
+        {SIGN_AT_END, QEL_ITEXT("-"), "#-", -7, "7--"},           {SIGN_AT_END, QEL_ITEXT("-"), "#-", 7, "7-"},
+        {SIGN_AFTER_NUMBER, QEL_ITEXT("ne"), "#ne", -7, "7nene"}, {SIGN_AT_FRONT, QEL_ITEXT("-"), "(#)kg", 7, "(7)kg"},
+        {SIGN_AT_END, QEL_ITEXT(" neg"), "# kg", -7, "7 neg kg"}, {SIGN_AT_FRONT, QEL_ITEXT("-"), "# -", 7, "7 -"},
+    };
+    const struct {
+        const char* conversion;
+        std::function<double()> (TypedFieldTest::*show)(const std::string& format);
+        std::string (*shows)(double value, const std::string& format);
+    } classes[] = {
+        {"%d", &TypedFieldTest::ShowNumber<QelInteger>,
+         [](double value, const std::string& format) {
+             return QelIntegerData(static_cast<int>(value)).FormattedText(format.c_str());
+         }},
+        {"%.1f", &TypedFieldTest::ShowNumber<QelReal>,
+         [](double value, const std::string& format) { return QelRealData(value).FormattedText(format.c_str()); }},
+        {"%.0B", &TypedFieldTest::ShowNumber<QelBignum>,
+         [](double value, const std::string& format) { return QelBignumData(value).FormattedText(format.c_str()); }},
+    };
+    for (const auto& [position, sign, format, value, shown] : cases) {
+        locale.negativeSignPrecedes = position;
+        locale.negativeSign = sign;
+        for (const auto& [conversion, show, shows] : classes) {
+            std::string written = format;
+            written.replace(written.find('#'), 1, conversion);
+            const std::function<double()> read = (this->*show)(written);
+            const std::string typed = shows(value, written);
+            Retype(typed + "\n");
+            EXPECT_TRUE(errors.messages.empty()) << written << " " << typed;
+            EXPECT_EQ(read(), value) << written << " " << typed;
+            EXPECT_STREQ(FrontWindow()->First()->Text(), typed.c_str());
+            if (conversion[1] == 'd')
+                EXPECT_EQ(typed, shown);
+            errors.messages.clear();
+            QelWindow* done = FrontWindow();
+            windowManager->Subtract(done);
+            DeleteElement(done);
+        }
+    }
+
+    // White space in the format may be left out in what is typed.
+    locale.negativeSign = QEL_ITEXT("-");
+    for (const auto& [conversion, show, shows] : classes) {
+        const std::function<double()> read = (this->*show)(std::string(conversion) + " kg");
+        Retype("7kg\n");
+        EXPECT_TRUE(errors.messages.empty()) << conversion;
+        EXPECT_EQ(read(), 7) << conversion;
         errors.messages.clear();
         QelWindow* done = FrontWindow();
         windowManager->Subtract(done);

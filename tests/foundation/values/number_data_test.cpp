@@ -221,7 +221,8 @@ TEST(NumberData, ReadTheTextsOfEachFormatWhole)
         {"#kg", "7 kgs", {}},  {"# kg", "7 kg", 7},       {"# kg", "7", 7},
         {"# kg", "7 lb", {}},  {"# items", "5 items", 5}, {"# items", "6 items left", {}},
         {"#)", "(42)", -42},   {"(#)", "(-4)", -4},       {"plain\n#", "3", 3},
-        {"x\n#kg", "8 kg", 8},
+        {"x\n#kg", "8 kg", 8}, {"# kg", "7kg", 7},        {"#-", "5-", 5},
+        {"# -", "5 -", 5},     {"(#)kg", "(5)kg", 5},     {"(#)kg", "(-5)kg", -5},
     };
     const struct {
         const char* conversion;
@@ -243,18 +244,28 @@ TEST(NumberData, EachFormatReadsBackWhatItPrints)
 {
     CommaLocale locale;
     // '#' stands for the letter of each class.
-    const char* formats[] = {"%#", "%#%%", "%#kg", "%# kg", "(%#)", "[%#]", "%#)", "%-8#|", "%@#"};
+    // Some write the sign's own text beside the number, as "%d-" where "-" follows the number.
+    const char* formats[] = {"%#",  "%#%%", "%#kg", "%# kg",  "(%#)",    "[%#]", "%#)",      "%-8#|", "%@#",  "%#-",
+                             "-%#", "%#ne", "%# -", "(%#)kg", "(%#) kg", "x%#y", "%# items", "%,#-",  "(%$#)"};
+    // A sign may be a word, set apart from the number behind it or not.
+    const char* signs[] = {"-", "ne", " neg"};
+    const auto behind = [](int position) { return position == SIGN_AT_END || position == SIGN_AFTER_NUMBER; };
     const struct {
         const char* letter;
         double (*readBack)(int value, const QelIChar* format);
     } classes[] = {{"d", ReadBack<QelIntegerData>}, {".1f", ReadBack<QelRealData>}, {"B", ReadBack<QelBignumData>}};
-    for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
-        locale.negativeSignPrecedes = position;
-        for (const auto& [letter, readBack] : classes) {
-            for (const char* format : formats) {
-                for (const int value : {-1234, 0, 56})
-                    EXPECT_EQ(readBack(value, WithConversion(format, letter).c_str()), value)
-                        << position << " " << letter << " " << format;
+    for (const char* sign : signs) {
+        locale.negativeSign = Internal(sign);
+        for (int position = SIGN_ENCLOSES; position <= SIGN_AFTER_NUMBER; ++position) {
+            locale.negativeSignPrecedes = position;
+            if (sign[0] == ' ' && !behind(position))
+                continue;
+            for (const auto& [letter, readBack] : classes) {
+                for (const char* format : formats) {
+                    for (const int value : {-1234, 0, 56})
+                        EXPECT_EQ(readBack(value, WithConversion(format, letter).c_str()), value)
+                            << position << " \"" << sign << "\" " << letter << " " << format;
+                }
             }
         }
     }
