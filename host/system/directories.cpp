@@ -62,6 +62,15 @@ bool MayReplace(const std::string& path)
     return S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0;
 }
 
+bool MayCreate(const std::string& path)
+{
+    if (NameIsTaken(path) || errno != ENOENT)
+        return false;
+    const std::string directory = ParentDirectory(path);
+    const std::string where = directory.empty() ? "." : directory;
+    return !DirectoryFence::Keeps(path) && faccessat(AT_FDCWD, where.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 ReadFailure TryToRead(const std::string& path)
 {
     if (File::Open(path, OpenMode::Read))

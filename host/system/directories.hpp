@@ -23,6 +23,8 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& path);
 bool NameIsTaken(const std::string& path);
 /// Whether the path is free, or leads to a regular file that the user may write.
 bool MayReplace(const std::string& path);
+/// Whether a file could be made under that name: nothing has it, and its directory takes new names. Nothing is made.
+bool MayCreate(const std::string& path);
 
 /// Why a file does not open to be read.
 enum class ReadFailure {

@@ -41,10 +41,8 @@ OwnedText MacroValue(const CodeSetting& setting)
 }
 
 struct Output {
-    /// Whether the file is there, or a copy can be made to take its place. That copy goes again at once, and a
-    /// generation stopped meanwhile leaves at most a scratch copy, which the next save clears away, never a file
-    /// that it did not write.
-    bool CanBeWritten() const { return Bytes() && (FileExists(path.c_str()) || Copy()); }
+    /// The question makes nothing, so that a generation stopped meanwhile leaves no file that it did not write.
+    bool CanBeWritten() const { return Bytes() && FileExists(path.c_str(), /*create=*/true); }
 
     /// Through a copy that takes the old file's place whole, so that a program stopped in the middle leaves the one
     /// or the other.

@@ -90,9 +90,7 @@ bool FileExists(const QelIChar* name, bool create)
         return true;
     if (!create)
         return false;
-    if (host::NameIsTaken(*path))
-        return host::MayReplace(*path);
-    return host::File::Open(*path, host::OpenMode::CreateNew) && host::RemoveFile(*path);
+    return host::NameIsTaken(*path) ? host::MayReplace(*path) : host::MayCreate(*path);
 }
 
 QelIString MakeTempName(const QelIChar* directory)

@@ -11,9 +11,11 @@
 #include "support/foreign_names.hpp"
 #include "support/temporary_directory.hpp"
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,12 +149,19 @@ TEST_F(Disk, AnAbsolutePathReachesTheFileThatTheSystemReaches)
 TEST_F(Disk, ProbingNamesChangesNothing)
 {
     directory.Write("KTMP0.$$$", "kept");
+    // Not even for a moment: a program stopped while it asks leaves nothing behind.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, directory.Path().c_str(), IN_CREATE | IN_DELETE | IN_MODIFY), 0);
     EXPECT_EQ(MakeTempName(nullptr), QEL_ITEXT("KTMP1.$$$"));
     EXPECT_TRUE(FileExists(QEL_ITEXT("KTMP0.$$$"), true));
     EXPECT_FALSE(FileExists(QEL_ITEXT("new")));
     EXPECT_TRUE(FileExists(QEL_ITEXT("new"), true));
     EXPECT_FALSE(FileExists(QEL_ITEXT("missing/new"), true));
     EXPECT_THAT(directory.Names(), ElementsAre("KTMP0.$$$"));
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_EQ(read(watch, event, sizeof event), -1) << "a name was made or changed: " << event + sizeof(inotify_event);
+    close(watch);
 }
 
 TEST_F(Disk, APathVariableIsCutAtSemicolonsElseAtColons)

@@ -30,8 +30,11 @@
 namespace qel::designer {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 struct CodeView : test::DesignerTest {
@@ -617,6 +620,8 @@ TEST_F(CodeView, AFirstGenerationCutShortAnywhereLeavesNoFileThatItDidNotWrite)
                 EXPECT_TRUE(bytes == whole[name]) << name << " holds " << bytes.size() << " bytes";
             }
         }
+        // One call that fails leaves the calls that clear up after it, so no scratch copy stays either.
+        EXPECT_THAT(directory.Names(), Each(Not(StartsWith("KTMP"))));
     }
     EXPECT_FALSE(struck);
 }
