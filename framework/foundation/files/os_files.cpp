@@ -52,6 +52,20 @@ QelIString OsAbsolutePath(const QelIChar* name)
     return path && DirectoryPart(name).empty() ? AppendPath(currentDirectory, name) : QelIString(View(name));
 }
 
+QelIString OsWithExtension(const QelIChar* name, const QelIChar* extension)
+{
+    QelIString extended = ChangeExtension(name, extension);
+    const std::optional<std::string> path = OsName(name);
+    if (!path || !extended.starts_with(View(name)))
+        return extended;
+    // Brought in from the bytes of the name and of what follows it, the text goes back to the system as those bytes.
+    if (const std::optional<std::string> added = OsName(extended.c_str() + View(name).size())) {
+        if (QelIString known = InternalName(*path + *added); known == extended)
+            return known;
+    }
+    return extended;
+}
+
 int OsRename(const QelIChar* oldName, const QelIChar* newName)
 {
     const std::optional<std::string> oldPath = OsName(oldName);

@@ -23,6 +23,10 @@ QelIString OsGetCwd();
 /// `host::AbsolutePath`). When the current directory is needed and cannot be found, the name as it is given, seen from
 /// the current directory ("./" before a bare name). A name that has no bytes for the system stays as it is.
 QelIString OsAbsolutePath(const QelIChar* name);
+/// The name with the extension after it, for a name that has none. It lies beside the file that the name reaches, by
+/// the bytes that the name goes to the system as: a name that the system gave keeps them also where another entry of
+/// its directory looks like it.
+QelIString OsWithExtension(const QelIChar* name, const QelIChar* extension);
 int OsRename(const QelIChar* oldName, const QelIChar* newName);
 /// Removes a file or an empty directory.
 int OsRemove(const QelIChar* name);
