@@ -523,8 +523,8 @@ TEST_F(Files, ADirectoryWhoseNameCannotBeShownServesAsAnyOther)
     }
 }
 
-// A name on the command line reaches its file from its own bytes, also where each directory beside it shows alike, as
-// the standard folders of a Chinese desktop do.
+// A name on the command line reaches its file from its own bytes, with or without its extension, also where each
+// directory beside it shows alike, as the standard folders of a Chinese desktop do.
 TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
 {
     const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
@@ -534,6 +534,8 @@ TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
     std::filesystem::copy_file(directory.Path("demo.vdf"), directory.Path(downloads));
 
     ASSERT_TRUE(host::ChangeDirectory(directory.Path(std::string("home/") + desktopFolders[0])));
+    Restart({(std::string("../") + desktopFolders[1] + "/a").c_str()});
+    EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
     Restart({(std::string("../") + desktopFolders[1] + "/a.vdf").c_str()});
     EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
     EXPECT_EQ(Main().Text(), "Orvo Designer - " + Commands().FullName());
