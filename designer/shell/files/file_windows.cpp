@@ -28,7 +28,7 @@ QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension)
     const QelIString name = OsAbsolutePath(typed.c_str());
     if (FileNamePart(name.c_str()).empty())
         return {};
-    return HasExtension(name.c_str()) ? name : OsWithExtension(name.c_str(), extension);
+    return HasExtension(name.c_str()) ? name : OsNameMadeOf(name.c_str(), ChangeExtension(name.c_str(), extension));
 }
 
 QelIString ChooseDataFile(QelFileDialogMode mode)
