@@ -52,8 +52,10 @@ QelPath* NewSearchPath(const char* dataDirectory)
 {
     const QelIString program = OsProgramPath();
     QelIString data = InternalName(dataDirectory);
-    if (!data.starts_with('/'))
-        data = AppendPath(DirectoryPart(program.c_str()).c_str(), data.c_str());
+    if (!data.starts_with('/')) {
+        const QelIString directory = OsNameMadeOf(program.c_str(), DirectoryPart(program.c_str()));
+        data = OsNameMadeOf(directory.c_str(), AppendPath(directory.c_str(), data.c_str()));
+    }
 
     auto* path = new QelPath(program.c_str());
     path->Add(new QelPathElement(data.c_str(), "data"));

@@ -145,6 +145,31 @@ TEST(Installed, TheDesignerStartsInADirectoryWhoseNameItCannotHold)
     }
 }
 
+// Installed in one of the standard folders of a Chinese desktop, which all show alike, and started from the home
+// directory that holds them, the designer finds its data beside it.
+TEST(Installed, TheDesignerFindsItsDataInAFolderBesideOthersThatShowAlike)
+{
+    const TemporaryDirectory directory;
+    const char* const folders[] = {"\xE6\x96\x87\xE6\xA1\xA3", "\xE4\xB8\x8B\xE8\xBD\xBD", "\xE5\x9B\xBE\xE7\x89\x87",
+                                   "\xE9\x9F\xB3\xE4\xB9\x90", "\xE8\xA7\x86\xE9\xA2\x91", "\xE6\xA1\x8C\xE9\x9D\xA2",
+                                   "\xE5\x85\xAC\xE5\x85\xB1", "\xE6\xA8\xA1\xE6\x9D\xBF"};
+    for (const char* folder : folders)
+        fs::create_directories(directory.Path(folder));
+    const std::string place = directory.Path(std::string(folders[1]) + "/orvo");
+    fs::create_directories(place);
+    for (const char* part : {"bin", "share"})
+        fs::copy(installPrefix + "/" + part, place + "/" + part, fs::copy_options::recursive);
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+
+    VirtualDesktop desktop;
+    ChildProcess& designer = desktop.Launch({place + "/bin/lumo32"});
+    ASSERT_TRUE(Eventually([&] { return WhitePixels(desktop) > 50000; }));
+    for (const char* data : {"velform.vdf", "i18n.vdf"})
+        EXPECT_TRUE(std::ranges::count(OpenFiles(designer), place + "/share/orvo/" + data)) << data;
+    desktop.Keys({"alt+F4"});
+    EXPECT_EQ(designer.Finish(), 0);
+}
+
 TEST(Installed, TheTableBuilderRunsInAnyDirectory)
 {
     const TemporaryDirectory directory;

@@ -184,6 +184,25 @@ TEST_F(Pelk, WritesIntoADirectoryWhoseNameItCannotHold)
     }
 }
 
+// A data file named without its extension, in a directory that another beside it looks like, is the one that the
+// argument names, relative or from the root.
+TEST_F(Pelk, ADataFileNamedWithoutItsExtensionBesideALookAlikeIsTheOneNamed)
+{
+    for (const auto& [localeName, one, other] : test::alikeNames) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        const std::string pair = "pair-" + std::to_string(one[0] & 0xFF);
+        directory.Write(pair + "/" + one + "/page.def", "SHIFT\n0x81 0x9F\n");
+        directory.Write(pair + "/" + other + "/page.def", "SHIFT\n0x81 0x9F\n");
+        const std::string place = pair + "/" + one;
+        for (const std::string& target : {place + "/out", directory.Path(place) + "/full"}) {
+            EXPECT_EQ(Run({place + "/page.def", target, "Page"}), 0) << target << errors;
+            EXPECT_EQ(errors, "");
+        }
+        EXPECT_THAT(directory.Names(place), testing::ElementsAre("full.vdf", "out.vdf", "page.def"));
+        EXPECT_THAT(directory.Names(pair + "/" + other), testing::ElementsAre("page.def"));
+    }
+}
+
 /// The least processor time that the program takes for one run in a few, which other work on the machine hardly
 /// moves.
 double LeastSecondsOfRun(const std::function<void()>& run)

@@ -20,10 +20,15 @@ QelIString ChooseFile(QelFileDialogMode mode, const QelIChar* extension)
     if (dialog.Run(mode) != S_DLG_OK)
         return {};
 
-    const QelIString name = OsAbsolutePath(dialog.FullPath().c_str());
+    // The dialog leaves the current directory where the user browsed to. A name typed there is given to the system
+    // relative to it, so that the system's own bytes of the directory lead to the file: its text may also be that of
+    // another directory beside it that looks the same.
+    const bool typedHere = View(dialog.Directory()) == OsGetCwd() && OsName(dialog.FileName());
+    const QelIString typed = typedHere ? QelIString(dialog.FileName()) : dialog.FullPath();
+    const QelIString name = OsAbsolutePath(typed.c_str());
     if (FileNamePart(name.c_str()).empty())
         return {};
-    return HasExtension(name.c_str()) ? name : ChangeExtension(name.c_str(), extension);
+    return HasExtension(name.c_str()) ? name : OsNameMadeOf(name.c_str(), ChangeExtension(name.c_str(), extension));
 }
 
 QelIString ChooseDataFile(QelFileDialogMode mode)

@@ -52,7 +52,7 @@ void QelDiskFile::OpenAlongSearchPath(host::OpenMode openMode)
         return;
 
     for (const QelPathElement* directory : *QelGlobals::searchPath) {
-        QelIString candidate = AppendPath(directory->Path(), name);
+        QelIString candidate = OsNameMadeOf(directory->Path(), AppendPath(directory->Path(), name));
         handle = OsOpenFile(candidate.c_str(), openMode);
         if (handle) {
             name = std::move(candidate);

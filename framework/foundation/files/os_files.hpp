@@ -23,6 +23,10 @@ QelIString OsGetCwd();
 /// `host::AbsolutePath`). When the current directory is needed and cannot be found, the name as it is given, seen from
 /// the current directory ("./" before a bare name). A name that has no bytes for the system stays as it is.
 QelIString OsAbsolutePath(const QelIChar* name);
+/// A text made of a name by adding to its end, such as an extension or a name inside it, or by taking names from its
+/// end, such as its directory. It goes to the system as the name's own bytes changed alike, so that what is made of a
+/// name that the system gave keeps them also where another entry of a directory on the way looks like it.
+QelIString OsNameMadeOf(const QelIChar* name, QelIString made);
 int OsRename(const QelIChar* oldName, const QelIChar* newName);
 /// Removes a file or an empty directory.
 int OsRemove(const QelIChar* name);

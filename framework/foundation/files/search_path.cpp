@@ -16,7 +16,7 @@ QelPath::QelPath(const QelIChar* programPath, bool addCurrentDirectory)
     if (const QelIString current = addCurrentDirectory ? OsGetCwd() : QelIString(); !current.empty())
         QelList::Add(new QelPathElement(current.c_str(), QEL_ITEXT("cwd")));
     if (programPath) {
-        const QelIString directory = DirectoryPart(programPath);
+        const QelIString directory = OsNameMadeOf(programPath, DirectoryPart(programPath));
         QelList::Add(new QelPathElement(directory.empty() ? programPath : directory.c_str(), QEL_ITEXT("pwd")));
     }
     AddEnvironmentPath(QEL_ITEXT("QEL_PATH"));

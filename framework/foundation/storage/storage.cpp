@@ -24,7 +24,7 @@ std::unique_ptr<QelDirectoryElement> EmptyTree()
 
 QelIString WithExtension(const QelIChar* name)
 {
-    return HasExtension(name) ? name : ChangeExtension(name, defaultExtension);
+    return HasExtension(name) ? name : OsNameMadeOf(name, ChangeExtension(name, defaultExtension));
 }
 
 /// Empty for a name that has no bytes for the system, which no scratch file is made beside.

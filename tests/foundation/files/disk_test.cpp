@@ -12,9 +12,11 @@
 #include "support/temporary_directory.hpp"
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
+#include <optional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +228,45 @@ TEST_F(Disk, NamesThatTheSystemGivesReachTheirFiles)
         ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
         EXPECT_THAT(directory.Names(place), ElementsAre("inside", "made"));
     }
+}
+
+// What is made of a name that the system gave, by adding to it or taking whole names from its end, goes to the system
+// as the name's bytes changed alike, beside directories that look like those on its way; anything else as its text.
+TEST_F(Disk, WhatIsMadeOfANameKeepsItsBytes)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    const std::string one = "\xF0\x9F\x98\x80";
+    const std::string other = "\xF0\x9F\x98\x81";
+    for (const std::string& made : {one + "/bin", other + "/bin"})
+        std::filesystem::create_directories(directory.Path(made));
+    const std::string program = directory.Path(one + "/bin/tool");
+    const auto text = [](const char* plain) { return QelIString(plain, plain + std::strlen(plain)); };
+    const struct {
+        std::string given;
+        std::function<QelIString(const QelIString&)> make;
+        std::optional<std::string> reached;
+    } cases[] = {
+        {"plain", [&](const QelIString& name) { return name + text(".vdf"); }, "plain.vdf"},
+        {one + "/a", [&](const QelIString& name) { return name + text(".vdf"); }, one + "/a.vdf"},
+        {program, [](const QelIString& name) { return DirectoryPart(name.c_str()); }, directory.Path(one + "/bin")},
+        {directory.Path(one + "/bin"),
+         [&](const QelIString& name) { return AppendPath(name.c_str(), text("../share/data").c_str()); },
+         directory.Path(one + "/bin/../share/data")},
+        {one + "/bin", [&](const QelIString& name) { return name + text("/"); }, one + "/bin/"},
+        {"/tool", [](const QelIString& name) { return DirectoryPart(name.c_str()); }, "/"},
+        {one + "/bin", [](const QelIString& name) { return name.substr(0, name.size() - 1); }, std::nullopt},
+        {one + "/bin", [&](const QelIString&) { return text("elsewhere"); }, "elsewhere"},
+    };
+    for (const auto& [given, make, reached] : cases) {
+        const QelIString name = InternalName(given);
+        const QelIString made = make(name);
+        const QelIString result = OsNameMadeOf(name.c_str(), made);
+        EXPECT_EQ(result, made) << given;
+        EXPECT_EQ(OsName(result.c_str()), reached) << given;
+    }
+    // A name that has no bytes makes nothing that has them.
+    const QelIString unknown = InternalName(directory.Path("unknown-")) + InternalEntryName("/elsewhere/" + other);
+    EXPECT_EQ(OsName(OsNameMadeOf(unknown.c_str(), unknown + text("/a")).c_str()), std::nullopt);
 }
 
 // A name that an earlier run kept, as the designer keeps its recent files, reaches its file again, unless two names

@@ -1,4 +1,5 @@
 #include "foundation/core/globals.hpp"
+#include "foundation/files/os_files.hpp"
 #include "foundation/files/search_path.hpp"
 #include "foundation/storage/temporary_file.hpp"
 #include "host/system/directories.hpp"
@@ -116,6 +117,41 @@ TEST_F(StorageSave, TheFileHasItsDocumentedBytesAndNoScratchFileIsLeft)
                                               "\1\0D\1\0K\3\0\xFF\xFF\xFF\xFF\0\0\0\0\1\0"s + //
                                               "\1\0a\0\0\0\0\x48\0\0\0\1\0\0\0\0\0"s + endOfChildren + endOfChildren +
                                               "\1\0b\0\0\0\0\x49\0\0\0\2\0\0\0\0\0"s + endOfChildren + endOfChildren);
+}
+
+// A name that the system gave without the extension is saved with it beside the file that the name reaches, whatever
+// looks like its directories.
+TEST_F(StorageSave, ANameWithoutItsExtensionIsSavedBesideWhatItNames)
+{
+    const std::string cyrillic = "\xD0\x94\xD0\xB8\xD1\x80";
+    const struct {
+        const char* locale;
+        std::string given;
+        std::string saved;
+    } cases[] = {
+        {"C.UTF-8", "plain", "plain.vdf"},
+        {"C.UTF-8", "kept.vdf", "kept.vdf"},
+        {"C.UTF-8", "dotted.d/name", "dotted.d/name.vdf"},
+        {"C.UTF-8", "ends.", "ends."},
+        {"C.UTF-8", directory.Path("whole"), "whole.vdf"},
+        {"C.UTF-8", cyrillic + "/a", cyrillic + "/a.vdf"},
+        {"C", cyrillic + "/b", cyrillic + "/b.vdf"},
+        {"C.UTF-8", "\xF0\x9F\x98\x80/a", "\xF0\x9F\x98\x80/a.vdf"},
+        {"C.UTF-8", directory.Path("\xF0\x9F\x98\x80/whole"), "\xF0\x9F\x98\x80/whole.vdf"},
+        {"C.UTF-8", "caf\xE9/a", "caf\xE9/a.vdf"},
+        {"C.UTF-8", "caf\xE9/" + cyrillic, "caf\xE9/" + cyrillic + ".vdf"},
+        {"C", "caf\xE9/b", "caf\xE9/b.vdf"},
+    };
+    for (const std::string& made : {std::string("dotted.d"), cyrillic, std::string("\xF0\x9F\x98\x80"),
+                                    std::string("\xF0\x9F\x98\x81"), std::string("caf\xE9"), std::string("caf\xE8")})
+        std::filesystem::create_directories(directory.Path(made));
+    for (const auto& [localeName, given, saved] : cases) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        SaveNote(InternalName(given).c_str(), given);
+        EXPECT_TRUE(std::filesystem::exists(directory.Path(saved))) << given;
+    }
+    EXPECT_THAT(directory.Names("\xF0\x9F\x98\x81"), ElementsAre());
+    EXPECT_THAT(directory.Names("caf\xE8"), ElementsAre());
 }
 
 TEST_F(StorageSave, BackupsStayInTheOriginalPlaceWhenTheDirectoryChanges)

@@ -4,6 +4,7 @@
 #include "designer/shell/control/design_windows.hpp"
 #include "designer/shell/control/menu_entries.hpp"
 #include "designer/shell/files/file_commands.hpp"
+#include "designer/shell/files/file_windows.hpp"
 #include "dialogs/file_dialog.hpp"
 #include "foundation/files/os_files.hpp"
 #include "foundation/i18n/code_set_data.hpp"
@@ -73,6 +74,16 @@ struct Files : test::DesignerTest {
         for (const std::string& password : passwords)
             InModalLoop([=, this] { Type(password + '\n'); });
         Command(D_OPEN_FILE);
+    }
+
+    /// The eight standard folders of a Chinese desktop, which all show alike in the 8-bit build.
+    static constexpr const char* desktopFolders[] = {
+        "\xE6\x96\x87\xE6\xA1\xA3", "\xE4\xB8\x8B\xE8\xBD\xBD", "\xE5\x9B\xBE\xE7\x89\x87", "\xE9\x9F\xB3\xE4\xB9\x90",
+        "\xE8\xA7\x86\xE9\xA2\x91", "\xE6\xA1\x8C\xE9\x9D\xA2", "\xE5\x85\xAC\xE5\x85\xB1", "\xE6\xA8\xA1\xE6\x9D\xBF"};
+    void MakeChineseDesktop() const
+    {
+        for (const char* folder : desktopFolders)
+            std::filesystem::create_directories(directory.Path(std::string("home/") + folder));
     }
 
     QelIString Title(const std::string& file) const
@@ -512,22 +523,20 @@ TEST_F(Files, ADirectoryWhoseNameCannotBeShownServesAsAnyOther)
     }
 }
 
-// A name on the command line reaches its file from its own bytes, also where each directory beside it shows alike, as
-// the standard folders of a Chinese desktop do.
+// A name on the command line reaches its file from its own bytes, with or without its extension, also where each
+// directory beside it shows alike, as the standard folders of a Chinese desktop do.
 TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
 {
     const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
     SaveAs("demo");
-    const char* const folders[] = {"\xE6\x96\x87\xE6\xA1\xA3", "\xE4\xB8\x8B\xE8\xBD\xBD", "\xE5\x9B\xBE\xE7\x89\x87",
-                                   "\xE9\x9F\xB3\xE4\xB9\x90", "\xE8\xA7\x86\xE9\xA2\x91", "\xE6\xA1\x8C\xE9\x9D\xA2",
-                                   "\xE5\x85\xAC\xE5\x85\xB1", "\xE6\xA8\xA1\xE6\x9D\xBF"};
-    for (const char* folder : folders)
-        std::filesystem::create_directories(directory.Path(std::string("home/") + folder));
-    const std::string downloads = std::string("home/") + folders[1] + "/a.vdf";
+    MakeChineseDesktop();
+    const std::string downloads = std::string("home/") + desktopFolders[1] + "/a.vdf";
     std::filesystem::copy_file(directory.Path("demo.vdf"), directory.Path(downloads));
 
-    ASSERT_TRUE(host::ChangeDirectory(directory.Path(std::string("home/") + folders[0])));
-    Restart({(std::string("../") + folders[1] + "/a.vdf").c_str()});
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path(std::string("home/") + desktopFolders[0])));
+    Restart({(std::string("../") + desktopFolders[1] + "/a").c_str()});
+    EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
+    Restart({(std::string("../") + desktopFolders[1] + "/a.vdf").c_str()});
     EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(downloads));
     EXPECT_EQ(Main().Text(), "Orvo Designer - " + Commands().FullName());
     const StoragePath later = PathOf(*NewWindow("Later"));
@@ -536,7 +545,73 @@ TEST_F(Files, AnArgumentReachesItsFileWhereItsDirectoriesShowAlike)
     EXPECT_TRUE(saved.Error() == ERROR_NONE && saved.Entry(later));
     // Kept in the directory where it was started.
     EXPECT_EQ(Main().Config().RecentFiles(), std::vector<QelIString>{Commands().FullName()});
-    EXPECT_THAT(directory.Names(std::string("home/") + folders[0]), testing::ElementsAre("velform.cfg"));
+    EXPECT_THAT(directory.Names(std::string("home/") + desktopFolders[0]), testing::ElementsAre("velform.cfg"));
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+}
+
+// Started in one of the folders of a Chinese desktop, the designer saves under a name typed into the file dialog, and
+// makes a new file there, in the directory that it was started in and none that looks like it.
+TEST_F(Files, ANameTypedInAFolderBesideLookAlikesIsMadeThere)
+{
+    const host::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
+    MakeChineseDesktop();
+    const std::string documents = std::string("home/") + desktopFolders[0];
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path(documents)));
+    Restart();
+    const StoragePath work = NewWork();
+    SaveAs("kept");
+    EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(documents + "/kept.vdf"));
+    QelDesignerStorage kept(InternalName(directory.Path(documents + "/kept.vdf")).c_str(), FILE_READ);
+    EXPECT_TRUE(kept.Error() == ERROR_NONE && kept.Entry(work));
+
+    WillChooseFile("fresh.vdf");
+    Command(D_NEW_FILE);
+    EXPECT_EQ(OsName(Commands().FullName().c_str()), directory.Path(documents + "/fresh.vdf"));
+    NewWindow("Later");
+    Command(D_SAVE);
+    EXPECT_THAT(directory.Names(documents), testing::UnorderedElementsAre("fresh.vdf", "kept.vdf", "velform.cfg"));
+    EXPECT_THAT(directory.Names(std::string("home/") + desktopFolders[1]), testing::IsEmpty());
+    ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
+}
+
+// What the file dialog gives for a name typed into it: in the directory where it was left, with the extension added
+// where none was typed; the same beside folders that look alike as in a plain one.
+TEST_F(Files, ANameTypedIntoTheFileDialogNamesItsFile)
+{
+    MakeChineseDesktop();
+    std::filesystem::create_directories(directory.Path("plain/sub"));
+    std::filesystem::create_symlink(directory.Path("plain/sub"), directory.Path("plain/link"));
+    const struct {
+        const char* locale;
+        const char* folder;
+        const char* typed;
+        const char* extension;
+        std::string reached;
+    } cases[] = {
+        {"C.UTF-8", "plain", "a", "vdf", directory.Path("plain/a.vdf")},
+        {"C.UTF-8", "plain", "a.b", "bmp", directory.Path("plain/a.b")},
+        {"C.UTF-8", "plain", "sub/a", "vdf", directory.Path("plain/sub/a.vdf")},
+        {"C.UTF-8", "plain", "link/a", "vdf", directory.Path("plain/sub/a.vdf")},
+        {"C.UTF-8", "plain", "../a", "bmp", directory.Path("a.bmp")},
+        {"C.UTF-8", "plain", "missing/a", "vdf", directory.Path("plain/missing/a.vdf")},
+        {"C.UTF-8", "plain", "/elsewhere/a", "vdf", "/elsewhere/a.vdf"},
+        {"C.UTF-8", "plain", ".", "vdf", ""},
+        {"C.UTF-8", "plain", "sub/..", "vdf", ""},
+        {"C.UTF-8", "home/\xE6\x96\x87\xE6\xA1\xA3", "a", "vdf", directory.Path("home/\xE6\x96\x87\xE6\xA1\xA3/a.vdf")},
+        {"C.UTF-8", "home/\xE6\x96\x87\xE6\xA1\xA3", "a.vdf", "vdf",
+         directory.Path("home/\xE6\x96\x87\xE6\xA1\xA3/a.vdf")},
+        {"C.UTF-8", "home/\xE6\x96\x87\xE6\xA1\xA3", "../a", "bmp", directory.Path("home/a.bmp")},
+        {"C", "plain", "a", "vdf", directory.Path("plain/a.vdf")},
+        {"C", "home/\xE6\x96\x87\xE6\xA1\xA3", "a", "vdf", directory.Path("home/\xE6\x96\x87\xE6\xA1\xA3/a.vdf")},
+    };
+    for (const auto& [localeName, folder, typed, extension, reached] : cases) {
+        const host::ScopedEnvironment locale("LC_ALL", localeName);
+        ASSERT_TRUE(host::ChangeDirectory(directory.Path(folder)));
+        WillChooseFile(typed);
+        const QelIString chosen = ChooseFile(QEL_FILE_SAVE, extension);
+        EXPECT_EQ(chosen.empty() ? std::string() : OsName(chosen.c_str()).value_or("no bytes"), reached)
+            << folder << " " << typed;
+    }
     ASSERT_TRUE(host::ChangeDirectory(directory.Path()));
 }
 
