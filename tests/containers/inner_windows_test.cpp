@@ -11,6 +11,7 @@
 #include "controls/text/text.hpp"
 #include "support/screen_test.hpp"
 #include "windows/button/button.hpp"
+#include "windows/frame/title.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <functional>
@@ -55,15 +56,16 @@ TEST_F(InnerWindows, NeverTakeTheOptionsOfAWindowOfTheirOwn)
     }
 }
 
-/// Windows one in another down to the level, the outermost being the first; answers the innermost.
-QelWindow* NestedTo(QelWindow& outer, int level)
+/// Windows one in another down to the level, the outermost being the first; answers the innermost. Unless they may
+/// take the focus, it stays with what lies beside them.
+QelWindow* NestedTo(QelWindow& outer, int level, bool focusable = false)
 {
     QelWindow* inner = &outer;
     while (QelWindow::NestingLevel(*inner) < level) {
         // In pixels at the top left of the one around it, so that the deepest lie in view.
         auto* next = new QelWindow(0, 0, 480, 320);
         next->SetCoordinateType(QEL_PIXEL);
-        next->SetNoncurrent(true);
+        next->SetNoncurrent(!focusable);
         inner = ClassCast<QelWindow>(inner->Add(next));
     }
     return inner;
@@ -248,6 +250,68 @@ TEST_F(InnerWindows, ACopiedDialogAndAShownTableComeOutTheSameAtEveryDepth)
         EXPECT_EQ(pressed, 1);
         windowManager->Subtract(dialog);
         delete dialog;
+    }
+}
+
+} // namespace
+} // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// At the nesting limit a table and a notebook leave out what would be windows one level deeper, their rows and
+// pages: a row made for the screen goes as it came, and a page stays its caller's, with its frame and without a
+// tab. Both answer null for what they leave out, and what is within the limit comes in as before.
+TEST_F(InnerWindows, ATableAndANotebookAtTheLimitLeaveOutWhatWouldGoDeeper)
+{
+    for (const int depth : {2, QelWindow::maxNestedWindows - 1, QelWindow::maxNestedWindows}) {
+        SCOPED_TRACE(depth);
+        const bool room = depth < QelWindow::maxNestedWindows;
+        auto* outer = new QelWindow(0, 0, 60, 16);
+        QelTable* table = NewTable();
+        ASSERT_EQ(NestedTo(*outer, depth - 1, true)->Add(table), table);
+        Show(outer);
+        Click(table);
+        Type("entry");
+        Settle();
+        EXPECT_EQ(table->First() != nullptr, room);
+        if (room) {
+            EXPECT_TRUE(table->Focus());
+            ASSERT_NE(table->CurrentRow(), nullptr);
+            EXPECT_STREQ(table->CurrentRow()->Current()->Text(), "entry");
+        }
+        if (!room) {
+            std::unique_ptr<QelWindowObject> row(table->RecordTemplate()->Duplicate());
+            EXPECT_EQ(table->Add(row.get()), nullptr);
+            EXPECT_EQ(row->Parent(), nullptr);
+        }
+        SaveScreenshot("table_at_depth_" + std::to_string(depth));
+        ExpectCleanScreen();
+        windowManager->Subtract(outer);
+        delete outer;
+
+        outer = new QelWindow(0, 0, 60, 16);
+        auto* book = new QelNotebook(0, 0, 30, 6);
+        ASSERT_EQ(NestedTo(*outer, depth - 1, true)->Add(book), book);
+        auto* page = new QelWindow(0, 0, 20, 4);
+        page->AddStandardFrame("page");
+        page->Add(new QelString(1, 1, 10, "typed"));
+        EXPECT_EQ(book->Add(page), room ? page : nullptr);
+        Show(outer);
+        Click(book);
+        Settle();
+        EXPECT_EQ(book->Tab(0) != nullptr, room);
+        if (!room) {
+            EXPECT_EQ(page->Parent(), nullptr);
+            EXPECT_EQ(page->Error(), ERROR_ABOVE_RANGE);
+            EXPECT_TRUE(page->Visible());
+            EXPECT_NE(page->Title(), nullptr) << "the page keeps its frame";
+            delete page;
+        }
+        SaveScreenshot("notebook_at_depth_" + std::to_string(depth));
+        ExpectCleanScreen();
+        windowManager->Subtract(outer);
+        delete outer;
     }
 }
 
