@@ -145,6 +145,14 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
         holder = item;
     }
 
+    // Refused inside another, a window may still stand on the screen by itself, and has no error then.
+    auto* alone = new QelWindow(0, 0, 10, 4);
+    ASSERT_EQ(atLimit->Add(alone), nullptr);
+    Show(alone);
+    EXPECT_EQ(alone->Error(), ERROR_NONE);
+    windowManager->Subtract(alone);
+    delete alone;
+
     // The tree built before is shown whole, down to its deepest item.
     treeFilledBefore->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
     auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);

@@ -152,10 +152,15 @@ QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* positi
         object->SetError(ERROR_ABOVE_RANGE);
         return nullptr;
     }
-    // An object refused before is taken now, and its error goes with the refusal.
-    if (object && object->Error() == ERROR_ABOVE_RANGE)
-        object->SetError(ERROR_NONE);
+    if (object)
+        ForgetRefusal(*object);
     return AddBeyondNestingLimit(object, position);
+}
+
+void QelWindow::ForgetRefusal(QelWindowObject& object)
+{
+    if (object.Error() == ERROR_ABOVE_RANGE)
+        object.SetError(ERROR_NONE);
 }
 
 QelWindowObject* QelWindow::AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position)

@@ -253,6 +253,8 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
 protected:
     /// `Add` without the nesting limit, for a window whose levels are walked in loops, as a tree's items are.
     QelWindowObject* AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position = nullptr);
+    /// An object once refused for nesting too deep, and taken now, loses the error of that refusal.
+    static void ForgetRefusal(QelWindowObject& object);
 
     /// Takes the children off the screen.
     virtual void DeinitializeChildren();
