@@ -1,3 +1,4 @@
+#include "containers/lists/combo_box.hpp"
 #include "containers/lists/hz_list.hpp"
 #include "containers/lists/tree_item.hpp"
 #include "containers/lists/tree_list.hpp"
@@ -5,6 +6,7 @@
 #include "containers/menus/pull_down_menu.hpp"
 #include "containers/panes/notebook.hpp"
 #include "containers/panes/status_bar.hpp"
+#include "containers/panes/tool_bar.hpp"
 #include "containers/table/table.hpp"
 #include "controls/spin/spin_control.hpp"
 #include "controls/string/string.hpp"
@@ -106,6 +108,13 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
     QelTreeList* treeFilledBefore = DeepTree(treeLevels);
     auto* plain = new QelWindow(0, 0, 10, 4);
     auto* bar = new QelScrollBar(QEL_VERTICAL_SCROLL);
+    auto* tools = new QelToolBar(0, 0, 30, 1);
+    tools->SetSupportObject(true);
+    auto* combo = new QelComboBox(0, 0, 10, 4);
+    auto* toolsWithCombo = new QelToolBar(0, 0, 30, 1);
+    toolsWithCombo->SetSupportObject(true);
+    auto* comboBuiltBefore = new QelComboBox(0, 0, 10, 4);
+    toolsWithCombo->Add(comboBuiltBefore);
 
     struct Row {
         const char* name;
@@ -120,6 +129,9 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
         {"a control at the limit", atLimit, new QelString(0, 0, 10, "s"), true},
         {"a scroll bar to a text at the limit", text, bar, true},
         {"a text with its scroll bar to the limit", belowLimit, textWithBar, true},
+        {"a tool bar to the frame of a window at the limit", atLimit, tools, true},
+        {"a combo box to that tool bar", tools, combo, true},
+        {"a tool bar with its combo box to the frame of a text at the limit", text, toolsWithCombo, true},
         {"a tree filled before", outer, treeFilledBefore, true},
         {"a tree to be filled after, to the limit", belowLimit, treeFilledAfter, true},
         {"the refused window, where there is room", outer, refused, true},
@@ -165,8 +177,11 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
     EXPECT_STREQ(treeFilledBefore->Current()->Text(), "deepest");
     EXPECT_EQ(treeFilledBefore->Current()->Depth(), treeLevels - 1);
     treeFilledBefore->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
-    // The scroll bar of the text at the limit has its arrows and its thumb.
+    // The scroll bar of the text at the limit has its arrows and its thumb, and a combo box in a frame there its
+    // arrow, whichever was built first.
     EXPECT_EQ(bar->Count(), 3);
+    EXPECT_EQ(combo->Count(), 1);
+    EXPECT_EQ(comboBuiltBefore->Count(), 1);
     SaveScreenshot("deep_tree_filled_before");
     ExpectCleanScreen();
     windowManager->Subtract(outer);
