@@ -1,3 +1,4 @@
+#include "containers/lists/combo_box.hpp"
 #include "containers/lists/hz_list.hpp"
 #include "containers/lists/tree_item.hpp"
 #include "containers/lists/tree_list.hpp"
@@ -5,12 +6,14 @@
 #include "containers/menus/pull_down_menu.hpp"
 #include "containers/panes/notebook.hpp"
 #include "containers/panes/status_bar.hpp"
+#include "containers/panes/tool_bar.hpp"
 #include "containers/table/table.hpp"
 #include "controls/spin/spin_control.hpp"
 #include "controls/string/string.hpp"
 #include "controls/text/text.hpp"
 #include "support/screen_test.hpp"
 #include "windows/button/button.hpp"
+#include "windows/frame/title.hpp"
 #include "windows/scroll/scroll_bar.hpp"
 
 #include <functional>
@@ -55,15 +58,16 @@ TEST_F(InnerWindows, NeverTakeTheOptionsOfAWindowOfTheirOwn)
     }
 }
 
-/// Windows one in another down to the level, the outermost being the first; answers the innermost.
-QelWindow* NestedTo(QelWindow& outer, int level)
+/// Windows one in another down to the level, the outermost being the first; answers the innermost. Unless they may
+/// take the focus, it stays with what lies beside them.
+QelWindow* NestedTo(QelWindow& outer, int level, bool focusable = false)
 {
     QelWindow* inner = &outer;
     while (QelWindow::NestingLevel(*inner) < level) {
         // In pixels at the top left of the one around it, so that the deepest lie in view.
         auto* next = new QelWindow(0, 0, 480, 320);
         next->SetCoordinateType(QEL_PIXEL);
-        next->SetNoncurrent(true);
+        next->SetNoncurrent(!focusable);
         inner = ClassCast<QelWindow>(inner->Add(next));
     }
     return inner;
@@ -104,6 +108,13 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
     QelTreeList* treeFilledBefore = DeepTree(treeLevels);
     auto* plain = new QelWindow(0, 0, 10, 4);
     auto* bar = new QelScrollBar(QEL_VERTICAL_SCROLL);
+    auto* tools = new QelToolBar(0, 0, 30, 1);
+    tools->SetSupportObject(true);
+    auto* combo = new QelComboBox(0, 0, 10, 4);
+    auto* toolsWithCombo = new QelToolBar(0, 0, 30, 1);
+    toolsWithCombo->SetSupportObject(true);
+    auto* comboBuiltBefore = new QelComboBox(0, 0, 10, 4);
+    toolsWithCombo->Add(comboBuiltBefore);
 
     struct Row {
         const char* name;
@@ -118,6 +129,9 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
         {"a control at the limit", atLimit, new QelString(0, 0, 10, "s"), true},
         {"a scroll bar to a text at the limit", text, bar, true},
         {"a text with its scroll bar to the limit", belowLimit, textWithBar, true},
+        {"a tool bar to the frame of a window at the limit", atLimit, tools, true},
+        {"a combo box to that tool bar", tools, combo, true},
+        {"a tool bar with its combo box to the frame of a text at the limit", text, toolsWithCombo, true},
         {"a tree filled before", outer, treeFilledBefore, true},
         {"a tree to be filled after, to the limit", belowLimit, treeFilledAfter, true},
         {"the refused window, where there is room", outer, refused, true},
@@ -143,6 +157,14 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
         holder = item;
     }
 
+    // Refused inside another, a window may still stand on the screen by itself, and has no error then.
+    auto* alone = new QelWindow(0, 0, 10, 4);
+    ASSERT_EQ(atLimit->Add(alone), nullptr);
+    Show(alone);
+    EXPECT_EQ(alone->Error(), ERROR_NONE);
+    windowManager->Subtract(alone);
+    delete alone;
+
     // The tree built before is shown whole, down to its deepest item.
     treeFilledBefore->Add(new QelScrollBar(QEL_VERTICAL_SCROLL));
     auto* sideways = new QelScrollBar(QEL_HORIZONTAL_SCROLL);
@@ -155,8 +177,11 @@ TEST_F(InnerWindows, TakenOrRefusedUnderTheNestingLimitWhateverTheOrderOfBuildin
     EXPECT_STREQ(treeFilledBefore->Current()->Text(), "deepest");
     EXPECT_EQ(treeFilledBefore->Current()->Depth(), treeLevels - 1);
     treeFilledBefore->Send(QelEvent(S_HSCROLL, 0, QelScrollStruct{.delta = sideways->Scroll().maximum}));
-    // The scroll bar of the text at the limit has its arrows and its thumb.
+    // The scroll bar of the text at the limit has its arrows and its thumb, and a combo box in a frame there its
+    // arrow, whichever was built first.
     EXPECT_EQ(bar->Count(), 3);
+    EXPECT_EQ(combo->Count(), 1);
+    EXPECT_EQ(comboBuiltBefore->Count(), 1);
     SaveScreenshot("deep_tree_filled_before");
     ExpectCleanScreen();
     windowManager->Subtract(outer);
@@ -248,6 +273,68 @@ TEST_F(InnerWindows, ACopiedDialogAndAShownTableComeOutTheSameAtEveryDepth)
         EXPECT_EQ(pressed, 1);
         windowManager->Subtract(dialog);
         delete dialog;
+    }
+}
+
+} // namespace
+} // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// At the nesting limit a table and a notebook leave out what would be windows one level deeper, their rows and
+// pages: a row made for the screen goes as it came, and a page stays its caller's, with its frame and without a
+// tab. Both answer null for what they leave out, and what is within the limit comes in as before.
+TEST_F(InnerWindows, ATableAndANotebookAtTheLimitLeaveOutWhatWouldGoDeeper)
+{
+    for (const int depth : {2, QelWindow::maxNestedWindows - 1, QelWindow::maxNestedWindows}) {
+        SCOPED_TRACE(depth);
+        const bool room = depth < QelWindow::maxNestedWindows;
+        auto* outer = new QelWindow(0, 0, 60, 16);
+        QelTable* table = NewTable();
+        ASSERT_EQ(NestedTo(*outer, depth - 1, true)->Add(table), table);
+        Show(outer);
+        Click(table);
+        Type("entry");
+        Settle();
+        EXPECT_EQ(table->First() != nullptr, room);
+        if (room) {
+            EXPECT_TRUE(table->Focus());
+            ASSERT_NE(table->CurrentRow(), nullptr);
+            EXPECT_STREQ(table->CurrentRow()->Current()->Text(), "entry");
+        }
+        if (!room) {
+            std::unique_ptr<QelWindowObject> row(table->RecordTemplate()->Duplicate());
+            EXPECT_EQ(table->Add(row.get()), nullptr);
+            EXPECT_EQ(row->Parent(), nullptr);
+        }
+        SaveScreenshot("table_at_depth_" + std::to_string(depth));
+        ExpectCleanScreen();
+        windowManager->Subtract(outer);
+        delete outer;
+
+        outer = new QelWindow(0, 0, 60, 16);
+        auto* book = new QelNotebook(0, 0, 30, 6);
+        ASSERT_EQ(NestedTo(*outer, depth - 1, true)->Add(book), book);
+        auto* page = new QelWindow(0, 0, 20, 4);
+        page->AddStandardFrame("page");
+        page->Add(new QelString(1, 1, 10, "typed"));
+        EXPECT_EQ(book->Add(page), room ? page : nullptr);
+        Show(outer);
+        Click(book);
+        Settle();
+        EXPECT_EQ(book->Tab(0) != nullptr, room);
+        if (!room) {
+            EXPECT_EQ(page->Parent(), nullptr);
+            EXPECT_EQ(page->Error(), ERROR_ABOVE_RANGE);
+            EXPECT_TRUE(page->Visible());
+            EXPECT_NE(page->Title(), nullptr) << "the page keeps its frame";
+            delete page;
+        }
+        SaveScreenshot("notebook_at_depth_" + std::to_string(depth));
+        ExpectCleanScreen();
+        windowManager->Subtract(outer);
+        delete outer;
     }
 }
 

@@ -132,10 +132,15 @@ QelWindowObject* QelNotebook::Add(QelWindowObject* page, QelWindowObject* before
     if (!page || Contains(page))
         return page;
 
+    const bool visible = page->Visible();
     page->SetVisible(false);
     QelWindowObject* const open = Current();
-    // A sorted notebook chooses the place by the title, so that goes only afterwards.
-    QelWindow::Add(page, before);
+    // A sorted notebook chooses the place by the title, so that goes only afterwards. A page that would nest windows
+    // too deep goes back to the caller as it came, without a tab.
+    if (!QelWindow::Add(page, before)) {
+        page->SetVisible(visible);
+        return nullptr;
+    }
     MakeTab(*page);
     if (Shown())
         PlacePage(*page);

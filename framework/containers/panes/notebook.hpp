@@ -33,7 +33,8 @@ class QelNotebook : public PaneWindow {
 
     // --- Pages
 
-    /// The page loses its frame, all but the geometry manager. A support object is not taken, and stays the caller's.
+    /// The page loses its frame, all but the geometry manager. A support object is not taken, and stays the caller's;
+    /// so does a page that would nest windows too deep, answered with null.
     QelWindowObject* Add(QelWindowObject* page, QelWindowObject* before = nullptr) override;
     /// The page leaves visible, and with its tab's text as its title.
     QelWindowObject* Subtract(QelWindowObject* page) override;

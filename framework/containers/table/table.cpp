@@ -126,7 +126,7 @@ QelWindowObject* QelTable::AddField(QelWindowObject* object, const QelIChar* tit
     if (object->SupportObject())
         QelWindow::Add(object, position);
     else if (auto* row = ClassCast<QelTableRecord>(object))
-        AddRow(*row, position);
+        return AddRow(*row, position) ? object : nullptr;
     else
         AddColumn(*object, title, position);
     return object;

@@ -43,7 +43,8 @@ class QelTable : public QelWindow {
     // --- Columns and headers
 
     QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr) override;
-    /// Takes over a support object, a row, or else a column. A column's title is its text, unless one is given.
+    /// Takes over a support object, a row, or else a column. A column's title is its text, unless one is given. Answers
+    /// null for a row that would nest windows deeper than the limit, which then stays the caller's.
     virtual QelWindowObject* AddField(QelWindowObject* object, const QelIChar* title = nullptr,
                                       QelWindowObject* position = nullptr);
 
@@ -196,7 +197,7 @@ private:
     bool HasRecord(int record) const { return 0 <= record && record <= lastRecord; }
     int RowsThatFit() const;
     int TopOfLastPage() const;
-    void AddRow(QelTableRecord& row, QelWindowObject* position);
+    bool AddRow(QelTableRecord& row, QelWindowObject* position);
     void ShowRecord(QelTableRecord& row, int record, int& y);
     void ShowRecordsFrom(QelTableRecord& row);
     int StoreRow(QelTableRecord& row);

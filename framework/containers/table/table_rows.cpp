@@ -172,7 +172,7 @@ void QelTable::ShowRecord(QelTableRecord& row, int record, int& y)
     LoadRecord(&row, entry);
 }
 
-void QelTable::AddRow(QelTableRecord& row, QelWindowObject* position)
+bool QelTable::AddRow(QelTableRecord& row, QelWindowObject* position)
 {
     const Pin pin(this);
     row.SetScreenObject(false);
@@ -180,13 +180,19 @@ void QelTable::AddRow(QelTableRecord& row, QelWindowObject* position)
     row.SetParentPalette(true);
     {
         const ScopedValue silently(automaticUpdate, false);
+        QelWindowObject* entry = nullptr;
         if (QelTableHeader* header = RowHeader(); header && header->VirtualField())
-            header->Add(header->VirtualField()->Duplicate(), header->Get(Index(position)));
-        QelWindow::Add(&row, position);
+            entry = header->Add(header->VirtualField()->Duplicate(), header->Get(Index(position)));
+        // A row that would nest windows too deep stays out, and so does its entry in the row header.
+        if (!QelWindow::Add(&row, position)) {
+            DeleteElement(entry);
+            return false;
+        }
         if (Shown())
             ShowRecordsFrom(row);
     }
     Repaint();
+    return true;
 }
 
 /// Has this row, and those below it, carry on from the row above.
@@ -241,8 +247,12 @@ void QelTable::Refill(int firstRecord)
     int shown = 0;
     for (; Row(shown); ++shown)
         ShowRecord(*Row(shown), top + shown, y);
-    for (; shown < count && Shown(); ++shown)
-        Add(recordTemplate->Duplicate());
+    for (; shown < count && Shown(); ++shown) {
+        std::unique_ptr<QelWindowObject> row(recordTemplate->Duplicate());
+        if (!Add(row.get()))
+            break;
+        row.release();
+    }
     ReturnToRememberedRow();
 }
 

@@ -144,18 +144,37 @@ int QelWindow::NestingHeight(QelWindowObject& object)
     return height;
 }
 
+namespace {
+
+bool InFrame(const QelWindowObject& object)
+{
+    for (const QelWindowObject* outer = &object; outer; outer = outer->Parent()) {
+        if (outer->SupportObject())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QelWindowObject* QelWindow::Add(QelWindowObject* object, QelWindowObject* position)
 {
-    // Frame parts count neither here nor in the height of a window, so that the order of building decides nothing.
-    if (object && !object->SupportObject() && !Contains(object) && !supportList.Contains(object) &&
+    // Frame parts and what they hold count neither here nor in the height of a window, so that the order of building
+    // decides nothing.
+    if (object && !object->SupportObject() && !InFrame(*this) && !Contains(object) && !supportList.Contains(object) &&
         NestingLevel(*this) + NestingHeight(*object) > maxNestedWindows) {
         object->SetError(ERROR_ABOVE_RANGE);
         return nullptr;
     }
-    // An object refused before is taken now, and its error goes with the refusal.
-    if (object && object->Error() == ERROR_ABOVE_RANGE)
-        object->SetError(ERROR_NONE);
+    if (object)
+        ForgetRefusal(*object);
     return AddBeyondNestingLimit(object, position);
+}
+
+void QelWindow::ForgetRefusal(QelWindowObject& object)
+{
+    if (object.Error() == ERROR_ABOVE_RANGE)
+        object.SetError(ERROR_NONE);
 }
 
 QelWindowObject* QelWindow::AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position)

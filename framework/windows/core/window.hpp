@@ -82,7 +82,7 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
     /// Takes the object over, before `position` or else last or in its sorted place. Answers the object, or null
     /// with the object's error `ERROR_ABOVE_RANGE` when it would nest windows deeper than `maxNestedWindows`; the
     /// object then stays where it was, the caller's, and an `Add` that takes it later clears that error. A frame
-    /// part is taken at any depth.
+    /// part, and what a frame part holds, is taken at any depth.
     virtual QelWindowObject* Add(QelWindowObject* object, QelWindowObject* position = nullptr);
     /// Takes the object off the screen and hands it back to the caller. Answers the object after it.
     virtual QelWindowObject* Subtract(QelWindowObject* object);
@@ -253,6 +253,8 @@ class QelWindow : public QelWindowObject, public QelListOf<QelWindowObject> {
 protected:
     /// `Add` without the nesting limit, for a window whose levels are walked in loops, as a tree's items are.
     QelWindowObject* AddBeyondNestingLimit(QelWindowObject* object, QelWindowObject* position = nullptr);
+    /// An object once refused for nesting too deep, and taken now, loses the error of that refusal.
+    static void ForgetRefusal(QelWindowObject& object);
 
     /// Takes the children off the screen.
     virtual void DeinitializeChildren();

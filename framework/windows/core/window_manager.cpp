@@ -82,10 +82,13 @@ QelWindowObject* QelWindowManager::Add(QelWindowObject* window, QelWindowObject*
     if (window == First() || window->Deleted())
         return window;
 
-    if (Contains(window))
+    if (Contains(window)) {
         BringToFront(*window);
-    else
+    } else {
+        // A window refused inside another may stand on the screen by itself.
+        ForgetRefusal(*window);
         Insert(window, Contains(before) ? before.Get() : First());
+    }
     Show(*window);
     return window;
 }
