@@ -248,10 +248,12 @@ void QelTable::Refill(int firstRecord)
     for (; Row(shown); ++shown)
         ShowRecord(*Row(shown), top + shown, y);
     for (; shown < count && Shown(); ++shown) {
-        std::unique_ptr<QelWindowObject> row(recordTemplate->Duplicate());
-        if (!Add(row.get()))
+        // A row that would nest windows too deep stays out, and so do those after it.
+        QelWindowObject* row = recordTemplate->Duplicate();
+        if (!Add(row)) {
+            DeleteElement(row);
             break;
-        row.release();
+        }
     }
     ReturnToRememberedRow();
 }
