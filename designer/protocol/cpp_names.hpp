@@ -10,7 +10,9 @@ namespace qel::designer {
 enum class NamePlace {
     Function, ///< a user or compare function, which the tables name as it is
     Object,   ///< a user object, which the tables name from the global namespace
-    Class,    ///< a derived class or the persistence, declared beside the program's own classes
+    Class,    ///< the persistence, declared beside the program's own classes
+    /// a class that the file derives, declared there too, which may be a window's whose members the code calls
+    DerivedClass,
 };
 
 /// Whether C++ reads the name as an identifier: a letter or "_", then letters, digits and "_", and not a keyword.

@@ -96,9 +96,11 @@ void RefuseNonIdentifier(const PropertyExchange& exchange)
 template bool IsIdentifierOrNone<NamePlace::Function>(const QelIChar* text);
 template bool IsIdentifierOrNone<NamePlace::Object>(const QelIChar* text);
 template bool IsIdentifierOrNone<NamePlace::Class>(const QelIChar* text);
+template bool IsIdentifierOrNone<NamePlace::DerivedClass>(const QelIChar* text);
 template void RefuseNonIdentifier<NamePlace::Function>(const PropertyExchange& exchange);
 template void RefuseNonIdentifier<NamePlace::Object>(const PropertyExchange& exchange);
 template void RefuseNonIdentifier<NamePlace::Class>(const PropertyExchange& exchange);
+template void RefuseNonIdentifier<NamePlace::DerivedClass>(const PropertyExchange& exchange);
 
 bool IsNewClassNameOrNone(const QelIChar* text)
 {

@@ -324,28 +324,35 @@ std::string ReplaceWord(std::string text, const std::string& from, const std::st
 }
 
 // What a row refuses is what the generated program cannot compile with there: each name, put in the place of the
-// placeholder of its row, makes the generated code fail, while the placeholders themselves compile.
-TEST_F(GeneratedProgram, FailsToCompileWithEachNameThatARowRefusesWhereTheRowPutsIt)
+// placeholder of its row, makes the generated code fail, while the placeholders themselves and the names that the row
+// takes compile.
+TEST_F(GeneratedProgram, CompilesWithANameWhereItsRowPutsItExactlyWhenTheRowTakesIt)
 {
     const struct RowPlace {
         const char* placeholder;
         bool (*accepts)(const QelIChar* text);
         std::vector<const char*> refused;
+        std::vector<const char*> taken;
     } places[] = {
         {"HookFunction",
          IsIdentifierOrNone<NamePlace::Function>,
          {"DataFiles", "QelButton", "S_CLOSE", "QEL_ITEXT", "std", "qel", "objectTable", "main", "option",
-          "builtInDataClasses", "stderr"}},
+          "builtInDataClasses", "stderr"},
+         {"Open", "Error", "Control"}},
         {"HookObject",
          IsIdentifierOrNone<NamePlace::Object>,
          {"MainHook", "I18nReset", "QelStorage", "OpenWindow", "main", "std", "DataFiles", "userFunctionTable",
-          "QEL_DATA_DIRECTORY", "FILE_READ", "stderr", "fprintf"}},
+          "QEL_DATA_DIRECTORY", "FILE_READ", "stderr", "fprintf"},
+         {"name", "window", "manager"}},
         {"HookClass",
-         IsIdentifierOrNone<NamePlace::Class>,
-         {"QelButton", "I18nReset", "QEL_ITEXT", "host", "OpenWindow", "objectTable", "ID_END"}},
+         IsIdentifierOrNone<NamePlace::DerivedClass>,
+         {"QelButton", "I18nReset", "QEL_ITEXT", "host", "OpenWindow", "objectTable", "ID_END", "Error",
+          "SetDestroyable"},
+         {"name", "persistence", "Open", "Paint"}},
         {"HookPersist",
          IsNewClassNameOrNone,
-         {"QelButton", "I18nReset", "std", "DataFiles", "OpenWindow", "MainHook", "QelEvent", "HookClass"}},
+         {"QelButton", "I18nReset", "std", "DataFiles", "OpenWindow", "MainHook", "QelEvent", "HookClass"},
+         {"name", "Error"}},
     };
     QelWindow* window = NewWindow("Main", D_NEW_DIALOG_WINDOW);
     Place("QelButton", window);
@@ -384,6 +391,10 @@ TEST_F(GeneratedProgram, FailsToCompileWithEachNameThatARowRefusesWhereTheRowPut
             EXPECT_FALSE(place.accepts(name)) << place.placeholder << " " << name;
             addCase(place.placeholder, name);
         }
+        for (const char* name : place.taken) {
+            EXPECT_TRUE(place.accepts(name)) << place.placeholder << " " << name;
+            addCase(place.placeholder, name);
+        }
     }
     directory.Write("CMakeLists.txt", project);
     test::BuildProject(directory.Path(), {"-k", "0"});
@@ -397,6 +408,10 @@ TEST_F(GeneratedProgram, FailsToCompileWithEachNameThatARowRefusesWhereTheRowPut
         for (const char* name : place.refused) {
             ++index;
             EXPECT_FALSE(compiled()) << place.placeholder << " " << name;
+        }
+        for (const char* name : place.taken) {
+            ++index;
+            EXPECT_TRUE(compiled()) << place.placeholder << " " << name;
         }
     }
 }

@@ -248,7 +248,7 @@ constexpr QelPropertyDescriptor windowObjectPropertyTable[] = {
     Text<GetDerivedName, Derive>(property::derivedName, advancedPage, "Derived class name",
                                  "className, ClassName(), Read() required for class")
         .OnChoices(EditAsVariableName)
-        .OnChanged(RefuseNonIdentifier<NamePlace::Class>),
+        .OnChanged(RefuseNonIdentifier<NamePlace::DerivedClass>),
     Flag<&Object::AcceptDrop, &Object::SetAcceptDrop>(property::acceptDrop, advancedPage, "Accept drop",
                                                       "Responds to S_*_DROP messages"),
     Flag<&Object::CopyDraggable, &Object::SetCopyDraggable>(property::copyDraggable, advancedPage, "Copy draggable",

@@ -149,6 +149,8 @@ void AddNames(const std::vector<Token>& tokens, TemplateNames& names)
         const bool ofStandardLibrary = before.Is("::") && index > 1 && tokens[index - 2].text == "std";
         if (token.IsName() && ofStandardLibrary)
             names.named.emplace(token.text);
+        if (token.IsName() && before.Is("->"))
+            names.members.emplace(token.text);
         if (!token.IsName() || before.IsAnyOf({".", "->", "::"}))
             continue;
 
@@ -205,6 +207,9 @@ bool ClashesInProgram(NamePlace place, QelIStringView name, const TemplateNames&
     // What the templates name from elsewhere, such as the standard library, may be a variable.
     if (!kind && named)
         kind = NameKind::Value;
+    // A class's own name is a member of it, which hides the members of its bases that the templates call on a window.
+    if (place == NamePlace::DerivedClass && templates.members.contains(name))
+        return true;
     if (!kind)
         return false;
 
@@ -219,6 +224,7 @@ bool ClashesInProgram(NamePlace place, QelIStringView name, const TemplateNames&
         return *kind == NameKind::Macro || (named && *kind != NameKind::FunctionMacro) ||
                declared != templates.declared.end();
     case NamePlace::Class:
+    case NamePlace::DerivedClass:
         // The tables name it as a scope, which finds classes and namespaces of the same name beside it.
         return *kind == NameKind::Macro || *kind == NameKind::Type || *kind == NameKind::FunctionMacro || named;
     }

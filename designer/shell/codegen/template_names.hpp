@@ -25,6 +25,9 @@ struct TemplateNames {
     std::set<QelIString, std::less<>> named;
     /// Those of them that stand before "::" or after `namespace`: namespaces or classes.
     std::set<QelIString, std::less<>> scopes;
+    /// The members that it calls through a pointer, such as those of a window of the user's class: that class's own
+    /// name hides them there.
+    std::set<QelIString, std::less<>> members;
 };
 
 /// Adds the names of one template, outside macro references, comments, literals, and the lines of the preprocessor and

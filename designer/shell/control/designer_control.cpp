@@ -305,7 +305,7 @@ bool DesignerControl::AcceptDerivedName(const QelIChar* baseName, const QelIChar
         return IsEmpty(name);
     if (const QelDerivedElement* known = file->FindDerivedClass(name))
         return known->baseName == baseName;
-    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || NameInUse(name, NamePlace::Class))
+    if (!IsValidName(name) || !IsCppIdentifier(View(name)) || NameInUse(name, NamePlace::DerivedClass))
         return false;
 
     file->AddDerivedClass(name, baseName);
@@ -319,7 +319,7 @@ bool DesignerControl::NameInUse(const QelIChar* name, NamePlace place)
 {
     if (ProgramUsesName(*resourceStorage, place, View(name)))
         return true;
-    if (place != NamePlace::Class)
+    if (place != NamePlace::Class && place != NamePlace::DerivedClass)
         return false;
 
     // A class is also read by the designer's tables, and declared beside the persistence. The persistence's own name

@@ -29,7 +29,8 @@ public:                                                                         
     }
 
 /// `QEL_CLASS` for a class that is copied and stored: adds `Duplicate`, `Read` and `ReadFunction`. The class has a
-/// copy constructor and a constructor (name, persistence). The caller owns what `Duplicate` and `Read` answer.
+/// copy constructor and a constructor (name, persistence). The caller owns what `Duplicate` and `Read` answer. `Read`
+/// names the class by its alias, which a parameter of the class's own name does not hide.
 #define QEL_STORED_CLASS(Class, Base, id)                                                                              \
     QEL_CLASS(Class, Base, id)                                                                                         \
     [[nodiscard]] Class* Duplicate() const override                                                                    \
@@ -38,7 +39,7 @@ public:                                                                         
     }                                                                                                                  \
     [[nodiscard]] static ::qel::QelElement* Read(const ::qel::QelIChar* name, typename Base::Persistence& persistence) \
     {                                                                                                                  \
-        return new Class(name, persistence);                                                                           \
+        return new IdentifiedClass(name, persistence);                                                                 \
     }                                                                                                                  \
     ::qel::QelReadFunction<typename Base::Persistence> ReadFunction() const override                                   \
     {                                                                                                                  \

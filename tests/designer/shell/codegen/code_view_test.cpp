@@ -395,7 +395,9 @@ TEST_F(CodeView, EachRowTakesTheNamesThatItsPlaceInTheProgramCanHold)
          {"MyButton", "View", "S_CLOSE", "OpenWindows", "Paint"},
          {"QelButton", "I18nReset", "QEL_ITEXT", "UserPersist", "host", "OpenWindow", "objectTable", "CoolButton"}},
     };
-    const Row windowRows[] = {{property::compareFunction, {"Compare", "Open"}, {"objectTable", "QelEvent"}}};
+    // The generated code calls members of a window through a pointer to its class, whose own name would hide them.
+    const Row windowRows[] = {{property::compareFunction, {"Compare", "Open"}, {"objectTable", "QelEvent"}},
+                              {property::derivedName, {"name", "persistence"}, {"Error", "SetDestroyable"}}};
     const Row settingRows[] = {
         {property::codePersistName,
          {"Sprintf", "AppPersist"},
@@ -515,6 +517,9 @@ TEST_F(CodeView, ASecondObjectOfTheBaseTakesTheClassThatTheFileDerivesFromIt)
     Settle();
     TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
     EXPECT_EQ(DerivedName(*window), "");
+    QelWindowObject* field = Place("QelString", window, 2, 5);
+    TypeIntoSheet(property::derivedName, advancedPage, "MyButton");
+    EXPECT_EQ(DerivedName(*field), "");
 }
 
 // The generated code declares the persistence class beside the classes that the file derives; none may take the

@@ -184,6 +184,7 @@ TEST(TemplateNames, AreWhatItsCodeDeclaresAndNamesInTheNamespaces)
                 testing::UnorderedElementsAre("qel", "Entry", "ID_END", "Char", "Read", "READ", "std", "unique_ptr",
                                               "Help", "make_unique", "NONE", "OpenWindow", "QEL_ITEXT"));
     EXPECT_THAT(names.scopes, testing::UnorderedElementsAre("qel", "std"));
+    EXPECT_THAT(names.members, testing::UnorderedElementsAre("Error"));
 }
 
 // A program that includes the framework sees these, in the framework's namespace or as macros.
