@@ -347,8 +347,9 @@ TEST_F(TypedFieldTest, TakesBackWhatItShowsWhereTheFormatsTextMeetsTheSign)
             EXPECT_TRUE(errors.messages.empty()) << written << " " << typed;
             EXPECT_EQ(read(), value) << written << " " << typed;
             EXPECT_STREQ(FrontWindow()->First()->Text(), typed.c_str());
-            if (conversion[1] == 'd')
+            if (conversion[1] == 'd') {
                 EXPECT_EQ(typed, shown);
+            }
             errors.messages.clear();
             QelWindow* done = FrontWindow();
             windowManager->Subtract(done);
