@@ -80,7 +80,15 @@ struct CodeView : test::DesignerTest {
                                  name));
     }
 
-    /// Expects the message, and takes it away.
+    /// A file saved as "demo" with one window, "Main", which its code settings name, so that it can be generated.
+    void SaveADemoToGenerate()
+    {
+        NewWindow("Main");
+        SaveAs("demo");
+        Command(D_CODE_SETTINGS);
+        Edit(property::codeWindows, "Main");
+    }
+
     std::vector<std::string> Generated() const
     {
         std::vector<std::string> names = directory.Names();
@@ -292,10 +300,7 @@ TEST_F(CodeView, MissingSettingsAndAnUnwritableDirectoryWriteNothing)
 // system, and Generate says so; in UTF-8 the same name is written.
 TEST_F(CodeView, ABaseNameThatTheLocaleCannotHoldIsSaidToBeTheReason)
 {
-    NewWindow("Main");
-    SaveAs("demo");
-    Command(D_CODE_SETTINGS);
-    Edit(property::codeWindows, "Main");
+    SaveADemoToGenerate();
     Edit(property::codeBaseName, "caf\xE9");
     for (const char* locale : {"de_DE.ISO-8859-1", "fr_FR.ISO-8859-15"}) {
         const host::ScopedEnvironment unreadable("LC_ALL", locale);
@@ -574,10 +579,7 @@ double LeastSecondsOf(const std::function<void()>& command)
 // machine has room.)
 TEST_F(CodeView, SavingAndGeneratingBesideManyFilesCostWhatTheyCostAlone)
 {
-    NewWindow("Main");
-    SaveAs("demo");
-    Command(D_CODE_SETTINGS);
-    Edit(property::codeWindows, "Main");
+    SaveADemoToGenerate();
     const auto save = [&] { Command(D_SAVE); };
     const auto generate = [&] {
         WillSay("Code Generation", "Code generation was successful!");
@@ -597,10 +599,7 @@ TEST_F(CodeView, SavingAndGeneratingBesideManyFilesCostWhatTheyCostAlone)
 // whole or not there: the check that they can all be written makes none of them.
 TEST_F(CodeView, AFirstGenerationCutShortAnywhereLeavesNoFileThatItDidNotWrite)
 {
-    NewWindow("Main");
-    SaveAs("demo");
-    Command(D_CODE_SETTINGS);
-    Edit(property::codeWindows, "Main");
+    SaveADemoToGenerate();
     const char* const outputs[] = {"demo.cpp", "demo.hpp", "demo.inc"};
     WillSay("Code Generation", "Code generation was successful!");
     Command(D_GENERATE_CODE);
